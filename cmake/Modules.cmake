@@ -1,0 +1,95 @@
+# Build helpers shared by every folder.
+
+if(SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# project_warnings(<target>): the warning set for the project's own code.
+function(project_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# add_module(<target> [LIBS public-deps...] [PRIVATE_LIBS deps...])
+# A static library of every .cpp below the current folder except tests/.
+# Platform layers are included as "<layer>/<Class>.h", so the include root
+# is platform/.
+function(add_module target)
+  cmake_parse_arguments(M "" "" "LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${M_INCLUDE_DIRS})
+  target_link_libraries(${target} PUBLIC ${M_LIBS} PRIVATE ${M_PRIVATE_LIBS})
+  project_warnings(${target})
+endfunction()
+
+# add_module_tests(<name> LIBS deps...)
+# One GoogleTest program of every .cpp in the current folder's tests/,
+# each test registered with ctest on its own (so singletons start fresh).
+function(add_module_tests name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
+    PROJECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PROJECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  project_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# add_native_app_library(<target> [APP_DIR dir] [LIBS deps...])
+# The in-house framework is compiled per application: every source under
+# framework/ plus the application's own sources under APP_DIR/src. A class
+# the application defines under the same file name replaces the framework's
+# (its source is dropped from the list, and the application's folders come
+# first on the include path), so framework code that includes "MyX.h"
+# reaches the application's MyX.
+function(add_native_app_library target)
+  cmake_parse_arguments(A "" "APP_DIR" "LIBS" ${ARGN})
+  set(fw ${PROJECT_SOURCE_DIR}/framework)
+  file(GLOB_RECURSE fw_srcs CONFIGURE_DEPENDS ${fw}/*.cpp)
+  list(FILTER fw_srcs EXCLUDE REGEX "/tests/")
+  file(GLOB_RECURSE fw_headers CONFIGURE_DEPENDS ${fw}/*.h)
+  set(app_srcs "")
+  set(app_names "")
+  set(app_include_dirs "")
+  if(A_APP_DIR)
+    file(GLOB_RECURSE app_srcs CONFIGURE_DEPENDS ${A_APP_DIR}/src/*.cpp)
+    file(GLOB_RECURSE app_files CONFIGURE_DEPENDS ${A_APP_DIR}/src/*.cpp ${A_APP_DIR}/src/*.h)
+    foreach(f IN LISTS app_files)
+      get_filename_component(n ${f} NAME)
+      list(APPEND app_names ${n})
+      get_filename_component(d ${f} DIRECTORY)
+      list(APPEND app_include_dirs ${d})
+    endforeach()
+    list(REMOVE_DUPLICATES app_include_dirs)
+  endif()
+  set(kept "")
+  foreach(f IN LISTS fw_srcs)
+    get_filename_component(n ${f} NAME)
+    if(NOT n IN_LIST app_names)
+      list(APPEND kept ${f})
+    endif()
+  endforeach()
+  set(fw_include_dirs "")
+  foreach(f IN LISTS fw_headers)
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND fw_include_dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES fw_include_dirs)
+  list(FILTER fw_include_dirs EXCLUDE REGEX "/tests")
+  add_library(${target} STATIC ${kept} ${app_srcs})
+  target_include_directories(${target} BEFORE PUBLIC ${app_include_dirs})
+  target_include_directories(${target} PUBLIC ${fw_include_dirs} ${PROJECT_SOURCE_DIR}/platform)
+  target_link_libraries(${target} PUBLIC ${A_LIBS})
+  project_warnings(${target})
+endfunction()
