@@ -13,6 +13,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return _viewController->loadError().empty();
 }
 
-std::shared_ptr<ViewController> AppDelegate::viewController() const { return _viewController; }
+std::shared_ptr<ViewController> AppDelegate::viewController() const {
+    return _viewController;
+}
 
 } // namespace webshell

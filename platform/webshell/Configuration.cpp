@@ -21,14 +21,14 @@ bool parseStartup(const pugi::xml_attribute& attribute, bool& startup) {
 } // namespace
 
 std::optional<Configuration> Configuration::configurationWithContentsOfFile(const std::filesystem::path& path,
-                                                                             std::string& error) {
+                                                                            std::string& error) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_file(path.c_str());
     if (!parsed) {
-        error = parsed.status == pugi::status_file_not_found
-                    ? "cannot read " + path.string()
-                    : path.string() + ": " + parsed.description() + " at offset " +
-                          std::to_string(parsed.offset);
+        error =
+            parsed.status == pugi::status_file_not_found
+                ? "cannot read " + path.string()
+                : path.string() + ": " + parsed.description() + " at offset " + std::to_string(parsed.offset);
         return std::nullopt;
     }
     pugi::xml_node root = document.document_element();
@@ -79,8 +79,12 @@ std::optional<Configuration> Configuration::configurationWithContentsOfFile(cons
     return configuration;
 }
 
-const std::string& Configuration::startPage() const { return _startPage; }
+const std::string& Configuration::startPage() const {
+    return _startPage;
+}
 
-const std::vector<PluginEntry>& Configuration::plugins() const { return _plugins; }
+const std::vector<PluginEntry>& Configuration::plugins() const {
+    return _plugins;
+}
 
 } // namespace webshell

@@ -23,7 +23,7 @@ class Configuration {
 public:
     // The configuration in the file, or nothing with the reason in error.
     static std::optional<Configuration> configurationWithContentsOfFile(const std::filesystem::path& path,
-                                                                         std::string& error);
+                                                                        std::string& error);
 
     // The start page, relative to the bundle's www/ folder.
     const std::string& startPage() const;

@@ -35,9 +35,13 @@ Device& Device::currentDevice() {
     return device;
 }
 
-Device::Device() { setSystemVersion("13.0"); }
+Device::Device() {
+    setSystemVersion("13.0");
+}
 
-const std::string& Device::systemVersion() const { return _systemVersion; }
+const std::string& Device::systemVersion() const {
+    return _systemVersion;
+}
 
 bool Device::setSystemVersion(const std::string& version) {
     auto parsed = parseVersion(version);
@@ -49,7 +53,9 @@ bool Device::setSystemVersion(const std::string& version) {
     return true;
 }
 
-OperatingSystemVersion Device::operatingSystemVersion() const { return _version; }
+OperatingSystemVersion Device::operatingSystemVersion() const {
+    return _version;
+}
 
 bool Device::isOperatingSystemAtLeastVersion(const OperatingSystemVersion& version) const {
     return std::tie(_version.majorVersion, _version.minorVersion, _version.patchVersion) >=

@@ -19,9 +19,13 @@ double scrolled(double offset, double translation, double leading, double conten
 
 ScrollView::ScrollView(Size boundsSize) : _boundsSize(boundsSize) {}
 
-bool ScrollView::isScrollEnabled() const { return _scrollEnabled; }
+bool ScrollView::isScrollEnabled() const {
+    return _scrollEnabled;
+}
 
-void ScrollView::setScrollEnabled(bool scrollEnabled) { _scrollEnabled = scrollEnabled; }
+void ScrollView::setScrollEnabled(bool scrollEnabled) {
+    _scrollEnabled = scrollEnabled;
+}
 
 ScrollViewContentInsetAdjustmentBehavior ScrollView::contentInsetAdjustmentBehavior() const {
     return _contentInsetAdjustmentBehavior;
@@ -31,17 +35,29 @@ void ScrollView::setContentInsetAdjustmentBehavior(ScrollViewContentInsetAdjustm
     _contentInsetAdjustmentBehavior = behavior;
 }
 
-Size ScrollView::boundsSize() const { return _boundsSize; }
+Size ScrollView::boundsSize() const {
+    return _boundsSize;
+}
 
-Size ScrollView::contentSize() const { return _contentSize; }
+Size ScrollView::contentSize() const {
+    return _contentSize;
+}
 
-void ScrollView::setContentSize(Size contentSize) { _contentSize = contentSize; }
+void ScrollView::setContentSize(Size contentSize) {
+    _contentSize = contentSize;
+}
 
-Point ScrollView::contentOffset() const { return _contentOffset; }
+Point ScrollView::contentOffset() const {
+    return _contentOffset;
+}
 
-EdgeInsets ScrollView::safeAreaInsets() const { return _safeAreaInsets; }
+EdgeInsets ScrollView::safeAreaInsets() const {
+    return _safeAreaInsets;
+}
 
-void ScrollView::setSafeAreaInsets(EdgeInsets insets) { _safeAreaInsets = insets; }
+void ScrollView::setSafeAreaInsets(EdgeInsets insets) {
+    _safeAreaInsets = insets;
+}
 
 EdgeInsets ScrollView::adjustedContentInset() const {
     if (_contentInsetAdjustmentBehavior == ScrollViewContentInsetAdjustmentBehavior::Never) {

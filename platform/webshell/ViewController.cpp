@@ -18,7 +18,9 @@ namespace {
 constexpr Size kScreenSize{1024, 768};
 constexpr EdgeInsets kStatusBarInsets{20, 0, 0, 0};
 
-void logLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void logLine(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 bool isInside(const fs::path& root, const fs::path& path) {
     auto [rootEnd, pathPart] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
@@ -38,15 +40,25 @@ void ViewController::loadViewIfNeeded() {
     viewDidLoad();
 }
 
-bool ViewController::isViewLoaded() const { return _viewLoaded; }
+bool ViewController::isViewLoaded() const {
+    return _viewLoaded;
+}
 
-const fs::path& ViewController::bundlePath() const { return _bundlePath; }
+const fs::path& ViewController::bundlePath() const {
+    return _bundlePath;
+}
 
-std::shared_ptr<WebView> ViewController::webView() const { return _webView; }
+std::shared_ptr<WebView> ViewController::webView() const {
+    return _webView;
+}
 
-const std::vector<std::shared_ptr<Plugin>>& ViewController::pluginObjects() const { return _pluginObjects; }
+const std::vector<std::shared_ptr<Plugin>>& ViewController::pluginObjects() const {
+    return _pluginObjects;
+}
 
-const std::string& ViewController::loadError() const { return _loadError; }
+const std::string& ViewController::loadError() const {
+    return _loadError;
+}
 
 void ViewController::viewDidLoad() {
     std::string error;

@@ -6,7 +6,9 @@ namespace webshell {
 
 WebView::WebView(Size frameSize) : _scrollView(std::make_shared<ScrollView>(frameSize)) {}
 
-std::shared_ptr<ScrollView> WebView::scrollView() const { return _scrollView; }
+std::shared_ptr<ScrollView> WebView::scrollView() const {
+    return _scrollView;
+}
 
 void WebView::loadFileURLAllowingReadAccessToURL(const std::filesystem::path& URL,
                                                  const std::filesystem::path& readAccessURL) {
@@ -14,8 +16,12 @@ void WebView::loadFileURLAllowingReadAccessToURL(const std::filesystem::path& UR
     _readAccessURL = readAccessURL;
 }
 
-const std::filesystem::path& WebView::URL() const { return _URL; }
+const std::filesystem::path& WebView::URL() const {
+    return _URL;
+}
 
-const std::filesystem::path& WebView::readAccessURL() const { return _readAccessURL; }
+const std::filesystem::path& WebView::readAccessURL() const {
+    return _readAccessURL;
+}
 
 } // namespace webshell

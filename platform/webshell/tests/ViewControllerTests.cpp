@@ -23,7 +23,8 @@ using EventLog = std::vector<std::string>;
 // Notes in the log what the shell had done when it called the hook.
 class RecordingPlugin : public webshell::Plugin {
 public:
-    RecordingPlugin(std::string name, std::shared_ptr<EventLog> log) : _name(std::move(name)), _log(std::move(log)) {}
+    RecordingPlugin(std::string name, std::shared_ptr<EventLog> log)
+        : _name(std::move(name)), _log(std::move(log)) {}
 
     void pluginInitialize() override {
         auto webView = this->webView();
@@ -35,7 +36,8 @@ public:
             if (!webView->URL().empty()) {
                 event += " after the page loaded";
             }
-            if (!scrollView->isScrollEnabled() || scrollView->contentInsetAdjustmentBehavior() != Behavior::Automatic) {
+            if (!scrollView->isScrollEnabled() ||
+                scrollView->contentInsetAdjustmentBehavior() != Behavior::Automatic) {
                 event += " with changed scroll view";
             }
         }
@@ -142,7 +144,8 @@ TEST_F(ViewControllerTest, RefusesAStartPageThatIsMissingOrOutsideWww) {
         {"slides", "The start page \"slides\" was not found in www/"},
         {"../secret.html", "The start page \"../secret.html\" is outside www/"},
         {"../www-other/index.html", "The start page \"../www-other/index.html\" is outside www/"},
-        {"../../../../../../etc/hostname", "The start page \"../../../../../../etc/hostname\" is outside www/"},
+        {"../../../../../../etc/hostname",
+         "The start page \"../../../../../../etc/hostname\" is outside www/"},
         {"/etc/hostname", "The start page \"/etc/hostname\" is outside www/"},
         {(bundle.path() / "www/index.html").string(),
          "The start page \"" + (bundle.path() / "www/index.html").string() + "\" is outside www/"},
