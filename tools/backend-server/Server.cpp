@@ -239,7 +239,7 @@ Server::Server(TableStore &store, Settings settings)
         if (file) {
             in.open(*file, std::ios::binary);
         }
-        if (!in) {
+        if (!in.is_open()) {
             answerFault(res, 404, "no such file");
             return;
         }
