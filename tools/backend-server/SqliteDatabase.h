@@ -14,17 +14,17 @@ class SqliteStatement;
 class SqliteDatabase {
 public:
     // ":memory:" gives a private in-memory database.
-    explicit SqliteDatabase(const std::string &path = ":memory:");
+    explicit SqliteDatabase(const std::string& path = ":memory:");
     ~SqliteDatabase();
-    SqliteDatabase(const SqliteDatabase &) = delete;
-    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     // Runs SQL without parameters (schema statements, transactions).
-    void execute(const std::string &sql);
-    SqliteStatement prepare(const std::string &sql);
+    void execute(const std::string& sql);
+    SqliteStatement prepare(const std::string& sql);
 
 private:
-    sqlite3 *_handle = nullptr;
+    sqlite3* _handle = nullptr;
 };
 
 } // namespace backendserver
