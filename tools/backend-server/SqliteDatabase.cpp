@@ -35,4 +35,15 @@ SqliteStatement SqliteDatabase::prepare(const std::string& sql) {
     return SqliteStatement(_handle, sql);
 }
 
+void SqliteDatabase::transaction(const std::function<void()>& work) {
+    execute("BEGIN");
+    try {
+        work();
+    } catch (...) {
+        execute("ROLLBACK");
+        throw;
+    }
+    execute("COMMIT");
+}
+
 } // namespace backendserver

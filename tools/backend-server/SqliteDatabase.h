@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     // Runs SQL without parameters (schema statements, transactions).
     void execute(const std::string& sql);
     SqliteStatement prepare(const std::string& sql);
+    // Runs `work` in a transaction: committed when it returns, rolled back
+    // when it throws (the exception goes on). Statements that `work`
+    // prepares must end within it.
+    void transaction(const std::function<void()>& work);
 
 private:
     sqlite3* _handle = nullptr;

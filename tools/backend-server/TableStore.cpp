@@ -280,20 +280,14 @@ void TableStore::addTable(const std::string& name, const std::string& json) {
     _database->execute(schema);
     _database->execute("CREATE INDEX \"" + table->sqlName + "_order\" ON \"" + table->sqlName +
                        "\" (\"c1\", \"c0\")");
-    _database->execute("BEGIN");
-    try {
+    _database->transaction([&] {
         SqliteStatement insert = _database->prepare(insertSql(*table));
         for (const Record& record : converted) {
             insert.reset();
             insert.bind(rowValues(*table, record));
             insert.step();
         }
-        insert.reset();
-        _database->execute("COMMIT");
-    } catch (...) {
-        _database->execute("ROLLBACK");
-        throw;
-    }
+    });
     _tables.emplace(name, std::move(table));
 }
 
@@ -380,8 +374,7 @@ std::size_t TableStore::upsert(const std::string& name, const std::string& json,
         throw Fault(400, fault.what());
     }
 
-    _database->execute("BEGIN");
-    try {
+    _database->transaction([&] {
         for (std::size_t i = t.columns.size(); i < extended.columns.size(); ++i) {
             _database->execute("ALTER TABLE \"" + t.sqlName + "\" ADD COLUMN \"" +
                                extended.columns[i].sqlName + "\"");
@@ -407,12 +400,7 @@ std::size_t TableStore::upsert(const std::string& name, const std::string& json,
             insert.bind(rowValues(extended, record));
             insert.step();
         }
-        insert.reset();
-        _database->execute("COMMIT");
-    } catch (...) {
-        _database->execute("ROLLBACK");
-        throw;
-    }
+    });
     t = std::move(extended);
     return converted.size();
 }

@@ -204,29 +204,25 @@ private:
     }
 
     WhereClause::Node parseOr(int depth) {
-        WhereClause::Node first = parseAnd(depth);
-        if (peek().type != TokenType::Or) {
-            return first;
-        }
-        WhereClause::Node node(WhereClause::Node::Type::Or, first.position);
-        node.children.push_back(std::move(first));
-        while (peek().type == TokenType::Or) {
-            take();
-            node.children.push_back(parseAnd(depth));
-        }
-        return node;
+        return parseJoined(WhereClause::Node::Type::Or, TokenType::Or, [&] { return parseAnd(depth); });
     }
 
     WhereClause::Node parseAnd(int depth) {
-        WhereClause::Node first = parsePrimary(depth);
-        if (peek().type != TokenType::And) {
+        return parseJoined(WhereClause::Node::Type::And, TokenType::And, [&] { return parsePrimary(depth); });
+    }
+
+    // One operand, or several joined by `joiner` into one node of `type`.
+    template <typename Operand>
+    WhereClause::Node parseJoined(WhereClause::Node::Type type, TokenType joiner, const Operand& operand) {
+        WhereClause::Node first = operand();
+        if (peek().type != joiner) {
             return first;
         }
-        WhereClause::Node node(WhereClause::Node::Type::And, first.position);
+        WhereClause::Node node(type, first.position);
         node.children.push_back(std::move(first));
-        while (peek().type == TokenType::And) {
+        while (peek().type == joiner) {
             take();
-            node.children.push_back(parsePrimary(depth));
+            node.children.push_back(operand());
         }
         return node;
     }
