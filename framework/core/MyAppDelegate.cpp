@@ -4,6 +4,10 @@
 
 #include "foundation/Thread.h"
 #include "ui/ApplicationMain.h"
+#include "ui/NavigationBar.h"
+#include "ui/Screen.h"
+#include "ui/TextAttributes.h"
+#include "ui/Window.h"
 
 #include <mutex>
 
@@ -38,10 +42,17 @@ MyAppDelegate::~MyAppDelegate() { stopBackgroundTask(); }
 
 bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, const ns::Dictionary&) {
     ns::Thread::sleepForTimeInterval(3);
-    if (auto self = weak_from_this().lock()) {
+    if (auto self = std::dynamic_pointer_cast<MyAppDelegate>(weak_from_this().lock())) {
         std::lock_guard<std::mutex> lock(sharedMutex());
         sharedDelegate() = self;
     }
+    setWindow(std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds()));
+    window()->setTintColor(ui::Color::whiteColor());
+    ui::TextAttributes title;
+    title.foregroundColor = ui::Color::whiteColor();
+    ui::NavigationBar::appearance().setTitleTextAttributes(title);
+    window()->setBackgroundColor(ui::Color::whiteColor());
+    window()->makeKeyAndVisible();
     MyCoreDataManager::instance();
     return true;
 }
@@ -75,6 +86,16 @@ void MyAppDelegate::applicationDidReceiveRemoteNotification(ui::Application&, co
 bool MyAppDelegate::applicationOpenURLSourceApplicationAnnotation(ui::Application&, const std::string&,
                                                                   const std::string&, const ns::Value&) {
     return true;
+}
+
+void MyAppDelegate::setWindowColor() {
+    if (window())
+        window()->setTintColor(ui::Color::whiteColor());
+}
+
+void MyAppDelegate::resetWindowColor() {
+    if (window())
+        window()->setTintColor(ui::Color::blackColor());
 }
 
 void MyAppDelegate::stopBackgroundTask() {

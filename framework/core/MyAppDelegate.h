@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/ApplicationDelegate.h"
 #include "ui/Responder.h"
+#include "ui/ViewController.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +12,7 @@
 // to the life-cycle events (a background task while inactive, the store
 // saved on going to the background and on termination, the badge cleared
 // on becoming active). Main thread only.
-class MyAppDelegate : public ui::Responder,
-                      public ui::ApplicationDelegate,
-                      public std::enable_shared_from_this<MyAppDelegate> {
+class MyAppDelegate : public ui::Responder, public ui::ApplicationDelegate {
 public:
     // The shared delegate: the launched one, or a plain one made on first call.
     static std::shared_ptr<MyAppDelegate> instance();
@@ -38,10 +37,14 @@ public:
 
     // Ends the held background task, if any.
     void stopBackgroundTask();
+    // The window's tint: white, or black.
+    void setWindowColor();
+    void resetWindowColor();
 
     ui::BackgroundTaskIdentifier backgroundTaskId() const { return _backgroundTaskId; }
     void setBackgroundTaskId(ui::BackgroundTaskIdentifier identifier) { _backgroundTaskId = identifier; }
 
 private:
+    std::shared_ptr<ui::ViewController> _mainViewController;
     ui::BackgroundTaskIdentifier _backgroundTaskId = ui::BackgroundTaskInvalid;
 };
