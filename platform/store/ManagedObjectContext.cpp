@@ -212,7 +212,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
                 return;
             results.push_back(std::move(object));
         },
-        error);
+        hasChanges(), error);
     if (!fetched)
         return std::nullopt;
     if (!includePending)
