@@ -237,9 +237,12 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
 }
 
 bool ManagedObjectContext::save(std::shared_ptr<ns::Error>* error) {
-    if (!hasChanges())
-        return true;
     auto store = this->store();
+    if (!hasChanges()) {
+        if (store)
+            store->endReading();
+        return true;
+    }
     if (!store)
         return StoreError::fail(error, StoreError::Save, "There is no store to save to.");
     std::vector<PersistentStore::Change> inserts, updates, deletes;

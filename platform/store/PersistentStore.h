@@ -59,6 +59,8 @@ public:
     // of locking the file once each.
     bool fetchRows(const EntityDescription& entity, const Condition* condition, const RowHandler& handler,
                    bool keepReading, std::shared_ptr<ns::Error>* error);
+    // Closes the read transaction fetches kept open, if any.
+    void endReading();
     // Writes every change in one transaction; on success *insertedKeys holds
     // the new rows' keys in the order of inserts. On failure nothing is written.
     bool saveChanges(const std::vector<Change>& inserts, const std::vector<Change>& updates,
@@ -81,8 +83,6 @@ private:
 
     std::shared_ptr<ManagedObjectModel> model_;
     Database database_;
-    void endReading();
-
     std::vector<EntitySQL> sql_; // by entity position in the model
     bool reading_ = false;       // a read transaction is open
 };
