@@ -5,8 +5,9 @@
 #include "webshell/ScrollView.h"
 #include "webshell/WebView.h"
 
+#include "foundation/Log.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace webshell {
 
@@ -17,10 +18,6 @@ namespace {
 // The web view fills the screen below the system's status bar.
 constexpr Size kScreenSize{1024, 768};
 constexpr EdgeInsets kStatusBarInsets{20, 0, 0, 0};
-
-void logLine(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
 
 bool isInside(const fs::path& root, const fs::path& path) {
     auto [rootEnd, pathPart] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
@@ -82,7 +79,7 @@ void ViewController::createStartupPlugins(const Configuration& configuration) {
         }
         std::shared_ptr<Plugin> plugin = _registry.createPlugin(entry.className);
         if (!plugin) {
-            logLine("Unknown plug-in class \"" + entry.className + "\" in the shell configuration; skipped");
+            ns::Log("%@", "Unknown plug-in class \"" + entry.className + "\" in the shell configuration; skipped");
             continue;
         }
         plugin->setWebView(_webView);
@@ -114,7 +111,7 @@ void ViewController::loadStartPage(const std::string& startPage) {
 }
 
 void ViewController::fail(std::string error) {
-    logLine(error);
+    ns::Log("%@", error);
     _loadError = std::move(error);
 }
 

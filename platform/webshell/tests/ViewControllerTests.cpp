@@ -1,3 +1,4 @@
+#include "foundation/Log.h"
 #include "webshell/AppDelegate.h"
 #include "webshell/Plugin.h"
 #include "webshell/ScrollView.h"
@@ -100,11 +101,11 @@ TEST_F(ViewControllerTest, InitialisesStartupPluginsOnceWithTheWebViewBeforeLoad
 TEST_F(ViewControllerTest, SkipsAnUnknownPluginClassWithALogLine) {
     bundle.writeConfig("index.html", "  <plugin class=\"Missing\" startup=\"true\"/>\n"
                                      "  <plugin class=\"First\" startup=\"true\"/>\n");
-    testing::internal::CaptureStderr();
+    ns::LogCapture logged(true);
     auto controller = loadedController();
-    std::string logged = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(logged, "Unknown plug-in class \"Missing\" in the shell configuration; skipped\n");
+    EXPECT_EQ(logged.lines(),
+              std::vector<std::string>{"Unknown plug-in class \"Missing\" in the shell configuration; skipped"});
     EXPECT_EQ(*log, (EventLog{"First created", "First initialised"}));
     EXPECT_EQ(controller->pluginObjects().size(), 1u);
     EXPECT_EQ(controller->webView()->URL(), www() / "index.html");
@@ -156,9 +157,9 @@ TEST_F(ViewControllerTest, RefusesAStartPageThatIsMissingOrOutsideWww) {
         SCOPED_TRACE(c.startPage);
         bundle.writeConfig(c.startPage, "  <plugin class=\"First\" startup=\"true\"/>\n");
         log->clear();
-        testing::internal::CaptureStderr();
+        ns::LogCapture logged(true);
         auto controller = loadedController();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error + "\n");
+        EXPECT_EQ(logged.lines(), std::vector<std::string>{c.error});
         EXPECT_EQ(controller->loadError(), c.error);
         EXPECT_TRUE(controller->webView()->URL().empty());
         EXPECT_EQ(*log, (EventLog{"First created", "First initialised"})) << "plug-ins come before the page";
@@ -166,7 +167,7 @@ TEST_F(ViewControllerTest, RefusesAStartPageThatIsMissingOrOutsideWww) {
 }
 
 TEST_F(ViewControllerTest, ABundleWithoutItsConfigurationOrWwwDoesNotStart) {
-    testing::internal::CaptureStderr();
+    ns::LogCapture logged(true);
     auto controller = loadedController();
     EXPECT_EQ(controller->loadError(),
               "Cannot load the shell configuration: cannot read " + (bundle.path() / "config.xml").string());
@@ -175,7 +176,6 @@ TEST_F(ViewControllerTest, ABundleWithoutItsConfigurationOrWwwDoesNotStart) {
     fs::remove_all(bundle.path() / "www");
     bundle.writeConfig("index.html");
     controller = loadedController();
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(controller->loadError(), "The bundle has no www/ folder: " + (bundle.path() / "www").string());
     EXPECT_TRUE(controller->webView()->URL().empty());
 }
@@ -191,7 +191,6 @@ TEST_F(ViewControllerTest, AppDelegateLaunchesTheShellAndReportsFailure) {
 
     bundle.writeConfig("gone.html");
     webshell::AppDelegate failing(bundle.path(), registry);
-    testing::internal::CaptureStderr();
+    ns::LogCapture logged(true);
     EXPECT_FALSE(failing.applicationDidFinishLaunching());
-    testing::internal::GetCapturedStderr();
 }
