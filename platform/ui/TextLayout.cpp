@@ -1,6 +1,7 @@
 #include "ui/TextLayout.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <memory>
@@ -49,10 +50,28 @@ std::mutex& measureMutex() {
     return m;
 }
 
+// The context text is measured in. At exit it goes, and with it the caches of the font
+// libraries (so that leak checkers see only this program's own memory).
+class MeasureContext {
+public:
+    MeasureContext() : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {}
+    ~MeasureContext() {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+        pango_cairo_font_map_set_default(nullptr);
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+    cairo_t* get() const { return cr_; }
+
+private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
 cairo_t* measureContext() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    return cr;
+    static MeasureContext context;
+    return context.get();
 }
 
 Size layoutSize(PangoLayout* layout) {
@@ -84,6 +103,7 @@ void TextLayout::draw(_cairo* cr, const std::string& text, const Rect& rect, con
                       TextAlignment alignment, int lines, bool centreVertically) {
     if (text.empty() || rect.isEmpty())
         return;
+    measureContext(); // the font caches are then released at exit
     auto layout = makeLayout(cr, text, font, rect.width(), lines, alignment);
     Size s = layoutSize(layout.get());
     double y = rect.minY();
