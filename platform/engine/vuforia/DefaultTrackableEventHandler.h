@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/MonoBehaviour.h"
+
+namespace engine::vuforia {
+
+// Shows a tracked target's content while the target is found: on found it enables every
+// renderer and collider below the target (inactive objects included), on lost it disables
+// them. At start the target counts as lost.
+class DefaultTrackableEventHandler : public MonoBehaviour {
+    ENGINE_CLASS(DefaultTrackableEventHandler)
+
+    void Start() override;
+    void OnTrackingFound();
+    void OnTrackingLost();
+
+private:
+    void setContentEnabled(bool on);
+};
+
+} // namespace engine::vuforia
