@@ -37,7 +37,11 @@ bool ClassInfo::isA(const ClassInfo& other) const {
 
 void ClassRegistry::add(const ClassInfo& info) { registry()[info.name] = &info; }
 
+void registerEngineClasses();
+
 const ClassInfo* ClassRegistry::find(const std::string& name) {
+    static const bool builtins = (registerEngineClasses(), true);
+    (void)builtins;
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : it->second;
 }

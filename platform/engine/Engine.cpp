@@ -12,7 +12,6 @@
 
 namespace engine {
 
-void registerEngineClasses();
 void registerEngineResetHooks(Engine& e);
 
 Engine& Engine::get() {
@@ -20,10 +19,7 @@ Engine& Engine::get() {
     return engine;
 }
 
-Engine::Engine() {
-    registerEngineClasses();
-    registerEngineResetHooks(*this);
-}
+Engine::Engine() { registerEngineResetHooks(*this); }
 
 void Engine::addResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
 
@@ -400,9 +396,13 @@ void Engine::unloadScene() {
 }
 
 void Engine::loadSceneNow(const std::string& name) {
-    auto roots = SceneLoader::instantiate(name);
+    auto objects = SceneLoader::instantiate(name);
     unloadScene();
     sceneName_ = name;
+    std::vector<std::shared_ptr<GameObject>> roots;
+    for (auto& o : objects)
+        if (!o->transform()->parent())
+            roots.push_back(o);
     for (auto& r : roots)
         registerTree(*r);
     // Awake and OnEnable for the whole scene in execution order.

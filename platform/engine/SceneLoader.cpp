@@ -101,6 +101,7 @@ public:
             if (std::find(keys.begin(), keys.end(), k) == keys.end())
                 fail("unknown entry '" + k + "'");
         auto go = std::make_shared<GameObject>();
+        created_.push_back(go);
         go->setName(name);
         go->attach(std::make_shared<Transform>());
         try {
@@ -132,7 +133,8 @@ public:
         if (j.contains("id"))
             define(j.at("id").get<std::string>(), go.get(), path);
         int index = 0;
-        for (const json& c : j.value("components", json::array())) {
+        static const json none = json::array();
+        for (const json& c : j.contains("components") ? j.at("components") : none) {
             const std::string cpath = path + " component " + std::to_string(index++);
             if (!c.is_object() || !c.contains("type"))
                 fail("a component needs a \"type\"");
@@ -153,7 +155,7 @@ public:
             for (const ClassInfo* req : c->classInfo().required)
                 if (!go->GetComponent(*req))
                     fail("component '" + c->className() + "' requires a '" + req->name + "'");
-        for (const json& child : j.value("children", json::array()))
+        for (const json& child : j.contains("children") ? j.at("children") : none)
             object(child, path, go.get());
         return go;
     }
@@ -183,6 +185,9 @@ private:
     std::string scene_;
     IdMap ids_;
     std::vector<PendingComponent> pending_;
+
+public:
+    std::vector<std::shared_ptr<GameObject>> created_; // owns the tree until the engine adopts it
 };
 
 std::vector<std::shared_ptr<GameObject>> SceneLoader::instantiate(const std::string& sceneName) {
@@ -200,11 +205,10 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::instantiateSource(const st
     if (!j.is_object() || !j.contains("objects") || !j.at("objects").is_array())
         throw BuildDataError("scene '" + sceneName + "': expected {\"objects\": [...]}");
     Builder b(sceneName);
-    std::vector<std::shared_ptr<GameObject>> roots;
     for (const json& o : j.at("objects"))
-        roots.push_back(b.object(o, "", nullptr));
+        b.object(o, "", nullptr);
     b.applyFields();
-    return roots;
+    return std::move(b.created_);
 }
 
 } // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 class GameObject;
 
-// Builds a scene's objects from its build data, detached from the engine (no message sent yet).
+// Builds a scene's objects from its build data, detached from the engine (no message sent yet):
+// every object of the scene, parents before their children.
 // An unknown component type, field, method or tag, or an unresolved reference, raises
 // BuildDataError naming the scene and the place.
 class SceneLoader {

@@ -74,12 +74,18 @@ void FieldCodec<ngui::EventDelegate>::load(const FieldReader& r, ngui::EventDele
         Object* src = param->member("source")->resolveRef();
         if (!src)
             param->fail("a parameter needs a source");
-        auto* c = dynamic_cast<Component*>(convertReference(src, Component::Class(), *param->member("source")));
         const std::string field = param->member("field")->asString();
-        if (!c)
-            param->fail("a parameter's source must be a component");
-        if (auto* fi = c->classInfo().findField(field); !fi || !fi->get)
-            param->fail("'" + c->className() + "' has no value field '" + field + "'");
+        auto hasField = [&](const Component* c) {
+            const FieldInfo* fi = c->classInfo().findField(field);
+            return fi && fi->get;
+        };
+        Component* c = dynamic_cast<Component*>(src);
+        if (auto* go = dynamic_cast<GameObject*>(src))
+            for (auto& comp : go->components())
+                if (!c && hasField(comp.get()))
+                    c = comp.get();
+        if (!c || !hasField(c))
+            param->fail("the parameter's source has no value field '" + field + "'");
         d.parameterSource = Ref<Component>(c);
         d.parameterField = field;
     } else if (!param->isNull()) {

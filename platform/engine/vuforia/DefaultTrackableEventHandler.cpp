@@ -8,15 +8,25 @@ namespace engine::vuforia {
 const ClassInfo& DefaultTrackableEventHandler::Class() {
     static const ClassInfo info = ClassBuilder<DefaultTrackableEventHandler>("DefaultTrackableEventHandler")
                                       .base<MonoBehaviour>()
+                                      .field("onTrackingFound", &DefaultTrackableEventHandler::onTrackingFound)
+                                      .field("onTrackingLost", &DefaultTrackableEventHandler::onTrackingLost)
                                       .method("OnTrackingFound", &DefaultTrackableEventHandler::OnTrackingFound)
                                       .method("OnTrackingLost", &DefaultTrackableEventHandler::OnTrackingLost)
                                       .build();
     return info;
 }
 
-void DefaultTrackableEventHandler::Start() { OnTrackingLost(); }
-void DefaultTrackableEventHandler::OnTrackingFound() { setContentEnabled(true); }
-void DefaultTrackableEventHandler::OnTrackingLost() { setContentEnabled(false); }
+void DefaultTrackableEventHandler::Start() { setContentEnabled(false); }
+
+void DefaultTrackableEventHandler::OnTrackingFound() {
+    setContentEnabled(true);
+    ngui::EventDelegate::Execute(onTrackingFound);
+}
+
+void DefaultTrackableEventHandler::OnTrackingLost() {
+    setContentEnabled(false);
+    ngui::EventDelegate::Execute(onTrackingLost);
+}
 
 void DefaultTrackableEventHandler::setContentEnabled(bool on) {
     for (auto& r : gameObject()->GetComponentsInChildren<Renderer>(true))
