@@ -2,6 +2,8 @@
 #include "Recorder.h"
 
 #include "engine/Engine.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/SphereCollider.h"
 #include "engine/Time.h"
@@ -159,13 +161,53 @@ TEST_F(Objects, InstantiateRemapsReferencesInsideTheCopy) {
     EXPECT_EQ(journal(), (Journal{"root(Clone).Awake", "root(Clone).OnEnable"}));
 }
 
+namespace {
+// A script that needs a renderer beside it.
+class NeedsRenderer : public MonoBehaviour {
+    ENGINE_CLASS(NeedsRenderer)
+    bool sawRenderer = false;
+    void Awake() override { sawRenderer = static_cast<bool>(GetComponent<Renderer>()); }
+};
+const ClassInfo& NeedsRenderer::Class() {
+    static const ClassInfo info =
+        ClassBuilder<NeedsRenderer>("NeedsRenderer").base<MonoBehaviour>().requireComponent<Renderer>().build();
+    return info;
+}
+} // namespace
+
 TEST_F(Objects, AddComponentAddsRequiredComponentFirst) {
-    struct Needy;
     auto go = GameObject::Create("g");
-    EXPECT_FALSE(go->GetComponent<Renderer>());
-    auto c = go->AddComponent<SphereCollider>();
-    EXPECT_TRUE(c);
-    EXPECT_EQ(go->GetComponents<Collider>().size(), 1u);
+    auto c = go->AddComponent<NeedsRenderer>();
+    EXPECT_TRUE(c->sawRenderer);
+    EXPECT_EQ(go->GetComponents<Renderer>().size(), 1u);
+    go->AddComponent<NeedsRenderer>(); // the renderer is there already
+    EXPECT_EQ(go->GetComponents<Renderer>().size(), 1u);
+}
+
+TEST_F(Objects, MouseDownReachesTheScriptsOfTheObjectUnderThePointer) {
+    auto cam = GameObject::Create("cam");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    auto r = recorder("target");
+    r->gameObject()->AddComponent<SphereCollider>();
+    auto other = recorder("other");
+    other->transform()->setPosition({0, 5, 0});
+    other->gameObject()->AddComponent<SphereCollider>();
+    Engine::get().tick(0.1f);
+    journal().clear();
+    Input::SimulateMousePosition({512, 384}); // the screen centre
+    Input::SimulateMouseButton(0, true);
+    Input::SimulateKey(KeyCode::LeftArrow, true);
+    Engine::get().tick(0.1f);
+    EXPECT_TRUE(std::find(journal().begin(), journal().end(), "target.MouseDown") != journal().end());
+    EXPECT_TRUE(std::find(journal().begin(), journal().end(), "other.MouseDown") == journal().end());
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)); // only during its frame
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    Input::SimulateMouseButton(0, false);
+    Engine::get().tick(0.1f);
+    EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 TEST_F(Objects, ComponentLookupInChildrenRespectsActivity) {

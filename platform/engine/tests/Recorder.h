@@ -21,6 +21,7 @@ class Recorder : public engine::MonoBehaviour {
     void Update() override;
     void OnDisable() override { note("OnDisable"); }
     void OnDestroy() override { note("OnDestroy"); }
+    void OnMouseDown() override { note("MouseDown"); }
     void Poke() { note("Poke"); }
     void Add(int n) { Count += n; }
 
