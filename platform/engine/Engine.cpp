@@ -190,8 +190,10 @@ void Engine::adopt(const std::shared_ptr<GameObject>& root) {
         activate(*root);
 }
 
-void Engine::activate(GameObject& root) {
-    for (MonoBehaviour* b : behavioursIn(root, true)) {
+void Engine::activate(GameObject& root) { wake(behavioursIn(root, true)); }
+
+void Engine::wake(const std::vector<MonoBehaviour*>& behaviours) {
+    for (MonoBehaviour* b : behaviours) {
         Ref<MonoBehaviour> keep(b);
         if (!keep || !b->gameObject()->activeInHierarchy())
             continue;
@@ -255,14 +257,8 @@ Ref<Component> Engine::addComponent(GameObject& go, const ClassInfo& type) {
     Ref<Component> c = go.attach(type.create());
     if (go.inScene_) {
         registerTree(go);
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && go.activeInHierarchy()) {
-            b->awoken_ = true;
-            invoke(b, [b] { b->Awake(); });
-            if (c && b->enabled() && go.activeInHierarchy()) {
-                b->enableNotified_ = true;
-                invoke(b, [b] { b->OnEnable(); });
-            }
-        }
+        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()))
+            wake({b});
     }
     return c;
 }
@@ -413,19 +409,7 @@ void Engine::loadSceneNow(const std::string& name) {
     std::stable_sort(all.begin(), all.end(), [](MonoBehaviour* a, MonoBehaviour* b) {
         return a->classInfo().executionOrder < b->classInfo().executionOrder;
     });
-    for (MonoBehaviour* b : all) {
-        Ref<MonoBehaviour> keep(b);
-        if (!keep || !b->gameObject()->activeInHierarchy())
-            continue;
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            invoke(b, [b] { b->Awake(); });
-        }
-        if (keep && b->enabled() && !b->enableNotified_ && b->gameObject()->activeInHierarchy()) {
-            b->enableNotified_ = true;
-            invoke(b, [b] { b->OnEnable(); });
-        }
-    }
+    wake(all);
 }
 
 std::vector<Ref<GameObject>> Engine::rootObjects() const {
@@ -444,21 +428,14 @@ std::vector<Ref<GameObject>> Engine::allObjects() const {
     return out;
 }
 
-Ref<GameObject> Engine::find(const std::string& name) const {
-    Ref<GameObject> found;
-    for (auto& r : rootObjects())
-        r->visit(false, [&](const GameObject& g) {
-            if (!found && g.name() == name)
-                found = Ref<GameObject>(const_cast<GameObject*>(&g));
-            return !found;
-        });
-    return found;
-}
+Ref<GameObject> Engine::find(const std::string& name) const { return findObject(name, false); }
 
-Ref<GameObject> Engine::findIncludingInactive(const std::string& name) const {
+Ref<GameObject> Engine::findIncludingInactive(const std::string& name) const { return findObject(name, true); }
+
+Ref<GameObject> Engine::findObject(const std::string& name, bool includeInactive) const {
     Ref<GameObject> found;
     for (auto& r : rootObjects())
-        r->visit(true, [&](const GameObject& g) {
+        r->visit(includeInactive, [&](const GameObject& g) {
             if (!found && g.name() == name)
                 found = Ref<GameObject>(const_cast<GameObject*>(&g));
             return !found;

@@ -73,6 +73,9 @@ private:
     Engine();
     void registerTree(GameObject& go);
     void activate(GameObject& root);
+    // Awake (once) and OnEnable for each, in the given order.
+    void wake(const std::vector<MonoBehaviour*>& behaviours);
+    Ref<GameObject> findObject(const std::string& name, bool includeInactive) const;
     void deactivate(GameObject& root);
     void destroyNow(Object* obj);
     void destroyGameObject(GameObject& go);
