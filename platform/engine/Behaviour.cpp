@@ -5,7 +5,8 @@
 namespace engine {
 
 const ClassInfo& Behaviour::Class() {
-    static const ClassInfo info = ClassBuilder<Behaviour>("Behaviour").base<Component>().field("enabled", &Behaviour::enabled_).build();
+    static const ClassInfo info =
+        ClassBuilder<Behaviour>("Behaviour").base<Component>().field("enabled", &Behaviour::enabled_).build();
     return info;
 }
 

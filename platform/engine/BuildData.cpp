@@ -77,11 +77,21 @@ void BuildData::load(const std::string& directory) {
         SceneLoader::instantiate(name); // validation; the objects are dropped
 }
 
-void BuildData::clear() { store() = Store{}; }
-const std::string& BuildData::directory() { return store().directory; }
-std::string BuildData::documentsFolder() { return store().directory + "/documents"; }
-const std::vector<std::string>& BuildData::sceneNames() { return store().sceneNames; }
-bool BuildData::hasScene(const std::string& name) { return store().scenes.count(name) > 0; }
+void BuildData::clear() {
+    store() = Store{};
+}
+const std::string& BuildData::directory() {
+    return store().directory;
+}
+std::string BuildData::documentsFolder() {
+    return store().directory + "/documents";
+}
+const std::vector<std::string>& BuildData::sceneNames() {
+    return store().sceneNames;
+}
+bool BuildData::hasScene(const std::string& name) {
+    return store().scenes.count(name) > 0;
+}
 
 const std::string& BuildData::sceneSource(const std::string& name) {
     auto it = store().scenes.find(name);
@@ -90,7 +100,9 @@ const std::string& BuildData::sceneSource(const std::string& name) {
     return it->second;
 }
 
-const std::vector<std::string>& BuildData::tags() { return store().tags; }
+const std::vector<std::string>& BuildData::tags() {
+    return store().tags;
+}
 
 std::string BuildData::text(const std::string& key) {
     auto it = store().texts.find(key);
@@ -99,7 +111,9 @@ std::string BuildData::text(const std::string& key) {
     return it->second;
 }
 
-bool BuildData::hasText(const std::string& key) { return store().texts.count(key) > 0; }
+bool BuildData::hasText(const std::string& key) {
+    return store().texts.count(key) > 0;
+}
 
 double BuildData::number(const std::string& key) {
     auto it = store().numbers.find(key);
@@ -108,8 +122,12 @@ double BuildData::number(const std::string& key) {
     return it->second;
 }
 
-void BuildData::setText(const std::string& key, const std::string& value) { store().texts[key] = value; }
-void BuildData::setNumber(const std::string& key, double value) { store().numbers[key] = value; }
+void BuildData::setText(const std::string& key, const std::string& value) {
+    store().texts[key] = value;
+}
+void BuildData::setNumber(const std::string& key, double value) {
+    store().numbers[key] = value;
+}
 
 void BuildData::addScene(const std::string& name, const std::string& json) {
     Store& s = store();

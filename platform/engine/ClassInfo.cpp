@@ -22,8 +22,12 @@ std::map<std::string, const ClassInfo*>& registry() {
 }
 } // namespace
 
-const FieldInfo* ClassInfo::findField(const std::string& n) const { return findIn(this, &ClassInfo::fields, n); }
-const MethodInfo* ClassInfo::findMethod(const std::string& n) const { return findIn(this, &ClassInfo::methods, n); }
+const FieldInfo* ClassInfo::findField(const std::string& n) const {
+    return findIn(this, &ClassInfo::fields, n);
+}
+const MethodInfo* ClassInfo::findMethod(const std::string& n) const {
+    return findIn(this, &ClassInfo::methods, n);
+}
 const CoroutineInfo* ClassInfo::findCoroutine(const std::string& n) const {
     return findIn(this, &ClassInfo::coroutines, n);
 }
@@ -35,7 +39,9 @@ bool ClassInfo::isA(const ClassInfo& other) const {
     return false;
 }
 
-void ClassRegistry::add(const ClassInfo& info) { registry()[info.name] = &info; }
+void ClassRegistry::add(const ClassInfo& info) {
+    registry()[info.name] = &info;
+}
 
 void registerEngineClasses();
 
@@ -46,7 +52,9 @@ const ClassInfo* ClassRegistry::find(const std::string& name) {
     return it == registry().end() ? nullptr : it->second;
 }
 
-float readComponent(const FieldReader& r, std::size_t i) { return static_cast<float>(r.at(i)->asNumber()); }
+float readComponent(const FieldReader& r, std::size_t i) {
+    return static_cast<float>(r.at(i)->asNumber());
+}
 
 void FieldCodec<Color32>::load(const FieldReader& r, Color32& v) {
     if (r.size() != 4)

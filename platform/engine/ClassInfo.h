@@ -31,8 +31,8 @@ public:
     virtual bool asBool() const = 0;
     virtual double asNumber() const = 0;
     virtual std::string asString() const = 0;
-    virtual std::size_t size() const = 0;                                   // of an array
-    virtual std::unique_ptr<FieldReader> at(std::size_t index) const = 0;  // array element
+    virtual std::size_t size() const = 0;                                 // of an array
+    virtual std::unique_ptr<FieldReader> at(std::size_t index) const = 0; // array element
     virtual std::vector<std::string> memberNames() const = 0;             // of an object
     virtual std::unique_ptr<FieldReader> member(const std::string& name) const = 0;
     // {"ref": "id"} gives the object with that id (game object or component); null gives nullptr.
@@ -124,7 +124,9 @@ public:
     template <class M> ClassBuilder& field(std::string name, M C::*member) {
         FieldInfo f;
         f.name = std::move(name);
-        f.load = [member](Object& o, const FieldReader& r) { FieldCodec<M>::load(r, static_cast<C&>(o).*member); };
+        f.load = [member](Object& o, const FieldReader& r) {
+            FieldCodec<M>::load(r, static_cast<C&>(o).*member);
+        };
         f.copy = [member](const Object& src, Object& dst, const RemapTable& map) {
             FieldCodec<M>::copy(static_cast<const C&>(src).*member, static_cast<C&>(dst).*member, map);
         };
@@ -135,7 +137,8 @@ public:
         return *this;
     }
     ClassBuilder& method(std::string name, void (C::*m)()) {
-        info_.methods.push_back({std::move(name), 0, [m](Object& o, const Value&) { (static_cast<C&>(o).*m)(); }});
+        info_.methods.push_back(
+            {std::move(name), 0, [m](Object& o, const Value&) { (static_cast<C&>(o).*m)(); }});
         return *this;
     }
     template <class A> ClassBuilder& method(std::string name, void (C::*m)(A)) {
@@ -145,7 +148,8 @@ public:
     }
     // A named entry point that is not a member function (a static operation, for example).
     ClassBuilder& method(std::string name, std::function<void(C&)> f) {
-        info_.methods.push_back({std::move(name), 0, [f](Object& o, const Value&) { f(static_cast<C&>(o)); }});
+        info_.methods.push_back(
+            {std::move(name), 0, [f](Object& o, const Value&) { f(static_cast<C&>(o)); }});
         return *this;
     }
     ClassBuilder& coroutine(std::string name, Coroutine (C::*m)()) {
@@ -174,10 +178,12 @@ private:
 
 // Declares a class's table: `static const ClassInfo& Class()` (defined in its source file with a
 // ClassBuilder) and the virtual accessor.
-#define ENGINE_CLASS(Name)                                                                                    \
-public:                                                                                                       \
-    static const ::engine::ClassInfo& Class();                                                                \
-    const ::engine::ClassInfo& classInfo() const override { return Class(); }
+#define ENGINE_CLASS(Name)                                                                                   \
+public:                                                                                                      \
+    static const ::engine::ClassInfo& Class();                                                               \
+    const ::engine::ClassInfo& classInfo() const override {                                                  \
+        return Class();                                                                                      \
+    }
 
 // ---- codecs -----------------------------------------------------------------------------------------
 
@@ -223,7 +229,8 @@ template <> struct FieldCodec<Color> : ScalarCodec<Color> {
     static void load(const FieldReader& r, Color& v) {
         if (r.size() != 3 && r.size() != 4)
             r.fail("expected [r, g, b] or [r, g, b, a]");
-        v = {readComponent(r, 0), readComponent(r, 1), readComponent(r, 2), r.size() == 4 ? readComponent(r, 3) : 1.0f};
+        v = {readComponent(r, 0), readComponent(r, 1), readComponent(r, 2),
+             r.size() == 4 ? readComponent(r, 3) : 1.0f};
     }
 };
 template <> struct FieldCodec<Color32> : ScalarCodec<Color32> {
@@ -301,7 +308,8 @@ public:
     };
     explicit RecordInfo(std::string n) : name(std::move(n)) {}
     template <class M> RecordInfo& field(std::string n, M R::*member) {
-        fields.push_back({std::move(n), [member](R& o, const FieldReader& r) { FieldCodec<M>::load(r, o.*member); },
+        fields.push_back({std::move(n),
+                          [member](R& o, const FieldReader& r) { FieldCodec<M>::load(r, o.*member); },
                           [member](const R& s, R& d, const RemapTable& m) {
                               FieldCodec<M>::copy(s.*member, d.*member, m);
                           }});

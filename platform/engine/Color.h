@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/Color32.h"
 
 namespace engine {
-
-struct Color32;
 
 // A colour of four float channels, nominally 0..1.
 struct Color {
@@ -18,16 +16,6 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
     Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-
-// A colour of four bytes.
-struct Color32 {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-
-    constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
-        : r(r_), g(g_), b(b_), a(a_) {}
-    bool operator==(const Color32& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
 inline Color::Color(const Color32& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}

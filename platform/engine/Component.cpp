@@ -9,14 +9,22 @@ const ClassInfo& Component::Class() {
     return info;
 }
 
-Ref<Transform> Component::transform() const { return gameObject()->transform(); }
+Ref<Transform> Component::transform() const {
+    return gameObject()->transform();
+}
 std::string Component::name() const {
     auto go = gameObject_.get();
     return go ? go->name() : std::string();
 }
-void Component::setName(const std::string& name) { gameObject()->setName(name); }
-const std::string& Component::tag() const { return gameObject()->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return gameObject()->CompareTag(tag); }
+void Component::setName(const std::string& name) {
+    gameObject()->setName(name);
+}
+const std::string& Component::tag() const {
+    return gameObject()->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject()->CompareTag(tag);
+}
 
 void Component::SendMessage(const std::string& method, const Value& arg, SendMessageOptions options) const {
     gameObject()->SendMessage(method, arg, options);

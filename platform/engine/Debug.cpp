@@ -37,12 +37,24 @@ void Debug::write(LogEntry e) {
                      e.contextName.c_str());
 }
 
-void Debug::Log(const std::string& m) { emit(LogType::Log, m, nullptr); }
-void Debug::Log(const std::string& m, const Ref<Object>& c) { emit(LogType::Log, m, c.get()); }
-void Debug::LogWarning(const std::string& m) { emit(LogType::Warning, m, nullptr); }
-void Debug::LogWarning(const std::string& m, const Ref<Object>& c) { emit(LogType::Warning, m, c.get()); }
-void Debug::LogError(const std::string& m) { emit(LogType::Error, m, nullptr); }
-void Debug::LogError(const std::string& m, const Ref<Object>& c) { emit(LogType::Error, m, c.get()); }
+void Debug::Log(const std::string& m) {
+    emit(LogType::Log, m, nullptr);
+}
+void Debug::Log(const std::string& m, const Ref<Object>& c) {
+    emit(LogType::Log, m, c.get());
+}
+void Debug::LogWarning(const std::string& m) {
+    emit(LogType::Warning, m, nullptr);
+}
+void Debug::LogWarning(const std::string& m, const Ref<Object>& c) {
+    emit(LogType::Warning, m, c.get());
+}
+void Debug::LogError(const std::string& m) {
+    emit(LogType::Error, m, nullptr);
+}
+void Debug::LogError(const std::string& m, const Ref<Object>& c) {
+    emit(LogType::Error, m, c.get());
+}
 
 void Debug::LogException(const std::exception& e, const Object* context) {
     const auto* ee = dynamic_cast<const EngineException*>(&e);
@@ -50,8 +62,12 @@ void Debug::LogException(const std::exception& e, const Object* context) {
     emit(LogType::Exception, type + ": " + e.what(), context && context->isAlive() ? context : nullptr);
 }
 
-LogCapture::LogCapture() : previous_(activeCapture()) { activeCapture() = this; }
-LogCapture::~LogCapture() { activeCapture() = previous_; }
+LogCapture::LogCapture() : previous_(activeCapture()) {
+    activeCapture() = this;
+}
+LogCapture::~LogCapture() {
+    activeCapture() = previous_;
+}
 
 std::size_t LogCapture::count(LogType type) const {
     std::size_t n = 0;

@@ -19,9 +19,13 @@ Engine& Engine::get() {
     return engine;
 }
 
-Engine::Engine() { registerEngineResetHooks(*this); }
+Engine::Engine() {
+    registerEngineResetHooks(*this);
+}
 
-void Engine::addResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
+void Engine::addResetHook(std::function<void()> hook) {
+    resetHooks_.push_back(std::move(hook));
+}
 
 void Engine::reset() {
     unloadScene();
@@ -37,7 +41,9 @@ void Engine::reset() {
         h();
 }
 
-void Engine::queueInput(std::function<void()> event) { pendingInput_.push_back(std::move(event)); }
+void Engine::queueInput(std::function<void()> event) {
+    pendingInput_.push_back(std::move(event));
+}
 
 // ---- frame ----------------------------------------------------------------------------------------
 
@@ -190,7 +196,9 @@ void Engine::adopt(const std::shared_ptr<GameObject>& root) {
         activate(*root);
 }
 
-void Engine::activate(GameObject& root) { wake(behavioursIn(root, true)); }
+void Engine::activate(GameObject& root) {
+    wake(behavioursIn(root, true));
+}
 
 void Engine::wake(const std::vector<MonoBehaviour*>& behaviours) {
     for (MonoBehaviour* b : behaviours) {
@@ -250,7 +258,8 @@ void Engine::enabledChanged(MonoBehaviour& b) {
 
 Ref<Component> Engine::addComponent(GameObject& go, const ClassInfo& type) {
     if (!type.create)
-        throw EngineException("ArgumentException", "Cannot add a component of abstract type '" + type.name + "'.");
+        throw EngineException("ArgumentException",
+                              "Cannot add a component of abstract type '" + type.name + "'.");
     for (const ClassInfo* req : type.required)
         if (!go.GetComponent(*req))
             addComponent(go, *req);
@@ -307,7 +316,8 @@ void Engine::destroyGameObject(GameObject& go) {
 
 void Engine::destroyComponent(Component& c) {
     if (dynamic_cast<Transform*>(&c)) {
-        Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead.");
+        Debug::LogError(
+            "Destroying the transform component is not permitted; destroy the game object instead.");
         return;
     }
     auto keep = c.shared_from_this();
@@ -428,9 +438,13 @@ std::vector<Ref<GameObject>> Engine::allObjects() const {
     return out;
 }
 
-Ref<GameObject> Engine::find(const std::string& name) const { return findObject(name, false); }
+Ref<GameObject> Engine::find(const std::string& name) const {
+    return findObject(name, false);
+}
 
-Ref<GameObject> Engine::findIncludingInactive(const std::string& name) const { return findObject(name, true); }
+Ref<GameObject> Engine::findIncludingInactive(const std::string& name) const {
+    return findObject(name, true);
+}
 
 Ref<GameObject> Engine::findObject(const std::string& name, bool includeInactive) const {
     Ref<GameObject> found;
@@ -445,12 +459,26 @@ Ref<GameObject> Engine::findObject(const std::string& name, bool includeInactive
 
 // ---- Time -----------------------------------------------------------------------------------------
 
-float Time::deltaTime() { return Engine::get().deltaTime(); }
-float Time::unscaledDeltaTime() { return Engine::get().unscaledDeltaTime(); }
-float Time::time() { return Engine::get().time(); }
-float Time::unscaledTime() { return Engine::get().unscaledTime(); }
-long Time::frameCount() { return Engine::get().frameCount(); }
-float Time::timeScale() { return Engine::get().timeScale(); }
-void Time::setTimeScale(float s) { Engine::get().setTimeScale(s); }
+float Time::deltaTime() {
+    return Engine::get().deltaTime();
+}
+float Time::unscaledDeltaTime() {
+    return Engine::get().unscaledDeltaTime();
+}
+float Time::time() {
+    return Engine::get().time();
+}
+float Time::unscaledTime() {
+    return Engine::get().unscaledTime();
+}
+long Time::frameCount() {
+    return Engine::get().frameCount();
+}
+float Time::timeScale() {
+    return Engine::get().timeScale();
+}
+void Time::setTimeScale(float s) {
+    Engine::get().setTimeScale(s);
+}
 
 } // namespace engine

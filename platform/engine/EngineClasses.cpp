@@ -7,7 +7,7 @@
 #include "engine/ngui/TweenPosition.h"
 #include "engine/ngui/UIButton.h"
 #include "engine/ngui/UILabel.h"
-#include "engine/ngui/UIProgressBar.h"
+#include "engine/ngui/UISlider.h"
 #include "engine/pdfrenderer/PDFViewerUI.h"
 #include "engine/vuforia/DefaultTrackableEventHandler.h"
 #include "engine/vuforia/ImageTargetBehaviour.h"
@@ -18,11 +18,12 @@ namespace engine {
 
 void registerEngineClasses() {
     for (const ClassInfo* c :
-         {&Transform::Class(), &Camera::Class(), &Renderer::Class(), &SphereCollider::Class(), &BoxCollider::Class(),
-          &ngui::TweenPosition::Class(), &ngui::UIWidget::Class(), &ngui::UILabel::Class(),
-          &ngui::UIProgressBar::Class(), &ngui::UISlider::Class(), &ngui::UIButton::Class(),
-          &vuforia::ImageTargetBehaviour::Class(), &vuforia::DefaultTrackableEventHandler::Class(),
-          &pdfrenderer::PDFViewer::Class(), &pdfrenderer::PDFViewerUI::Class()})
+         {&Transform::Class(), &Camera::Class(), &Renderer::Class(), &SphereCollider::Class(),
+          &BoxCollider::Class(), &ngui::TweenPosition::Class(), &ngui::UIWidget::Class(),
+          &ngui::UILabel::Class(), &ngui::UIProgressBar::Class(), &ngui::UISlider::Class(),
+          &ngui::UIButton::Class(), &vuforia::ImageTargetBehaviour::Class(),
+          &vuforia::DefaultTrackableEventHandler::Class(), &pdfrenderer::PDFViewer::Class(),
+          &pdfrenderer::PDFViewerUI::Class()})
         ClassRegistry::add(*c);
 }
 

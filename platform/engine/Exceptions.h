@@ -40,7 +40,8 @@ public:
 // Checked element access for script code: an index outside the list raises the engine's error.
 template <class List> auto& element(List& list, long index) {
     if (index < 0 || static_cast<unsigned long>(index) >= list.size())
-        throw IndexOutOfRangeException("Index " + std::to_string(index) + " was outside the bounds of the array.");
+        throw IndexOutOfRangeException("Index " + std::to_string(index) +
+                                       " was outside the bounds of the array.");
     return list[static_cast<std::size_t>(index)];
 }
 

@@ -11,7 +11,9 @@ const ClassInfo& GameObject::Class() {
     return info;
 }
 
-GameObject::GameObject() { name_ = "New Game Object"; }
+GameObject::GameObject() {
+    name_ = "New Game Object";
+}
 
 Ref<GameObject> GameObject::Create(const std::string& name) {
     auto go = std::make_shared<GameObject>();
@@ -49,7 +51,9 @@ bool GameObject::visit(bool includeInactive, const std::function<bool(const Game
     return true;
 }
 
-void GameObject::SetActive(bool value) { Engine::get().setActive(*this, value); }
+void GameObject::SetActive(bool value) {
+    Engine::get().setActive(*this, value);
+}
 
 Ref<Component> GameObject::GetComponent(const ClassInfo& type) const {
     for (const auto& c : components_)
@@ -66,7 +70,9 @@ std::vector<Ref<Component>> GameObject::components() const {
     return out;
 }
 
-Ref<Component> GameObject::AddComponent(const ClassInfo& type) { return Engine::get().addComponent(*this, type); }
+Ref<Component> GameObject::AddComponent(const ClassInfo& type) {
+    return Engine::get().addComponent(*this, type);
+}
 
 void GameObject::SendMessage(const std::string& method, const Value& arg, SendMessageOptions options) const {
     bool received = false;
@@ -78,7 +84,8 @@ void GameObject::SendMessage(const std::string& method, const Value& arg, SendMe
         m->call(*c, arg);
     }
     if (!received && options == SendMessageOptions::RequireReceiver)
-        Debug::LogError("SendMessage " + method + " has no receiver!", Ref<Object>(const_cast<GameObject*>(this)));
+        Debug::LogError("SendMessage " + method + " has no receiver!",
+                        Ref<Object>(const_cast<GameObject*>(this)));
 }
 
 } // namespace engine

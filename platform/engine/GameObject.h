@@ -97,7 +97,9 @@ private:
 
 namespace engine {
 
-template <class T> Ref<T> Component::GetComponent() const { return gameObject()->template GetComponent<T>(); }
+template <class T> Ref<T> Component::GetComponent() const {
+    return gameObject()->template GetComponent<T>();
+}
 template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject()->template GetComponentInChildren<T>(includeInactive);
 }

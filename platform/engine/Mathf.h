@@ -17,7 +17,9 @@ struct Mathf {
     static float Abs(float v) { return std::fabs(v); }
     // Rounds to the nearest integer; a value exactly halfway goes to the even neighbour.
     static int RoundToInt(float v);
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static bool Approximately(float a, float b);
 };
 

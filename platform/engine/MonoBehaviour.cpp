@@ -12,7 +12,9 @@ const ClassInfo& MonoBehaviour::Class() {
     return info;
 }
 
-void MonoBehaviour::enabledChanged() { Engine::get().enabledChanged(*this); }
+void MonoBehaviour::enabledChanged() {
+    Engine::get().enabledChanged(*this);
+}
 
 void MonoBehaviour::StartCoroutine(const std::string& methodName) {
     const CoroutineInfo* info = classInfo().findCoroutine(methodName);
@@ -26,8 +28,8 @@ void MonoBehaviour::StartCoroutine(const std::string& methodName) {
 void MonoBehaviour::StartCoroutine(Coroutine routine, const std::string& name) {
     auto go = gameObject().get();
     if (!go || !go->activeInHierarchy()) {
-        Debug::LogError("Coroutine '" + name + "' couldn't be started because the game object '" + this->name() +
-                            "' is inactive!",
+        Debug::LogError("Coroutine '" + name + "' couldn't be started because the game object '" +
+                            this->name() + "' is inactive!",
                         Ref<Object>(this));
         return;
     }
@@ -52,8 +54,9 @@ void MonoBehaviour::StopAllCoroutines() {
 }
 
 std::size_t MonoBehaviour::runningCoroutineCount() const {
-    return static_cast<std::size_t>(std::count_if(coroutines_.begin(), coroutines_.end(),
-                                                  [](const auto& r) { return !r->stopped && !r->routine.done(); }));
+    return static_cast<std::size_t>(std::count_if(coroutines_.begin(), coroutines_.end(), [](const auto& r) {
+        return !r->stopped && !r->routine.done();
+    }));
 }
 
 } // namespace engine

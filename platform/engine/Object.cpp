@@ -16,10 +16,16 @@ int nextInstanceId() {
 Object::Object() : instanceId_(nextInstanceId()) {}
 Object::~Object() = default;
 
-const std::string& Object::className() const { return classInfo().name; }
+const std::string& Object::className() const {
+    return classInfo().name;
+}
 
-void Object::Destroy(const Ref<Object>& obj) { Engine::get().destroyLater(obj); }
+void Object::Destroy(const Ref<Object>& obj) {
+    Engine::get().destroyLater(obj);
+}
 
-Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original) { return Engine::get().instantiate(*original); }
+Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original) {
+    return Engine::get().instantiate(*original);
+}
 
 } // namespace engine

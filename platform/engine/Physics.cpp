@@ -9,8 +9,12 @@ namespace {
 Vector3 g{0, -9.81f, 0};
 }
 
-Vector3 Physics::gravity() { return g; }
-void Physics::setGravity(const Vector3& v) { g = v; }
+Vector3 Physics::gravity() {
+    return g;
+}
+void Physics::setGravity(const Vector3& v) {
+    g = v;
+}
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     bool any = false;

@@ -115,7 +115,8 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t
         wa = std::sin((1.0f - t) * theta) / s;
         wb = std::sin(t * theta) / s;
     }
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb).normalized();
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
+        .normalized();
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
@@ -136,7 +137,8 @@ Vector3 Quaternion::eulerAngles() const {
         ey = std::atan2(-m[2][0], m[0][0]);
         ez = 0.0f;
     }
-    return {normalizeAngle(ex * Mathf::Rad2Deg), normalizeAngle(ey * Mathf::Rad2Deg), normalizeAngle(ez * Mathf::Rad2Deg)};
+    return {normalizeAngle(ex * Mathf::Rad2Deg), normalizeAngle(ey * Mathf::Rad2Deg),
+            normalizeAngle(ez * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::normalized() const {

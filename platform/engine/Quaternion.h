@@ -24,7 +24,9 @@ struct Quaternion {
     // Spherical interpolation along the shorter arc, t clamped to 0..1.
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static float Angle(const Quaternion& a, const Quaternion& b);
 
     // Euler angles in degrees, each in 0..360, in the order of Euler().

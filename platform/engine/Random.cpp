@@ -11,11 +11,17 @@ std::mt19937& generator() {
 }
 } // namespace
 
-void Random::InitState(std::uint32_t seed) { generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
-float Random::value() { return static_cast<float>(generator()() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(generator()() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min)

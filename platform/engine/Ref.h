@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 // A checked, non-owning reference to an engine object. It tests as none when never set or when
 // its object has been destroyed; using it then raises MissingReferenceException.
 template <class T> class Ref {
@@ -24,8 +23,8 @@ public:
         }
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& o) : ptr_(o.weak()), assigned_(o.assigned()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& o)
+        : ptr_(o.weak()), assigned_(o.assigned()) {}
 
     // The object, or nullptr when there is none (never set, or destroyed).
     T* get() const {
@@ -53,9 +52,8 @@ private:
         if (T* p = get())
             return p;
         if (assigned_)
-            throw MissingReferenceException(
-                "The object of type '" + std::string(T::Class().name) +
-                "' has been destroyed but you are still trying to access it.");
+            throw MissingReferenceException("The object of type '" + std::string(T::Class().name) +
+                                            "' has been destroyed but you are still trying to access it.");
         throw MissingReferenceException("A reference to an object of type '" + std::string(T::Class().name) +
                                         "' has not been set.");
     }

@@ -18,7 +18,8 @@ using IdMap = std::unordered_map<std::string, Object*>;
 
 class JsonReader : public FieldReader {
 public:
-    JsonReader(const json& j, std::string path, const IdMap& ids) : j_(j), path_(std::move(path)), ids_(ids) {}
+    JsonReader(const json& j, std::string path, const IdMap& ids)
+        : j_(j), path_(std::move(path)), ids_(ids) {}
 
     bool isNull() const override { return j_.is_null(); }
     bool asBool() const override {
@@ -68,7 +69,9 @@ public:
             fail("unresolved reference '" + id + "'");
         return it->second;
     }
-    [[noreturn]] void fail(const std::string& message) const override { throw BuildDataError(path_ + ": " + message); }
+    [[noreturn]] void fail(const std::string& message) const override {
+        throw BuildDataError(path_ + ": " + message);
+    }
 
 private:
     const json& j_;
@@ -91,12 +94,13 @@ public:
     std::shared_ptr<GameObject> object(const json& j, const std::string& parentPath, GameObject* parent) {
         const std::string name = j.value("name", std::string("GameObject"));
         const std::string path = parentPath + "/" + name;
-        auto fail = [&](const std::string& m) -> void { throw BuildDataError("scene '" + scene_ + "' " + path + ": " + m); };
+        auto fail = [&](const std::string& m) -> void {
+            throw BuildDataError("scene '" + scene_ + "' " + path + ": " + m);
+        };
         if (!j.is_object())
             fail("an object must be a JSON object");
-        static const std::vector<std::string> keys = {"id",       "name",  "tag",        "active",
-                                                      "position", "euler", "scale",      "components",
-                                                      "children"};
+        static const std::vector<std::string> keys = {"id",    "name",  "tag",        "active",  "position",
+                                                      "euler", "scale", "components", "children"};
         for (auto& [k, v] : j.items())
             if (std::find(keys.begin(), keys.end(), k) == keys.end())
                 fail("unknown entry '" + k + "'");

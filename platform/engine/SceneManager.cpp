@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void SceneManager::LoadScene(const std::string& name) { Engine::get().requestSceneLoad(name); }
-Scene SceneManager::GetActiveScene() { return {Engine::get().activeSceneName()}; }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::get().requestSceneLoad(name);
+}
+Scene SceneManager::GetActiveScene() {
+    return {Engine::get().activeSceneName()};
+}
 
 } // namespace engine

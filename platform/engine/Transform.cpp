@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::vector<std::pair<const char*, Space>> enumNames(Space) { return {{"World", Space::World}, {"Self", Space::Self}}; }
+std::vector<std::pair<const char*, Space>> enumNames(Space) {
+    return {{"World", Space::World}, {"Self", Space::Self}};
+}
 
 const ClassInfo& Transform::Class() {
     static const ClassInfo info = ClassBuilder<Transform>("Transform").base<Component>().build();

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
+float Vector3::magnitude() const {
+    return std::sqrt(sqrMagnitude());
+}
 
 Vector3 Vector3::normalized() const {
     const float m = magnitude();
@@ -26,7 +28,9 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
     return std::acos(dot) * Mathf::Rad2Deg;
 }
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};

@@ -52,6 +52,8 @@ struct Vector3 {
     std::string ToString() const;
 };
 
-inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
+inline Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
 } // namespace engine

@@ -31,6 +31,8 @@ std::shared_ptr<Document> Document::openData(const std::string& bytes) {
     return std::shared_ptr<Document>(new Document(std::move(impl)));
 }
 
-int Document::pageCount() const { return impl_->doc->pages(); }
+int Document::pageCount() const {
+    return impl_->doc->pages();
+}
 
 } // namespace pdf

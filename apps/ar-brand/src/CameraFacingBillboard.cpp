@@ -5,8 +5,11 @@
 using namespace engine;
 
 const ClassInfo& CameraFacingBillboard::Class() {
-    static const ClassInfo info = ClassBuilder<CameraFacingBillboard>("CameraFacingBillboard").base<MonoBehaviour>().build();
+    static const ClassInfo info =
+        ClassBuilder<CameraFacingBillboard>("CameraFacingBillboard").base<MonoBehaviour>().build();
     return info;
 }
 
-void CameraFacingBillboard::Update() { transform()->setUp(-Camera::main()->transform()->forward()); }
+void CameraFacingBillboard::Update() {
+    transform()->setUp(-Camera::main()->transform()->forward());
+}

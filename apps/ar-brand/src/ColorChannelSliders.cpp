@@ -23,6 +23,12 @@ std::uint8_t channelFromCurrent() {
 }
 } // namespace
 
-void ColorChannelSliders::SetRed() { WidgetColorReset::TintColor.r = channelFromCurrent(); }
-void ColorChannelSliders::SetGreen() { WidgetColorReset::TintColor.g = channelFromCurrent(); }
-void ColorChannelSliders::SetBlue() { WidgetColorReset::TintColor.b = channelFromCurrent(); }
+void ColorChannelSliders::SetRed() {
+    WidgetColorReset::TintColor.r = channelFromCurrent();
+}
+void ColorChannelSliders::SetGreen() {
+    WidgetColorReset::TintColor.g = channelFromCurrent();
+}
+void ColorChannelSliders::SetBlue() {
+    WidgetColorReset::TintColor.b = channelFromCurrent();
+}

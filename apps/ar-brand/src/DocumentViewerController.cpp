@@ -82,4 +82,6 @@ void DocumentViewerController::Start() {
     viewer->gameObject()->SetActive(true);
 }
 
-void DocumentViewerController::ReturnToMenu() { SceneManager::LoadScene(MenuSceneName); }
+void DocumentViewerController::ReturnToMenu() {
+    SceneManager::LoadScene(MenuSceneName);
+}

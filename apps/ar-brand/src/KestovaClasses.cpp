@@ -18,14 +18,28 @@
 #include "WidgetColorReset.h"
 
 void registerKestovaClasses() {
-    for (const engine::ClassInfo* c :
-         {&ModelPoseController::Class(), &ModelGestureController::Class(), &TrackedContentSwitcher::Class(),
-          &CameraFacingBillboard::Class(), &DocumentViewerController::Class(), &ViewerBackButton::Class(),
-          &MenuController::Class(), &ProductInfoPanel::Class(), &ProductDetailPanel::Class(),
-          &ProductButtonSet0::Class(), &ProductButtonSet1::Class(), &ProductButtonSet2::Class(),
-          &ProductButtonSet3::Class(), &ProductButtonSet4::Class(), &SwitchStateSetter::Class(),
-          &SwitchToggle::Class(), &SwitchActivate::Class(), &ProgressPingPong::Class(), &PercentLabel::Class(),
-          &WidgetColorReset::Class(), &ColorChannelSliders::Class(), &PlaceholderBehaviour::Class(),
-          &PlaceholderHookBehaviour::Class()})
+    for (const engine::ClassInfo* c : {&ModelPoseController::Class(),
+                                       &ModelGestureController::Class(),
+                                       &TrackedContentSwitcher::Class(),
+                                       &CameraFacingBillboard::Class(),
+                                       &DocumentViewerController::Class(),
+                                       &ViewerBackButton::Class(),
+                                       &MenuController::Class(),
+                                       &ProductInfoPanel::Class(),
+                                       &ProductDetailPanel::Class(),
+                                       &ProductButtonSet0::Class(),
+                                       &ProductButtonSet1::Class(),
+                                       &ProductButtonSet2::Class(),
+                                       &ProductButtonSet3::Class(),
+                                       &ProductButtonSet4::Class(),
+                                       &SwitchStateSetter::Class(),
+                                       &SwitchToggle::Class(),
+                                       &SwitchActivate::Class(),
+                                       &ProgressPingPong::Class(),
+                                       &PercentLabel::Class(),
+                                       &WidgetColorReset::Class(),
+                                       &ColorChannelSliders::Class(),
+                                       &PlaceholderBehaviour::Class(),
+                                       &PlaceholderHookBehaviour::Class()})
         engine::ClassRegistry::add(*c);
 }

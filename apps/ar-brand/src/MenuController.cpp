@@ -23,16 +23,21 @@ const ClassInfo& MenuController::Class() {
             .method("OpenOnlineDocument", &MenuController::OpenOnlineDocument);
         for (int k = 1; k <= 5; ++k) {
             const std::string n = std::to_string(k);
-            b.method("OpenSection" + n, std::function<void(MenuController&)>([k](MenuController& m) { m.OpenSection(k); }));
-            b.method("CloseSection" + n, std::function<void(MenuController&)>([k](MenuController& m) { m.CloseSection(k); }));
-            b.method("ShowSection" + n, std::function<void(MenuController&)>([k](MenuController& m) { m.ShowSection(k); }));
+            b.method("OpenSection" + n,
+                     std::function<void(MenuController&)>([k](MenuController& m) { m.OpenSection(k); }));
+            b.method("CloseSection" + n,
+                     std::function<void(MenuController&)>([k](MenuController& m) { m.CloseSection(k); }));
+            b.method("ShowSection" + n,
+                     std::function<void(MenuController&)>([k](MenuController& m) { m.ShowSection(k); }));
         }
         return b.build();
     }();
     return info;
 }
 
-void MenuController::Awake() { Instance = Ref<MenuController>(this); }
+void MenuController::Awake() {
+    Instance = Ref<MenuController>(this);
+}
 
 void MenuController::ToggleMenu() {
     if (MenuShown) {
@@ -53,8 +58,12 @@ void MenuController::playSection(int k, bool forward) {
     element(SectionTweens, k - 1)->Play(forward);
 }
 
-void MenuController::OpenSection(int k) { playSection(k, true); }
-void MenuController::CloseSection(int k) { playSection(k, false); }
+void MenuController::OpenSection(int k) {
+    playSection(k, true);
+}
+void MenuController::CloseSection(int k) {
+    playSection(k, false);
+}
 
 void MenuController::ShowSection(int k) {
     OpenSection(k);
@@ -62,5 +71,9 @@ void MenuController::ShowSection(int k) {
         ToggleMenu();
 }
 
-void MenuController::ClearBusy() { Busy = false; }
-void MenuController::OpenOnlineDocument() { DocumentViewerController::OpenDocument(8); }
+void MenuController::ClearBusy() {
+    Busy = false;
+}
+void MenuController::OpenOnlineDocument() {
+    DocumentViewerController::OpenDocument(8);
+}

@@ -11,11 +11,12 @@ using easytouch::EasyTouch;
 using easytouch::Gesture;
 
 const ClassInfo& ModelGestureController::Class() {
-    static const ClassInfo info = ClassBuilder<ModelGestureController>("ModelGestureController")
-                                      .base<MonoBehaviour>()
-                                      .field("Models", &ModelGestureController::Models)
-                                      .field("DragReferencePoint", &ModelGestureController::DragReferencePoint)
-                                      .build();
+    static const ClassInfo info =
+        ClassBuilder<ModelGestureController>("ModelGestureController")
+            .base<MonoBehaviour>()
+            .field("Models", &ModelGestureController::Models)
+            .field("DragReferencePoint", &ModelGestureController::DragReferencePoint)
+            .build();
     return info;
 }
 
@@ -28,8 +29,12 @@ void ModelGestureController::OnEnable() {
     EasyTouch::On_SimpleTap.add(this, &ModelGestureController::OnModelTap);
 }
 
-void ModelGestureController::OnDisable() { unsubscribe(); }
-void ModelGestureController::OnDestroy() { unsubscribe(); }
+void ModelGestureController::OnDisable() {
+    unsubscribe();
+}
+void ModelGestureController::OnDestroy() {
+    unsubscribe();
+}
 
 void ModelGestureController::unsubscribe() {
     EasyTouch::On_PinchIn.remove(this, &ModelGestureController::OnModelPinchIn);

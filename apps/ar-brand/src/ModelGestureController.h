@@ -27,7 +27,8 @@ class ModelGestureController : public engine::MonoBehaviour {
 
     // Where the ray from the main camera through (x, y) hits the object's own collider within
     // 10000 units, or the zero vector.
-    static engine::Vector3 RaycastPickedObject(const engine::Ref<engine::GameObject>& object, float x, float y);
+    static engine::Vector3 RaycastPickedObject(const engine::Ref<engine::GameObject>& object, float x,
+                                               float y);
 
 private:
     void unsubscribe();

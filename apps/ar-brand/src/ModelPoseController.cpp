@@ -5,25 +5,26 @@
 using namespace engine;
 
 const ClassInfo& ModelPoseController::Class() {
-    static const ClassInfo info = ClassBuilder<ModelPoseController>("ModelPoseController")
-                                      .base<MonoBehaviour>()
-                                      .field("Model", &ModelPoseController::Model)
-                                      .field("AuxiliaryObject", &ModelPoseController::AuxiliaryObject)
-                                      .field("PresentationAnchor", &ModelPoseController::PresentationAnchor)
-                                      .field("HomeAnchor", &ModelPoseController::HomeAnchor)
-                                      .field("MovingToPresentation", &ModelPoseController::MovingToPresentation)
-                                      .field("ReturningHome", &ModelPoseController::ReturningHome)
-                                      .field("ScaleUpperLimit", &ModelPoseController::ScaleUpperLimit)
-                                      .field("ScaleLowerLimit", &ModelPoseController::ScaleLowerLimit)
-                                      .field("Ready", &ModelPoseController::Ready)
-                                      .field("ModelRenderer", &ModelPoseController::ModelRenderer)
-                                      .method("MoveToPresentationPose", &ModelPoseController::MoveToPresentationPose)
-                                      .method("ReturnToHomePose", &ModelPoseController::ReturnToHomePose)
-                                      .method("ResetToHomePose", &ModelPoseController::ResetToHomePose)
-                                      .method("ApplyScaleStep", &ModelPoseController::ApplyScaleStep)
-                                      .method("MarkReadyA", &ModelPoseController::MarkReadyA)
-                                      .method("MarkReadyB", &ModelPoseController::MarkReadyB)
-                                      .build();
+    static const ClassInfo info =
+        ClassBuilder<ModelPoseController>("ModelPoseController")
+            .base<MonoBehaviour>()
+            .field("Model", &ModelPoseController::Model)
+            .field("AuxiliaryObject", &ModelPoseController::AuxiliaryObject)
+            .field("PresentationAnchor", &ModelPoseController::PresentationAnchor)
+            .field("HomeAnchor", &ModelPoseController::HomeAnchor)
+            .field("MovingToPresentation", &ModelPoseController::MovingToPresentation)
+            .field("ReturningHome", &ModelPoseController::ReturningHome)
+            .field("ScaleUpperLimit", &ModelPoseController::ScaleUpperLimit)
+            .field("ScaleLowerLimit", &ModelPoseController::ScaleLowerLimit)
+            .field("Ready", &ModelPoseController::Ready)
+            .field("ModelRenderer", &ModelPoseController::ModelRenderer)
+            .method("MoveToPresentationPose", &ModelPoseController::MoveToPresentationPose)
+            .method("ReturnToHomePose", &ModelPoseController::ReturnToHomePose)
+            .method("ResetToHomePose", &ModelPoseController::ResetToHomePose)
+            .method("ApplyScaleStep", &ModelPoseController::ApplyScaleStep)
+            .method("MarkReadyA", &ModelPoseController::MarkReadyA)
+            .method("MarkReadyB", &ModelPoseController::MarkReadyB)
+            .build();
     return info;
 }
 
@@ -57,7 +58,9 @@ bool ModelPoseController::IsAtPresentationPose() const {
     return Vector3::Distance(Model->transform()->position(), PresentationAnchor->position()) < 0.05f;
 }
 
-bool ModelPoseController::IsModelVisible() const { return ModelRenderer->enabled(); }
+bool ModelPoseController::IsModelVisible() const {
+    return ModelRenderer->enabled();
+}
 
 void ModelPoseController::MoveToPresentationPose() {
     if (ReturningHome || MovingToPresentation)
@@ -96,5 +99,9 @@ void ModelPoseController::ApplyScaleStep(float step) {
     model->setLocalScale(n);
 }
 
-void ModelPoseController::MarkReadyA() { Ready = true; }
-void ModelPoseController::MarkReadyB() { Ready = true; }
+void ModelPoseController::MarkReadyA() {
+    Ready = true;
+}
+void ModelPoseController::MarkReadyB() {
+    Ready = true;
+}

@@ -9,6 +9,10 @@ std::string PanelTexts::productText(int product, int index) {
     return BuildData::text("Product" + std::to_string(product) + "." + names[index]);
 }
 
-std::string PanelTexts::infoCommonText(int n) { return BuildData::text("InfoCommon" + std::to_string(n)); }
+std::string PanelTexts::infoCommonText(int n) {
+    return BuildData::text("InfoCommon" + std::to_string(n));
+}
 
-std::string PanelTexts::infoProductOneText() { return BuildData::text("InfoProductOne"); }
+std::string PanelTexts::infoProductOneText() {
+    return BuildData::text("InfoProductOne");
+}

@@ -17,7 +17,9 @@ const ClassInfo& PercentLabel::Class() {
 
 PercentLabel::PercentLabel() : PercentSuffix(BuildData::text("PercentSuffix")) {}
 
-void PercentLabel::Start() { TargetLabel = GetComponent<ngui::UILabel>(); }
+void PercentLabel::Start() {
+    TargetLabel = GetComponent<ngui::UILabel>();
+}
 
 void PercentLabel::SetPercent(float value) {
     const int n = Mathf::RoundToInt(value * 100.0f);

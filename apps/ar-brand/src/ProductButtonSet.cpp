@@ -6,16 +6,19 @@
 using namespace engine;
 
 template <int N> const ClassInfo& ProductButtonSet<N>::Class() {
-    static const ClassInfo info = ClassBuilder<ProductButtonSet<N>>("ProductButtonSet" + std::to_string(N))
-                                      .template base<MonoBehaviour>()
-                                      .method("OpenProductDocument", &ProductButtonSet<N>::OpenProductDocument)
-                                      .method("ShowProductInfo", &ProductButtonSet<N>::ShowProductInfo)
-                                      .method("ShowProductDetails", &ProductButtonSet<N>::ShowProductDetails)
-                                      .build();
+    static const ClassInfo info =
+        ClassBuilder<ProductButtonSet<N>>("ProductButtonSet" + std::to_string(N))
+            .template base<MonoBehaviour>()
+            .method("OpenProductDocument", &ProductButtonSet<N>::OpenProductDocument)
+            .method("ShowProductInfo", &ProductButtonSet<N>::ShowProductInfo)
+            .method("ShowProductDetails", &ProductButtonSet<N>::ShowProductDetails)
+            .build();
     return info;
 }
 
-template <int N> void ProductButtonSet<N>::OpenProductDocument() { DocumentViewerController::OpenDocument(N); }
+template <int N> void ProductButtonSet<N>::OpenProductDocument() {
+    DocumentViewerController::OpenDocument(N);
+}
 
 namespace {
 void hidePanels(MenuController& menu) {

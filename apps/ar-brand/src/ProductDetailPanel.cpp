@@ -41,7 +41,15 @@ void ProductDetailPanel::openLink(int link) {
     DocumentViewerController::OpenDocument(documents[ProductIndex][link]);
 }
 
-void ProductDetailPanel::OpenFirstLink() { openLink(0); }
-void ProductDetailPanel::OpenSecondLink() { openLink(1); }
-void ProductDetailPanel::OpenThirdLink() { openLink(2); }
-void ProductDetailPanel::ClosePanel() { gameObject()->SetActive(false); }
+void ProductDetailPanel::OpenFirstLink() {
+    openLink(0);
+}
+void ProductDetailPanel::OpenSecondLink() {
+    openLink(1);
+}
+void ProductDetailPanel::OpenThirdLink() {
+    openLink(2);
+}
+void ProductDetailPanel::ClosePanel() {
+    gameObject()->SetActive(false);
+}

@@ -41,7 +41,15 @@ void ProductInfoPanel::SetProduct(int p) {
     gameObject()->SetActive(true);
 }
 
-void ProductInfoPanel::OpenFirstDocument() { DocumentViewerController::OpenDocument(6); }
-void ProductInfoPanel::OpenSecondDocument() { DocumentViewerController::OpenDocument(7); }
-void ProductInfoPanel::OpenThirdDocument() { DocumentViewerController::OpenDocument(5); }
-void ProductInfoPanel::ClosePanel() { gameObject()->SetActive(false); }
+void ProductInfoPanel::OpenFirstDocument() {
+    DocumentViewerController::OpenDocument(6);
+}
+void ProductInfoPanel::OpenSecondDocument() {
+    DocumentViewerController::OpenDocument(7);
+}
+void ProductInfoPanel::OpenThirdDocument() {
+    DocumentViewerController::OpenDocument(5);
+}
+void ProductInfoPanel::ClosePanel() {
+    gameObject()->SetActive(false);
+}

@@ -15,7 +15,9 @@ const ClassInfo& ProgressPingPong::Class() {
     return info;
 }
 
-void ProgressPingPong::Start() { ProgressBar = GetComponentInChildren<ngui::UIProgressBar>(); }
+void ProgressPingPong::Start() {
+    ProgressBar = GetComponentInChildren<ngui::UIProgressBar>();
+}
 
 void ProgressPingPong::Update() {
     ProgressBar->setValue(ProgressBar->value() + FillDirection * Time::deltaTime() * FillSpeed);

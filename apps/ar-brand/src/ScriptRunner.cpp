@@ -53,7 +53,8 @@ int count(const std::string& s) {
 Ref<GameObject> object(const std::string& name) {
     auto go = Engine::get().findIncludingInactive(name);
     if (!go)
-        throw ScriptError("no object named '" + name + "' in scene '" + Engine::get().activeSceneName() + "'");
+        throw ScriptError("no object named '" + name + "' in scene '" + Engine::get().activeSceneName() +
+                          "'");
     return go;
 }
 
@@ -195,10 +196,11 @@ void ScriptRunner::print(const std::string& what) {
         if (!viewer)
             out_ << ", no viewer in this scene\n";
         else if (!viewer->isDocumentLoaded())
-            out_ << ", nothing shown (" << (viewer->documentLocation().empty() ? "not opened" : viewer->documentLocation())
-                 << ")\n";
+            out_ << ", nothing shown ("
+                 << (viewer->documentLocation().empty() ? "not opened" : viewer->documentLocation()) << ")\n";
         else
-            out_ << ", \"" << viewer->documentLocation() << "\", " << viewer->pageCount() << (viewer->pageCount() == 1 ? " page\n" : " pages\n");
+            out_ << ", \"" << viewer->documentLocation() << "\", " << viewer->pageCount()
+                 << (viewer->pageCount() == 1 ? " page\n" : " pages\n");
         return;
     }
     auto go = object(what);

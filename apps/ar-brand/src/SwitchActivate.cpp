@@ -17,5 +17,6 @@ const ClassInfo& SwitchActivate::Class() {
 
 void SwitchActivate::ApplySwitchActivation() {
     if (ActivationTarget)
-        ngui::NGUITools::SetActive(ActivationTarget, transform()->parent()->GetComponent<SwitchStateSetter>()->SwitchOn);
+        ngui::NGUITools::SetActive(ActivationTarget,
+                                   transform()->parent()->GetComponent<SwitchStateSetter>()->SwitchOn);
 }

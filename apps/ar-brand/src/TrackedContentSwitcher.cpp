@@ -15,7 +15,9 @@ const ClassInfo& TrackedContentSwitcher::Class() {
     return info;
 }
 
-void TrackedContentSwitcher::Awake() { Instance = Ref<TrackedContentSwitcher>(this); }
+void TrackedContentSwitcher::Awake() {
+    Instance = Ref<TrackedContentSwitcher>(this);
+}
 
 void TrackedContentSwitcher::HideAllContent() {
     for (auto& item : Items)

@@ -12,4 +12,6 @@ const ClassInfo& ViewerBackButton::Class() {
     return info;
 }
 
-void ViewerBackButton::GoBackToMenu() { DocumentViewerController::Instance->ReturnToMenu(); }
+void ViewerBackButton::GoBackToMenu() {
+    DocumentViewerController::Instance->ReturnToMenu();
+}

@@ -87,9 +87,10 @@ TEST_F(PackagedBuild, EveryTaggedModelHasAColliderAndAPoseController) {
 }
 
 TEST_F(PackagedBuild, EveryTextTheScriptsReadIsThere) {
-    for (const char* k : {"ModelTag", "MenuSceneName", "ViewerSceneName", "OnlineViewerSceneName", "ConnectivityAddress",
-                          "DocumentNameReplace", "DocumentNameReplacement", "DocumentFileSuffix", "PercentSuffix",
-                          "InfoCommon1", "InfoCommon2", "InfoProductOne"})
+    for (const char* k :
+         {"ModelTag", "MenuSceneName", "ViewerSceneName", "OnlineViewerSceneName", "ConnectivityAddress",
+          "DocumentNameReplace", "DocumentNameReplacement", "DocumentFileSuffix", "PercentSuffix",
+          "InfoCommon1", "InfoCommon2", "InfoProductOne"})
         EXPECT_NO_THROW(BuildData::text(k)) << k;
     for (int p = 0; p < 5; ++p)
         for (const char* n : {"Title", "Text1", "Text2", "Text3"})
@@ -103,7 +104,8 @@ TEST_F(PackagedBuild, EveryTextTheScriptsReadIsThere) {
 
 TEST_F(KestovaTest, MalformedScenesAreLoadErrorsWithTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"objects": [{"name": "A", "components": [{"type": "Teleporter"}]}]})", "unknown component type 'Teleporter'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Teleporter"}]}]})",
+         "unknown component type 'Teleporter'"},
         {R"({"objects": [{"name": "A", "components": [{"type": "ModelPoseController", "fields": {"Speed": 3}}]}]})",
          "unknown field 'Speed'"},
         {R"({"objects": [{"name": "A", "components": [{"type": "ModelPoseController", "fields": {"Model": {"ref": "b"}}}]}]})",

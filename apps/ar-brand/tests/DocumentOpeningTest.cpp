@@ -48,7 +48,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     std::atomic<int> hits{0};
 
 private:
@@ -95,10 +97,11 @@ protected:
 } // namespace
 
 TEST_F(DocumentOpening, SuccessStatusesAreTwoHundredToTwoNinetyEight) {
-    const std::pair<int, bool> cases[] = {{200, true}, {204, true}, {298, true}, {299, false},
+    const std::pair<int, bool> cases[] = {{200, true},  {204, true},  {298, true}, {299, false},
                                           {300, false}, {404, false}, {500, false}};
     for (auto [status, success] : cases) {
-        const std::string text = DocumentViewerController::FetchUrlText(server.url("/status/" + std::to_string(status)));
+        const std::string text =
+            DocumentViewerController::FetchUrlText(server.url("/status/" + std::to_string(status)));
         EXPECT_EQ(text.size(), success ? 80u : 0u) << status;
         if (success) {
             EXPECT_EQ(text, std::string(80, '\0')) << status; // an empty body still gives 80 NULs
@@ -178,7 +181,8 @@ TEST_F(DocumentOpening, ViewerStartConfiguresTheViewerForTheSelectedNumber) {
         DocumentViewerController::OpenDocument(c.index);
         Engine::get().tick(0.02f);
         Engine::get().tick(0.02f);
-        auto viewer = Engine::get().findIncludingInactive("PDFViewer")->GetComponent<pdfrenderer::PDFViewer>();
+        auto viewer =
+            Engine::get().findIncludingInactive("PDFViewer")->GetComponent<pdfrenderer::PDFViewer>();
         EXPECT_TRUE(viewer->gameObject()->activeSelf());
         EXPECT_EQ(viewer->Folder, "docs");
         EXPECT_EQ(viewer->FileName, c.file);

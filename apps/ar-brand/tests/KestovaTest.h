@@ -50,7 +50,8 @@ protected:
         engine::BuildData::clear();
     }
 
-    static engine::Ref<engine::GameObject> make(const std::string& name, const engine::Ref<engine::GameObject>& parent = {},
+    static engine::Ref<engine::GameObject> make(const std::string& name,
+                                                const engine::Ref<engine::GameObject>& parent = {},
                                                 engine::Vector3 localPosition = {}) {
         auto go = engine::GameObject::Create(name);
         if (parent)

@@ -152,11 +152,31 @@ TEST_F(Menu, DocumentNumbersOfTheButtons) {
         {[&] { info->OpenFirstDocument(); }, 6},
         {[&] { info->OpenSecondDocument(); }, 7},
         {[&] { info->OpenThirdDocument(); }, 5},
-        {[&] { detail->SetProduct(3); detail->OpenSecondLink(); }, 13},
-        {[&] { detail->SetProduct(0); detail->OpenFirstLink(); }, 18},
-        {[&] { detail->SetProduct(1); detail->OpenThirdLink(); }, 11},
-        {[&] { detail->SetProduct(2); detail->OpenThirdLink(); }, 23},
-        {[&] { detail->SetProduct(4); detail->OpenFirstLink(); }, 15},
+        {[&] {
+             detail->SetProduct(3);
+             detail->OpenSecondLink();
+         },
+         13},
+        {[&] {
+             detail->SetProduct(0);
+             detail->OpenFirstLink();
+         },
+         18},
+        {[&] {
+             detail->SetProduct(1);
+             detail->OpenThirdLink();
+         },
+         11},
+        {[&] {
+             detail->SetProduct(2);
+             detail->OpenThirdLink();
+         },
+         23},
+        {[&] {
+             detail->SetProduct(4);
+             detail->OpenFirstLink();
+         },
+         15},
     };
     for (const Case& c : cases) {
         DocumentViewerController::SelectedDocumentIndex = -1;

@@ -40,7 +40,8 @@ protected:
     }
     Gesture at(const Ref<GameObject>& picked, Vector2 offset = {}) {
         Gesture g;
-        const Vector3 s = cam->WorldToScreenPoint(picked ? picked->transform()->position() : Vector3(0, 20, 0));
+        const Vector3 s =
+            cam->WorldToScreenPoint(picked ? picked->transform()->position() : Vector3(0, 20, 0));
         g.position = Vector2{s.x, s.y} + offset;
         g.pickedObject = picked;
         return g;
@@ -115,8 +116,10 @@ TEST_F(Gestures, DragRotatesFromTheTouchStartPointOnlyWhenTheFingerMoves) {
     EXPECT_NE(afterDrag, Quaternion::identity());
     // The touch-start point turns towards the point now under the finger.
     const Vector3 centre = t->position();
-    const Vector3 under = ModelGestureController::RaycastPickedObject(models[0], moved.position.x, moved.position.y);
-    EXPECT_LT(Vector3::Distance(centre + afterDrag * (reference - centre), under), Vector3::Distance(reference, under));
+    const Vector3 under =
+        ModelGestureController::RaycastPickedObject(models[0], moved.position.x, moved.position.y);
+    EXPECT_LT(Vector3::Distance(centre + afterDrag * (reference - centre), under),
+              Vector3::Distance(reference, under));
     EXPECT_TRUE(controller->DragReferencePoint == reference);
 
     EasyTouch::On_Swipe.raise(moved); // swipes run the same handler
@@ -150,8 +153,8 @@ TEST_F(Gestures, NothingReachesTheModelsAfterDisableOrDestroy) {
     EXPECT_EQ(EasyTouch::On_Drag.handlerCount(), 1u);
     EXPECT_EQ(EasyTouch::On_Swipe.handlerCount(), 1u);
     controller->setEnabled(false);
-    for (auto* e : {&EasyTouch::On_TouchStart, &EasyTouch::On_SimpleTap, &EasyTouch::On_Drag, &EasyTouch::On_Swipe,
-                    &EasyTouch::On_PinchIn, &EasyTouch::On_PinchOut})
+    for (auto* e : {&EasyTouch::On_TouchStart, &EasyTouch::On_SimpleTap, &EasyTouch::On_Drag,
+                    &EasyTouch::On_Swipe, &EasyTouch::On_PinchIn, &EasyTouch::On_PinchOut})
         EXPECT_EQ(e->handlerCount(), 0u);
     EasyTouch::On_SimpleTap.raise(at(models[0]));
     EXPECT_FALSE(poses[0]->MovingToPresentation);

@@ -19,12 +19,15 @@ TEST_F(KestovaTest, BundledDemoRunsOnThePackagedBuild) {
     LogCapture log;
     runner.run(demo, "demo");
     const std::string text = out.str();
-    EXPECT_NE(text.find("Model0: active, position (-6.00, 0.50, -4.00), rotation (0.00, 30.00, 0.00), scale (1.20, 1.20, 1.20)"),
+    EXPECT_NE(text.find("Model0: active, position (-6.00, 0.50, -4.00), rotation (0.00, 30.00, 0.00), scale "
+                        "(1.20, 1.20, 1.20)"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("scene: Viewer\n"), std::string::npos);
-    EXPECT_NE(text.find("viewer: document 0, \"products/Avelor_leaflet.pdf\", 1 page\n"), std::string::npos) << text;
-    EXPECT_EQ(text.substr(text.rfind("scene:")), "scene: Menu\n> print Model0\n" + text.substr(text.rfind("Model0:")));
+    EXPECT_NE(text.find("viewer: document 0, \"products/Avelor_leaflet.pdf\", 1 page\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.substr(text.rfind("scene:")),
+              "scene: Menu\n> print Model0\n" + text.substr(text.rfind("Model0:")));
     EXPECT_EQ(log.count(LogType::Exception), 0u);
     EXPECT_EQ(log.count(LogType::Error), 0u);
 }

@@ -29,8 +29,11 @@ TEST_F(TrackedContent, ContentShowsOnlyForTheVisibleCurrentModelAtItsPresentatio
     struct Case {
         bool targetIsCurrent, visible, atPresentation, shown;
     };
-    const Case cases[] = {{true, true, true, true},    {true, true, false, false}, {true, false, true, false},
-                          {false, true, true, false},  {false, false, false, false}};
+    const Case cases[] = {{true, true, true, true},
+                          {true, true, false, false},
+                          {true, false, true, false},
+                          {false, true, true, false},
+                          {false, false, false, false}};
     for (const Case& c : cases) {
         auto current = model("Current", c.visible, c.atPresentation);
         auto other = model("Other", true, true);
@@ -41,8 +44,7 @@ TEST_F(TrackedContent, ContentShowsOnlyForTheVisibleCurrentModelAtItsPresentatio
         s->Items = {{c.targetIsCurrent ? current : other, content}};
         content->SetActive(!c.shown);
         s->RefreshContent();
-        EXPECT_EQ(content->activeSelf(), c.shown)
-            << c.targetIsCurrent << c.visible << c.atPresentation;
+        EXPECT_EQ(content->activeSelf(), c.shown) << c.targetIsCurrent << c.visible << c.atPresentation;
         EXPECT_EQ(TrackedContentSwitcher::Instance, s);
     }
 }
@@ -99,7 +101,7 @@ TEST_F(TrackedContent, BillboardTurnsItsUpAxisTowardsTheCamera) {
         ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
         expectNear(sign->transform()->up(), -cam->transform()->forward());
     }
-    cam->transform()->setEulerAngles({90, 0, 0});  // forward is -y: looking straight down
+    cam->transform()->setEulerAngles({90, 0, 0}); // forward is -y: looking straight down
     Engine::get().tick(0.02f);
     EXPECT_EQ(sign->transform()->rotation(), Quaternion::identity());
 }

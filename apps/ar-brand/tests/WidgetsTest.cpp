@@ -10,6 +10,7 @@
 
 #include "engine/ngui/TweenPosition.h"
 #include "engine/ngui/UIButton.h"
+#include "engine/ngui/UISlider.h"
 
 using namespace engine;
 
@@ -18,8 +19,9 @@ TEST_F(KestovaTest, PercentLabelRoundsHalvesToEven) {
     auto label = go->AddComponent<ngui::UILabel>();
     auto percent = go->AddComponent<PercentLabel>();
     Engine::get().tick(0.02f);
-    const std::pair<float, const char*> cases[] = {
-        {0.5f, "50 %"}, {1.0f, "100 %"}, {0.125f, "12 %"}, {0.375f, "38 %"}, {0.0f, "0 %"}, {0.005f, "0 %"}, {0.015f, "2 %"}};
+    const std::pair<float, const char*> cases[] = {{0.5f, "50 %"},   {1.0f, "100 %"}, {0.125f, "12 %"},
+                                                   {0.375f, "38 %"}, {0.0f, "0 %"},   {0.005f, "0 %"},
+                                                   {0.015f, "2 %"}};
     for (auto [v, want] : cases) {
         percent->SetPercent(v);
         EXPECT_EQ(label->text(), want) << v;

@@ -17,19 +17,6 @@ GestureEvent EasyTouch::On_Swipe;
 GestureEvent EasyTouch::On_PinchIn;
 GestureEvent EasyTouch::On_PinchOut;
 
-void GestureEvent::raise(const Gesture& g) {
-    std::erase_if(handlers_, [](const Handler& h) { return !h.owner; });
-    const auto snapshot = handlers_;
-    for (const auto& h : snapshot)
-        if (h.owner)
-            Engine::get().invoke(h.owner.get(), [&] { h.call(g); });
-}
-
-std::size_t GestureEvent::handlerCount() {
-    std::erase_if(handlers_, [](const Handler& h) { return !h.owner; });
-    return handlers_.size();
-}
-
 Ref<GameObject> EasyTouch::Pick(const Vector2& screen) {
     auto cam = Camera::main();
     if (!cam)
@@ -59,7 +46,8 @@ void EasyTouch::QueueTap(const Vector2& screen) {
     });
 }
 
-void EasyTouch::QueueDragStep(const Vector2& screen, const Vector2& delta, const Ref<GameObject>& picked, bool swipe) {
+void EasyTouch::QueueDragStep(const Vector2& screen, const Vector2& delta, const Ref<GameObject>& picked,
+                              bool swipe) {
     Engine::get().queueInput([=] {
         Gesture g;
         g.position = screen;

@@ -22,7 +22,8 @@ void EventDelegate::Execute() const {
         Component* src = parameterSource.operator->();
         const FieldInfo* f = src->classInfo().findField(parameterField);
         if (!f || !f->get)
-            throw EngineException("ArgumentException", "No value field '" + parameterField + "' for a parameter.");
+            throw EngineException("ArgumentException",
+                                  "No value field '" + parameterField + "' for a parameter.");
         arg = f->get(*src);
     }
     m->call(*t, arg);

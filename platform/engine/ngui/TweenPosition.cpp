@@ -11,6 +11,8 @@ const ClassInfo& TweenPosition::Class() {
     return info;
 }
 
-void TweenPosition::OnUpdate(float factor, bool) { transform()->setLocalPosition(Vector3::LerpUnclamped(from, to, factor)); }
+void TweenPosition::OnUpdate(float factor, bool) {
+    transform()->setLocalPosition(Vector3::LerpUnclamped(from, to, factor));
+}
 
 } // namespace engine::ngui

@@ -3,7 +3,8 @@
 namespace engine::ngui {
 
 const ClassInfo& UILabel::Class() {
-    static const ClassInfo info = ClassBuilder<UILabel>("UILabel").base<UIWidget>().field("text", &UILabel::text_).build();
+    static const ClassInfo info =
+        ClassBuilder<UILabel>("UILabel").base<UIWidget>().field("text", &UILabel::text_).build();
     return info;
 }
 

@@ -15,11 +15,6 @@ const ClassInfo& UIProgressBar::Class() {
     return info;
 }
 
-const ClassInfo& UISlider::Class() {
-    static const ClassInfo info = ClassBuilder<UISlider>("UISlider").base<UIProgressBar>().build();
-    return info;
-}
-
 void UIProgressBar::setValue(float v) {
     v = Mathf::Clamp01(v);
     if (v == value_)

@@ -20,9 +20,4 @@ private:
     float value_ = 0;
 };
 
-// A progress bar the user drags.
-class UISlider : public UIProgressBar {
-    ENGINE_CLASS(UISlider)
-};
-
 } // namespace engine::ngui

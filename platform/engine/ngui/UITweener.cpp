@@ -37,12 +37,15 @@ void UITweener::setTweenFactor(float f) {
     Sample(factor_, false);
 }
 
-void UITweener::Update() { advance(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void UITweener::Update() {
+    advance(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void UITweener::advance(float delta) {
     const float dir = forward_ ? 1.0f : -1.0f;
     factor_ += duration > 0 ? dir * delta / duration : dir;
-    const bool finished = duration <= 0 || (forward_ ? factor_ >= 1.0f && delta > 0 : factor_ <= 0.0f && delta > 0) ||
+    const bool finished = duration <= 0 ||
+                          (forward_ ? factor_ >= 1.0f && delta > 0 : factor_ <= 0.0f && delta > 0) ||
                           factor_ > 1.0f || factor_ < 0.0f;
     factor_ = Mathf::Clamp01(factor_);
     if (!finished) {

@@ -21,7 +21,9 @@ const ClassInfo& PDFViewer::Class() {
     return info;
 }
 
-void PDFViewer::OnEnable() { LoadDocument(); }
+void PDFViewer::OnEnable() {
+    LoadDocument();
+}
 
 void PDFViewer::LoadDocument() {
     pageCount_.reset();
@@ -38,7 +40,8 @@ void PDFViewer::LoadDocument() {
         return;
     }
     pageCount_ = doc->pageCount();
-    Debug::Log("PDFViewer: '" + location_ + "' has " + std::to_string(*pageCount_) + " pages", Ref<Object>(this));
+    Debug::Log("PDFViewer: '" + location_ + "' has " + std::to_string(*pageCount_) + " pages",
+               Ref<Object>(this));
 }
 
 } // namespace engine::pdfrenderer

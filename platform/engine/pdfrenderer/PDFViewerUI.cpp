@@ -3,8 +3,10 @@
 namespace engine::pdfrenderer {
 
 const ClassInfo& PDFViewerUI::Class() {
-    static const ClassInfo info =
-        ClassBuilder<PDFViewerUI>("PDFViewerUI").base<MonoBehaviour>().field("Viewer", &PDFViewerUI::Viewer).build();
+    static const ClassInfo info = ClassBuilder<PDFViewerUI>("PDFViewerUI")
+                                      .base<MonoBehaviour>()
+                                      .field("Viewer", &PDFViewerUI::Viewer)
+                                      .build();
     return info;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ngui/TweenPosition.h"
 #include "engine/ngui/UIButton.h"
 #include "engine/ngui/UICamera.h"
-#include "engine/ngui/UIProgressBar.h"
+#include "engine/ngui/UISlider.h"
 #include "engine/vuforia/DefaultTrackableEventHandler.h"
 #include "engine/vuforia/ImageTargetBehaviour.h"
 
@@ -46,8 +46,10 @@ class FinishProbe : public MonoBehaviour {
     void Finished() { seen.push_back(UITweener::current); }
 };
 const ClassInfo& FinishProbe::Class() {
-    static const ClassInfo info =
-        ClassBuilder<FinishProbe>("FinishProbe").base<MonoBehaviour>().method("Finished", &FinishProbe::Finished).build();
+    static const ClassInfo info = ClassBuilder<FinishProbe>("FinishProbe")
+                                      .base<MonoBehaviour>()
+                                      .method("Finished", &FinishProbe::Finished)
+                                      .build();
     return info;
 }
 

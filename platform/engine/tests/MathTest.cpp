@@ -20,15 +20,16 @@ bool finite(const Quaternion& q) {
 } // namespace
 
 TEST(Math, RoundToIntHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},    {12.5f, 12},
-                                           {37.5f, 38}, {-0.5f, 0},  {127.5f, 128}, {0.49f, 0}, {-1.5f, -2}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},     {2.5f, 2},  {12.5f, 12}, {37.5f, 38},
+                                           {-0.5f, 0}, {127.5f, 128}, {0.49f, 0}, {-1.5f, -2}};
     for (auto [v, want] : cases)
         EXPECT_EQ(Mathf::RoundToInt(v), want) << v;
 }
 
 TEST(Math, FromToRotationTurnsOntoTargetIncludingOpposites) {
-    const Vector3 cases[][2] = {{{0, 1, 0}, {0, -1, 0}}, {{1, 0, 0}, {-1, 0, 0}}, {{0, 0, 1}, {0, 0, -1}},
-                                {{0, 1, 0}, {1, 0, 0}},  {{0, 1, 0}, {0, 1, 0}},  {{1, 2, 3}, {-1, -2, -3}},
+    const Vector3 cases[][2] = {{{0, 1, 0}, {0, -1, 0}},         {{1, 0, 0}, {-1, 0, 0}},
+                                {{0, 0, 1}, {0, 0, -1}},         {{0, 1, 0}, {1, 0, 0}},
+                                {{0, 1, 0}, {0, 1, 0}},          {{1, 2, 3}, {-1, -2, -3}},
                                 {{0, 1, 0}, {0.3f, -0.9f, 0.1f}}};
     for (auto& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c[0], c[1]);
@@ -51,7 +52,8 @@ TEST(Math, EulerRoundTripsInZeroTo360) {
         EXPECT_EQ(Quaternion::Euler(back), q) << e.ToString() << " read back as " << back.ToString();
     }
     // Z first, then X, then Y: a point on +z turned by x=90 then y=90 lands on +x.
-    expectNear(Quaternion::Euler(0, 90, 0) * (Quaternion::Euler(90, 0, 0) * Vector3::forward()), Vector3::down());
+    expectNear(Quaternion::Euler(0, 90, 0) * (Quaternion::Euler(90, 0, 0) * Vector3::forward()),
+               Vector3::down());
     expectNear(Quaternion::Euler(90, 90, 0) * Vector3::forward(), Vector3::down());
     expectNear(Quaternion::Euler(0, 90, 90) * Vector3::up(), Vector3::forward());
 }

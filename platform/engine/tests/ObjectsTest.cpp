@@ -1,8 +1,8 @@
 // Message order, activation cascades, destruction, copies and the missing-reference error.
 #include "Recorder.h"
 
-#include "engine/Engine.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/SphereCollider.h"
@@ -118,7 +118,8 @@ TEST_F(Objects, DestroyHappensAtTheEndOfTheFrame) {
     EXPECT_FALSE(go);
     EXPECT_FALSE(child);
     EXPECT_TRUE(go == nullptr);
-    EXPECT_EQ(journal(), (Journal{"r.Update", "c.Update", "r.OnDisable", "c.OnDisable", "r.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(journal(),
+              (Journal{"r.Update", "c.Update", "r.OnDisable", "c.OnDisable", "r.OnDestroy", "c.OnDestroy"}));
     EXPECT_THROW(go->SetActive(true), MissingReferenceException);
 }
 
@@ -169,8 +170,10 @@ class NeedsRenderer : public MonoBehaviour {
     void Awake() override { sawRenderer = static_cast<bool>(GetComponent<Renderer>()); }
 };
 const ClassInfo& NeedsRenderer::Class() {
-    static const ClassInfo info =
-        ClassBuilder<NeedsRenderer>("NeedsRenderer").base<MonoBehaviour>().requireComponent<Renderer>().build();
+    static const ClassInfo info = ClassBuilder<NeedsRenderer>("NeedsRenderer")
+                                      .base<MonoBehaviour>()
+                                      .requireComponent<Renderer>()
+                                      .build();
     return info;
 }
 } // namespace

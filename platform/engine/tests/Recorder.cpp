@@ -43,6 +43,7 @@ const ClassInfo& Recorder::Class() {
 }
 
 const ClassInfo& EarlyRecorder::Class() {
-    static const ClassInfo info = ClassBuilder<EarlyRecorder>("EarlyRecorder").base<Recorder>().executionOrder(-100).build();
+    static const ClassInfo info =
+        ClassBuilder<EarlyRecorder>("EarlyRecorder").base<Recorder>().executionOrder(-100).build();
     return info;
 }

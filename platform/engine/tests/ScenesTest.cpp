@@ -44,13 +44,14 @@ TEST_F(Scenes, LoadingSendsAwakeAndOnEnableInExecutionOrderThenStartNextTick) {
     SceneManager::LoadScene("First");
     EXPECT_TRUE(journal().empty()); // at the next frame
     Engine::get().tick(0.1f);
-    EXPECT_EQ(journal(), (Journal{"E.Awake", "E.OnEnable", "A.Awake", "A.OnEnable", "E.Start", "A.Start", "E.Update",
-                                  "A.Update"}));
+    EXPECT_EQ(journal(), (Journal{"E.Awake", "E.OnEnable", "A.Awake", "A.OnEnable", "E.Start", "A.Start",
+                                  "E.Update", "A.Update"}));
     auto a = Engine::get().find("A")->GetComponent<Recorder>();
     EXPECT_EQ(a->Count, 2);
     EXPECT_EQ(a->Other, Engine::get().findIncludingInactive("B"));
     EXPECT_FALSE(Engine::get().find("B")); // inactive objects are not found by find
-    EXPECT_EQ(Engine::get().find("E")->GetComponent<Recorder>()->Peer, a); // a game object id serves for its component
+    EXPECT_EQ(Engine::get().find("E")->GetComponent<Recorder>()->Peer,
+              a); // a game object id serves for its component
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
 }
 
@@ -62,8 +63,8 @@ TEST_F(Scenes, ANewSceneReplacesTheOldOne) {
     SceneManager::LoadScene("Second");
     Engine::get().tick(0.1f);
     EXPECT_FALSE(a);
-    EXPECT_EQ(journal(), (Journal{"A.OnDisable", "A.OnDestroy", "E.OnDisable", "E.OnDestroy", "S.Awake", "S.OnEnable",
-                                  "S.Start", "S.Update"}));
+    EXPECT_EQ(journal(), (Journal{"A.OnDisable", "A.OnDestroy", "E.OnDisable", "E.OnDestroy", "S.Awake",
+                                  "S.OnEnable", "S.Start", "S.Update"}));
     EXPECT_EQ(Engine::get().rootObjects().size(), 1u);
 }
 
@@ -77,13 +78,15 @@ TEST_F(Scenes, AnUnknownSceneIsLoggedAndNothingChanges) {
 
 TEST_F(Scenes, LoadErrorsNameThePlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "/A: unknown component type 'Nope'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "/A: unknown component type 'Nope'"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"Count": 1.5}}]}]})",
          "Recorder.Count: expected an integer"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"Other": "b"}}]}]})",
          "expected {\"ref\": \"id\"} or null"},
         {R"({"objects": [{"name": "A", "size": 3}]})", "unknown entry 'size'"},
-        {R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})", "/A/B: 'position' must be"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
+         "/A/B: 'position' must be"},
         {R"({"things": []})", "expected {\"objects\": [...]}"},
         {R"({"objects": [)", "scene 'Broken': "},
     };

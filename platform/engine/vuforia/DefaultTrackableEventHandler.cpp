@@ -6,17 +6,20 @@
 namespace engine::vuforia {
 
 const ClassInfo& DefaultTrackableEventHandler::Class() {
-    static const ClassInfo info = ClassBuilder<DefaultTrackableEventHandler>("DefaultTrackableEventHandler")
-                                      .base<MonoBehaviour>()
-                                      .field("onTrackingFound", &DefaultTrackableEventHandler::onTrackingFound)
-                                      .field("onTrackingLost", &DefaultTrackableEventHandler::onTrackingLost)
-                                      .method("OnTrackingFound", &DefaultTrackableEventHandler::OnTrackingFound)
-                                      .method("OnTrackingLost", &DefaultTrackableEventHandler::OnTrackingLost)
-                                      .build();
+    static const ClassInfo info =
+        ClassBuilder<DefaultTrackableEventHandler>("DefaultTrackableEventHandler")
+            .base<MonoBehaviour>()
+            .field("onTrackingFound", &DefaultTrackableEventHandler::onTrackingFound)
+            .field("onTrackingLost", &DefaultTrackableEventHandler::onTrackingLost)
+            .method("OnTrackingFound", &DefaultTrackableEventHandler::OnTrackingFound)
+            .method("OnTrackingLost", &DefaultTrackableEventHandler::OnTrackingLost)
+            .build();
     return info;
 }
 
-void DefaultTrackableEventHandler::Start() { setContentEnabled(false); }
+void DefaultTrackableEventHandler::Start() {
+    setContentEnabled(false);
+}
 
 void DefaultTrackableEventHandler::OnTrackingFound() {
     setContentEnabled(true);

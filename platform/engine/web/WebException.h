@@ -14,7 +14,8 @@ public:
 // An address that is not an absolute http or https address.
 class UriFormatException : public EngineException {
 public:
-    explicit UriFormatException(const std::string& message) : EngineException("UriFormatException", message) {}
+    explicit UriFormatException(const std::string& message)
+        : EngineException("UriFormatException", message) {}
 };
 
 } // namespace engine::web
