@@ -1,0 +1,73 @@
+// kestova [--build DIR] [--frames N] [--script FILE]
+// Loads the build, starts its first scene and runs frames headless: the script's, or the
+// bundled demo's when no script is given.
+#include "KestovaClasses.h"
+#include "ScriptRunner.h"
+
+#include "engine/BuildData.h"
+#include "engine/Engine.h"
+#include "engine/Exceptions.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+int usage() {
+    std::cerr << "usage: kestova [--build DIR] [--frames N] [--script FILE]\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string build = KESTOVA_BUILD_DIR, script;
+    int frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        if (a == "--build")
+            build = argv[++i];
+        else if (a == "--script")
+            script = argv[++i];
+        else if (a == "--frames") {
+            try {
+                frames = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                return usage();
+            }
+            if (frames < 0)
+                return usage();
+        } else
+            return usage();
+    }
+    registerKestovaClasses();
+    try {
+        engine::BuildData::load(build);
+        if (engine::BuildData::sceneNames().empty())
+            throw engine::BuildDataError("the build has no scene");
+        engine::Engine::get().loadSceneNow(engine::BuildData::sceneNames().front());
+    } catch (const engine::BuildDataError& e) {
+        std::cerr << "kestova: " << e.what() << "\n";
+        return 1;
+    }
+    ScriptRunner runner(std::cout);
+    try {
+        if (script.empty() && frames < 0)
+            script = build + "/demo.kscript";
+        if (!script.empty()) {
+            std::ifstream in(script);
+            if (!in) {
+                std::cerr << "kestova: cannot read '" << script << "'\n";
+                return 1;
+            }
+            runner.run(in, script);
+        }
+        if (frames > 0)
+            runner.runFrames(frames);
+    } catch (const ScriptError& e) {
+        std::cerr << "kestova: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}

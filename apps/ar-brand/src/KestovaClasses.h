@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene scripts' component classes for scene loading.
+void registerKestovaClasses();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+// Drives a headless run from a script: events fed by frame (targets found and lost, taps,
+// drags, pinches, button presses, slider values) and prints of the state of named objects.
+// Commands: docs/engine-build.md.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(std::ostream& out) : out_(out) {}
+
+    // Runs the script's commands in order; a malformed command raises ScriptError with its line.
+    void run(std::istream& script, const std::string& scriptName);
+    void runFrames(int n);
+    // One command line (without its line number).
+    void execute(const std::string& line);
+
+    static constexpr float kFrameSeconds = 1.0f / 30.0f;
+
+private:
+    void print(const std::string& what);
+    std::ostream& out_;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

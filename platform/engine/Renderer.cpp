@@ -1,0 +1,10 @@
+#include "engine/Renderer.h"
+
+namespace engine {
+
+const ClassInfo& Renderer::Class() {
+    static const ClassInfo info = ClassBuilder<Renderer>("Renderer").base<Behaviour>().build();
+    return info;
+}
+
+} // namespace engine
