@@ -14,6 +14,8 @@ public:
     // The service's fault code, the HTTP status when it gave none, 0 for
     // failures on this side.
     long faultCode() const { return _faultCode; }
+    // The text "%@" shows: the message.
+    const std::string& description() const { return _message; }
 
 private:
     std::string _message;

@@ -44,6 +44,7 @@ std::shared_ptr<URLConnection> URLConnection::connectionWithRequestDelegate(
 
 void URLConnection::start() {
     _keepAlive = shared_from_this();
+    _pendingWork = std::make_unique<ns::RunLoop::PendingWork>();
     // The network thread holds the connection only weakly, so that the
     // connection and its delegate always end on their own thread.
     std::weak_ptr<URLConnection> weak = _keepAlive;
@@ -123,7 +124,8 @@ void URLConnection::end() {
     _ended = true;
     _delegate.reset();
     _transfer.reset();
-    _keepAlive.reset();
+    _pendingWork.reset();
+    _keepAlive.reset(); // last: callers hold their own reference meanwhile
 }
 
 std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseError(

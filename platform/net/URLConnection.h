@@ -9,9 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace ns {
-class RunLoop;
-}
+#include "foundation/RunLoop.h"
 
 namespace net {
 
@@ -57,6 +55,8 @@ private:
     ns::RunLoop* _runLoop;
     std::shared_ptr<Transfer> _transfer;
     std::shared_ptr<URLConnection> _keepAlive; // while loading
+    // While loading, a test clock waits for the network instead of moving on.
+    std::unique_ptr<ns::RunLoop::PendingWork> _pendingWork;
     bool _ended = false;
 };
 
