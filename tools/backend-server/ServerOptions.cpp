@@ -79,6 +79,10 @@ ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string>& arg
     if (options.dataDirectory.empty()) {
         throw std::invalid_argument("--data DIR is required");
     }
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.dataDirectory, error)) {
+        throw std::invalid_argument("--data: " + options.dataDirectory.string() + " is not a folder");
+    }
     if (options.appId.empty() != options.apiKey.empty()) {
         throw std::invalid_argument("--app-id and --api-key go together");
     }

@@ -171,6 +171,7 @@ TEST_F(ProgramTest, RefusesToStartOnABadCommandLineOrBadData) {
     } cases[] = {
         {{}, 2, "--data DIR is required"},
         {{"--data"}, 2, "--data needs a value"},
+        {{"--data", data + "/missing"}, 2, "/missing is not a folder"},
         {{"--data", data, "--port", "65536"}, 2, "--port needs a number from 0 to 65535"},
         {{"--data", data, "--port", "80x"}, 2, "--port needs a number"},
         {{"--data", data, "--app-id", "ID"}, 2, "--app-id and --api-key go together"},
