@@ -107,6 +107,7 @@ struct FaultCase {
     int status;
     const char* body;
     const char* message; // a part of the fault's message
+    friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BackendFaultTest : public BackendClientTest, public ::testing::WithParamInterface<FaultCase> {};

@@ -193,6 +193,7 @@ struct FailureCase {
     const char* name;
     std::function<std::string(int closedPort)> address;
     long code;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class URLConnectionFailureTest : public URLConnectionTest, public ::testing::WithParamInterface<FailureCase> {};
