@@ -9,6 +9,7 @@
 #include "foundation/Thread.h"
 #include "net/URLConnection.h"
 #include "net/URLError.h"
+#include "ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,28 @@ TEST_F(MyNetworkManagerTest, DataFetchAnswersTheBytesOnTheMainQueueOrNothing) {
         }
     }
     EXPECT_EQ(withBytes, 1);
+}
+
+TEST_F(MyNetworkManagerTest, ImageFetchDecodesTheBytesOrAnswersNothing) {
+    auto png = ns::Data::dataWithContentsOfFile(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/images/kv-logo.png");
+    ASSERT_TRUE(png);
+    server.server().Get("/logo.png", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(png->toString(), "image/png");
+    });
+    std::vector<std::shared_ptr<ui::Image>> images;
+    for (const char* path : {"/logo.png", "/hello", "/missing"}) {
+        MyNetworkManager::instance()->fetchImageFromURLCompletion(server.url(path), [&](std::shared_ptr<ui::Image> image) {
+            EXPECT_TRUE(ns::Thread::isMainThread());
+            images.push_back(std::move(image));
+        });
+        ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return images.size() == 1; }, 30));
+        if (std::string(path) == "/logo.png") {
+            EXPECT_TRUE(images[0]) << "a PNG decodes";
+        } else {
+            EXPECT_FALSE(images[0]) << path;
+        }
+        images.clear();
+    }
 }
 
 TEST(DataDownloader, PercentageStaysInTheThirtyTwoBitRange) {
