@@ -6,6 +6,9 @@
 //
 //   sync_medicines [COUNT]   (default: 20000, then twice as many)
 
+#include "BackendServerProcess.h"
+#include "BenchSupport.h"
+
 #include "MyCoreDataManager.h"
 #include "MyNetworkAdapterBackendLess.h"
 
@@ -22,14 +25,6 @@
 #include "store/Statement.h"
 #include "store/Transaction.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,23 +33,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 constexpr int pageSize = 100;
+constexpr int repetitions = 3;
 const std::string appId = "4D3C2B1A-0F9E-4D8C-9B7A-6F5E4D3C2B1A";
 const std::string apiKey = "1A2B3C4D-5E6F-4A8B-9C0D-1E2F3A4B5C6D";
 const std::vector<std::string> tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"};
-
-std::string makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sync-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
 
 void fail(const char* what) {
     std::fprintf(stderr, "sync_medicines: %s\n", what);
@@ -89,106 +74,9 @@ void writeData(const std::string& folder, int count) {
     std::ofstream(folder + "/settings.json") << ns::Value(ns::Dictionary{{"appId", appId}, {"apiKey", apiKey}}).toJSON();
 }
 
-// The sample backend program on a free loopback port.
-class Backend {
-public:
-    explicit Backend(const std::string& dataFolder) {
-        std::vector<std::string> arguments = {BACKEND_SERVER_PROGRAM, "--data", dataFolder, "--port", "0", "--host",
-                                              "127.0.0.1"};
-        std::vector<char*> argv;
-        for (auto& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        int out[2];
-        if (pipe(out) != 0) {
-            fail("pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            fail("cannot start the backend");
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        std::string line;
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n') {
-            line.push_back(c);
-        }
-        output_ = out[0];
-        const std::string prefix = "listening on ";
-        if (line.rfind(prefix, 0) != 0) {
-            fail("the backend did not start");
-        }
-        address_ = line.substr(prefix.size());
-    }
-    ~Backend() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        close(output_);
-    }
-    const std::string& address() const { return address_; }
-
-private:
-    pid_t pid_ = 0;
-    int output_ = -1;
-    std::string address_;
-};
-
-struct Measure {
-    double seconds = 0;
-    long peakKilobytes = 0;
-};
-
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Runs the work in a child process (the managers are one per process and the
-// network thread does not survive a fork); answers what it measured.
-Measure inChild(const std::function<double()>& work) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        fail("pipe");
-    }
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        Measure measure;
-        measure.seconds = work();
-        measure.peakKilobytes = peakKilobytes();
-        ssize_t written = write(fds[1], &measure, sizeof measure);
-        _exit(written == sizeof measure ? 0 : 7);
-    }
-    close(fds[1]);
-    Measure measure;
-    ssize_t got = read(fds[0], &measure, sizeof measure);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (got != sizeof measure || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        fail("a measured run failed");
-    }
-    return measure;
-}
-
-double seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The application's path: the whole chain into an empty store.
 double syncRun(const std::string& host, int count) {
-    std::string folder = makeFolder();
+    std::string folder = bench::makeFolder("sync-bench");
     ns::Sandbox::setHome(folder + "/home");
     ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
     backend::Client::sharedInstance().initAppIdAPIKey(appId, apiKey);
@@ -197,7 +85,7 @@ double syncRun(const std::string& host, int count) {
     ns::LogCapture quiet(true);
     bool done = false;
     std::shared_ptr<ns::Error> error;
-    double elapsed = seconds([&] {
+    double elapsed = bench::seconds([&] {
         adapter->synchBaseDataWithCompletion([&](const std::shared_ptr<ns::Error>& e) {
             error = e;
             done = true;
@@ -226,27 +114,20 @@ double directRun(const std::string& host, int count) {
         }
         bodies.push_back(body->toString());
     }
-    std::string folder = makeFolder();
+    std::string folder = bench::makeFolder("sync-bench");
     int written = 0;
     double elapsed;
     {
         cd::Database database;
         if (!database.open(folder + "/Plain.sqlite") ||
-            !database.execute("CREATE TABLE MyMedicine (Z_PK INTEGER PRIMARY KEY, entityID TEXT UNIQUE, name TEXT, "
-                              "desc TEXT, category TEXT, subcategory TEXT, owner TEXT, created REAL, updated REAL, "
-                              "price TEXT, status TEXT, competitor TEXT)")) {
+            !database.execute(bench::PlainMedicineSchema)) {
             fail("cannot make the plain database");
         }
-        auto upsert = database.prepare(
-            "INSERT INTO MyMedicine (entityID, name, desc, category, subcategory, owner, created, updated, price, "
-            "status, competitor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entityID) DO UPDATE SET "
-            "name = excluded.name, desc = excluded.desc, category = excluded.category, subcategory = "
-            "excluded.subcategory, owner = excluded.owner, created = excluded.created, updated = excluded.updated, "
-            "price = excluded.price, status = excluded.status, competitor = excluded.competitor");
+        auto upsert = database.prepare(bench::PlainMedicineUpsert);
         if (!upsert) {
             fail("cannot prepare the upsert");
         }
-        elapsed = seconds([&] {
+        elapsed = bench::seconds([&] {
             for (const auto& body : bodies) {
                 auto page = ns::Value::fromJSON(body);
                 if (!page || !page->isArray()) {
@@ -293,15 +174,25 @@ int main(int argc, char** argv) {
     double syncTimes[2];
     for (int run = 0; run < 2; ++run) {
         int n = count << run;
-        std::string data = makeFolder();
+        std::string data = bench::makeFolder("sync-bench-data");
         // Written by a child, so that this process stays small for the measured children.
-        inChild([&] {
+        bench::inChild([&] {
             writeData(data, n);
             return 0.0;
         });
-        Backend server(data);
-        Measure direct = inChild([&] { return directRun(server.address(), n); });
-        Measure sync = inChild([&] { return syncRun(server.address(), n); });
+        BackendServerProcess server;
+        if (server.start(BACKEND_SERVER_PROGRAM, data).empty()) {
+            fail("the backend did not start");
+        }
+        // Each figure is the best of a few runs, so that other work on the
+        // machine counts as little as it can.
+        bench::Measure direct{1e30, 0}, sync{1e30, 0};
+        for (int repetition = 0; repetition < repetitions; ++repetition) {
+            bench::Measure d = bench::inChild([&] { return directRun(server.address(), n); });
+            bench::Measure s = bench::inChild([&] { return syncRun(server.address(), n); });
+            direct = d.seconds < direct.seconds ? d : direct;
+            sync = s.seconds < sync.seconds ? s : sync;
+        }
         syncTimes[run] = sync.seconds;
         double ratio = (n / sync.seconds) / (n / direct.seconds);
         std::printf("%6d records (%d pages): sync %8.0f records/s (%.3f s, peak RSS %ld MiB), direct parse and upsert "
