@@ -32,6 +32,17 @@ inline double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The record count of the command line ("PROGRAM [COUNT]"), 20,000 by
+// default; exits with the usage when it is below the minimum.
+inline int countArgument(int argc, char** argv, int minimum) {
+    int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+    if (count < minimum) {
+        std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], minimum);
+        std::exit(2);
+    }
+    return count;
+}
+
 struct Measure {
     double seconds = 0;
     long peakKilobytes = 0; // of the child process

@@ -123,11 +123,7 @@ double upsertRun(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int count = argc > 1 ? std::atoi(argv[1]) : 20000;
-    if (count < pageSize) {
-        std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], pageSize);
-        return 2;
-    }
+    int count = bench::countArgument(argc, argv, pageSize);
     // Each figure is the best of a few runs, so that other work on the
     // machine does not count.
     constexpr int repetitions = 3;

@@ -165,11 +165,7 @@ double directRun(const std::string& host, int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int count = argc > 1 ? std::atoi(argv[1]) : 20000;
-    if (count < pageSize) {
-        std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], pageSize);
-        return 2;
-    }
+    int count = bench::countArgument(argc, argv, pageSize);
     bool pass = true;
     double syncTimes[2];
     for (int run = 0; run < 2; ++run) {
