@@ -232,6 +232,10 @@ void Transfer::complete(int resultCode) {
 
 void Transfer::timeOut() { complete(CURLE_OPERATION_TIMEDOUT); }
 
+void Transfer::cancelled() {
+    finish(URLError::errorWithCodeDescriptionFailingURL(URLErrorCancelled, "cancelled", _address));
+}
+
 void Transfer::finish(std::shared_ptr<ns::Error> error) {
     if (_completed) {
         return;
