@@ -255,6 +255,9 @@ void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& rec
 }
 
 void View::setNeedsLayout() {
+    // Changes a view makes to itself while laying out belong to that same pass.
+    if (inLayout_)
+        return;
     needsLayout_ = true;
     Window::scheduleLayoutPass();
 }
@@ -263,11 +266,13 @@ void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         auto vc = viewController();
+        inLayout_ = true;
         if (vc)
             vc->viewWillLayoutSubviews();
         layoutSubviews();
         if (vc)
             vc->viewDidLayoutSubviews();
+        inLayout_ = false;
     }
     for (auto& s : std::vector(subviews_))
         s->layoutIfNeeded();
