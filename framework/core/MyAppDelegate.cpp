@@ -1,5 +1,6 @@
 #include "MyAppDelegate.h"
 
+#include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
 
 #include "foundation/Thread.h"
@@ -47,6 +48,7 @@ bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, c
         sharedDelegate() = self;
     }
     setWindow(std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds()));
+    MyBackendSetup::setUpBackendClientAndNetworkAdapter();
     window()->setTintColor(ui::Color::whiteColor());
     ui::TextAttributes title;
     title.foregroundColor = ui::Color::whiteColor();
