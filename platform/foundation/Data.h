@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ns {
+
+// A buffer of bytes.
+class Data {
+public:
+    Data() = default;
+    Data(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    static Data dataWithBytesLength(const void* bytes, size_t length);
+    static Data fromString(std::string_view text);
+    // Nothing when the text is not valid base64.
+    static std::optional<Data> dataWithBase64EncodedString(std::string_view text);
+    // Nothing when the file cannot be read.
+    static std::optional<Data> dataWithContentsOfFile(const std::string& path);
+
+    size_t length() const { return bytes_.size(); }
+    const uint8_t* bytes() const { return bytes_.data(); }
+    std::vector<uint8_t>& vector() { return bytes_; }
+    const std::vector<uint8_t>& vector() const { return bytes_; }
+
+    void appendData(const Data& other);
+    void appendBytesLength(const void* bytes, size_t length);
+    // Grows with zero bytes or cuts.
+    void setLength(size_t length) { bytes_.resize(length); }
+
+    // The bytes as a text (no check of their encoding).
+    std::string toString() const { return std::string(bytes_.begin(), bytes_.end()); }
+    std::string base64EncodedString() const;
+    // "<01020304 0506>", the text "%@" shows.
+    std::string description() const;
+
+    // Atomically: written to a temporary file beside the path, then renamed over it.
+    bool writeToFileAtomically(const std::string& path, bool atomically) const;
+
+    friend bool operator==(const Data& a, const Data& b) { return a.bytes_ == b.bytes_; }
+    friend bool operator!=(const Data& a, const Data& b) { return a.bytes_ != b.bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+} // namespace ns

@@ -1,0 +1,110 @@
+#include "foundation/Date.h"
+
+#include "foundation/Clock.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace ns {
+
+Date::Date() : seconds_(Clock::now()) {}
+
+Date Date::dateWithTimeIntervalSince1970(TimeInterval seconds) { return Date(Since1970{}, seconds); }
+
+Date Date::dateWithTimeIntervalSinceReferenceDate(TimeInterval seconds) {
+    return Date(Since1970{}, seconds + TimeIntervalSince1970ToReferenceDate);
+}
+
+Date Date::dateWithTimeIntervalSinceNow(TimeInterval seconds) { return Date(Since1970{}, Clock::now() + seconds); }
+
+// The platform's distant dates: year 1 and year 4001.
+Date Date::distantPast() { return Date(Since1970{}, -62135769600.0); }
+Date Date::distantFuture() { return Date(Since1970{}, 64092211200.0); }
+
+TimeInterval Date::timeIntervalSinceNow() const { return seconds_ - Clock::now(); }
+
+Date Date::dateByAddingTimeInterval(TimeInterval seconds) const { return Date(Since1970{}, seconds_ + seconds); }
+
+ComparisonResult Date::compare(const Date& other) const {
+    if (seconds_ < other.seconds_)
+        return OrderedAscending;
+    if (seconds_ > other.seconds_)
+        return OrderedDescending;
+    return OrderedSame;
+}
+
+namespace {
+
+// Splits seconds since 1970 into UTC fields and milliseconds.
+bool utcFields(TimeInterval seconds, std::tm& fields, int& millis) {
+    double whole = std::floor(seconds);
+    millis = static_cast<int>(std::lround((seconds - whole) * 1000));
+    if (millis == 1000) {
+        whole += 1;
+        millis = 0;
+    }
+    if (!(whole > -1e15 && whole < 1e15))
+        return false;
+    std::time_t t = static_cast<std::time_t>(whole);
+    return gmtime_r(&t, &fields) != nullptr;
+}
+
+} // namespace
+
+std::string Date::description() const {
+    std::tm f{};
+    int millis = 0;
+    if (!utcFields(seconds_, f, millis))
+        return "(invalid date)";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d +0000", f.tm_year + 1900, f.tm_mon + 1,
+                  f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec);
+    return buffer;
+}
+
+std::string Date::ISO8601String() const {
+    std::tm f{};
+    int millis = 0;
+    if (!utcFields(seconds_, f, millis))
+        return "";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", f.tm_year + 1900, f.tm_mon + 1,
+                  f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec, millis);
+    return buffer;
+}
+
+bool Date::fromISO8601String(const std::string& text, Date& result) {
+    int year, month, day, hour, minute;
+    double second;
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%lf%n", &year, &month, &day, &hour, &minute, &second,
+                    &consumed) != 6)
+        return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second >= 61)
+        return false;
+    std::string zone = text.substr(static_cast<size_t>(consumed));
+    int offset = 0;
+    if (zone == "Z" || zone == "z") {
+        offset = 0;
+    } else {
+        int zh = 0, zm = 0;
+        char sign = 0;
+        if (std::sscanf(zone.c_str(), "%c%2d:%2d", &sign, &zh, &zm) != 3 || (sign != '+' && sign != '-'))
+            return false;
+        offset = (sign == '+' ? 1 : -1) * (zh * 3600 + zm * 60);
+    }
+    std::tm f{};
+    f.tm_year = year - 1900;
+    f.tm_mon = month - 1;
+    f.tm_mday = day;
+    f.tm_hour = hour;
+    f.tm_min = minute;
+    f.tm_sec = 0;
+    std::time_t t = timegm(&f);
+    result = Date(Since1970{}, static_cast<double>(t) + second - offset);
+    return true;
+}
+
+} // namespace ns

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ns {
+
+// A span of time in seconds.
+using TimeInterval = double;
+
+} // namespace ns

@@ -1,0 +1,323 @@
+#include "Server.h"
+
+#include "Fault.h"
+#include "TableStore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <httplib.h>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace backendserver {
+
+namespace {
+
+constexpr int kDefaultPageSize = 10;
+constexpr int kMaxPageSize = 100;
+constexpr std::int64_t kMaxDelayMilliseconds = 60000;
+constexpr std::size_t kMaxUpsertBytes = 32 * 1024 * 1024;
+
+std::string faultBody(int status, const std::string &message) {
+    return nlohmann::json{{"code", status}, {"message", message}}.dump(-1, ' ', false,
+                                                                       nlohmann::json::error_handler_t::replace);
+}
+
+void answerFault(httplib::Response &res, int status, const std::string &message) {
+    res.status = status;
+    res.set_content(faultBody(status, message), "application/json");
+}
+
+void answerJson(httplib::Response &res, const std::string &body) {
+    res.status = 200;
+    res.set_content(body, "application/json");
+}
+
+// Compares without stopping at the first difference, so the time taken
+// does not tell how much of a secret was right.
+bool sameSecret(const std::string &given, const std::string &expected) {
+    if (expected.empty() || given.size() != expected.size()) {
+        return false;
+    }
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    }
+    return difference == 0;
+}
+
+// A whole number parameter in [minimum, maximum], or `fallback` when absent.
+std::int64_t integerParameter(const httplib::Request &req, const std::string &name, std::int64_t fallback,
+                              std::int64_t minimum, std::int64_t maximum) {
+    if (!req.has_param(name)) {
+        return fallback;
+    }
+    const std::string text = req.get_param_value(name);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < minimum ||
+        value > maximum) {
+        throw Fault(400, "bad parameter " + name + ": must be a whole number from " + std::to_string(minimum) +
+                             " to " + std::to_string(maximum));
+    }
+    return value;
+}
+
+std::string requiredParameter(const httplib::Request &req, const std::string &name) {
+    if (!req.has_param(name) || req.get_param_value(name).empty()) {
+        throw Fault(400, "missing parameter " + name);
+    }
+    return req.get_param_value(name);
+}
+
+// Sends the first half of the body, then drops the connection: the client
+// sees a Content-Length that the body never reaches.
+void cutAnswer(httplib::Response &res) {
+    auto body = std::make_shared<std::string>(std::move(res.body));
+    const std::string contentType = res.get_header_value("Content-Type");
+    res.body.clear();
+    const std::size_t half = body->size() / 2;
+    res.set_content_provider(body->size(), contentType,
+                             [body, half](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+                                 if (offset < half) {
+                                     sink.write(body->data() + offset, half - offset);
+                                 }
+                                 return false;
+                             });
+}
+
+const char *contentTypeFor(const std::filesystem::path &path) {
+    static const std::map<std::string, const char *> types = {
+        {".png", "image/png"},        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"},        {".pdf", "application/pdf"}, {".mp4", "video/mp4"},
+        {".mov", "video/quicktime"},  {".txt", "text/plain"},      {".html", "text/html"},
+        {".json", "application/json"}};
+    std::string extension = path.extension().string();
+    for (char &c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const auto it = types.find(extension);
+    return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+// The file below `root` that a decoded request path names, if it is a
+// regular file that stays inside `root` (after following links).
+std::optional<std::filesystem::path> fileBelow(const std::filesystem::path &root, const std::string &relative) {
+    if (root.empty() || relative.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    std::filesystem::path path = root;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string segment = relative.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") {
+            return std::nullopt;
+        }
+        path /= segment;
+        start = end + 1;
+    }
+    std::error_code error;
+    const auto canonicalRoot = std::filesystem::canonical(root, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const auto canonicalPath = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(canonicalPath, error)) {
+        return std::nullopt;
+    }
+    const auto [rootEnd, pathIt] =
+        std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalPath.begin(), canonicalPath.end());
+    if (rootEnd != canonicalRoot.end()) {
+        return std::nullopt;
+    }
+    return canonicalPath;
+}
+
+// One log line per request; control characters of the path are escaped.
+void logRequest(const httplib::Request &req, const httplib::Response &res) {
+    std::string path;
+    for (const char c : req.path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            path += escaped;
+        } else {
+            path += c;
+        }
+    }
+    std::ostringstream line;
+    line << req.method << ' ' << path << ' ' << res.status << '\n';
+    std::cerr << line.str() << std::flush;
+}
+
+} // namespace
+
+struct Server::Routes {
+    httplib::Server http;
+};
+
+Server::Server(TableStore &store, Settings settings)
+    : _store(store), _settings(std::move(settings)), _routes(std::make_unique<Routes>()) {
+    if (!_settings.clock) {
+        _settings.clock = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+    httplib::Server &http = _routes->http;
+    http.set_payload_max_length(kMaxUpsertBytes);
+    http.set_logger(logRequest);
+    http.set_error_handler([](const httplib::Request &, httplib::Response &res) {
+        if (res.body.empty()) {
+            answerFault(res, res.status, res.status == 404 ? "not found" : "bad request");
+        }
+    });
+    http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
+        answerFault(res, 500, "internal error");
+    });
+
+    const auto authorized = [this](const httplib::Request &req) {
+        return sameSecret(req.get_header_value("X-Application-Id"), _settings.appId) &&
+               sameSecret(req.get_header_value("X-Api-Key"), _settings.apiKey);
+    };
+    // Runs an API or control handler: authentication first, then the
+    // handler; a Fault becomes its answer, anything else a 500.
+    const auto guarded = [authorized](const std::function<void(const httplib::Request &, httplib::Response &)> &body) {
+        return [authorized, body](const httplib::Request &req, httplib::Response &res) {
+            if (!authorized(req)) {
+                answerFault(res, 401, "wrong or missing application id or API key");
+                return;
+            }
+            try {
+                body(req, res);
+            } catch (const Fault &fault) {
+                answerFault(res, fault.status(), fault.what());
+            } catch (const std::exception &error) {
+                std::cerr << "internal error: " << error.what() << std::endl;
+                answerFault(res, 500, "internal error");
+            }
+        };
+    };
+
+    const auto find = guarded([this](const httplib::Request &req, httplib::Response &res) {
+        const std::string table = req.matches[1];
+        if (!_store.hasTable(table)) {
+            throw Fault(404, "unknown table '" + table + "'");
+        }
+        if (const auto status = _faults.failure(table)) {
+            throw Fault(*status, "injected fault on table " + table);
+        }
+        const auto pageSize = integerParameter(req, "pageSize", kDefaultPageSize, 1, kMaxPageSize);
+        const auto offset = integerParameter(req, "offset", 0, 0, std::numeric_limits<std::int64_t>::max());
+        std::optional<std::string> where;
+        if (req.has_param("where")) {
+            where = req.get_param_value("where");
+        }
+        answerJson(res, _store.find(table, where, static_cast<int>(pageSize), offset));
+        if (_faults.isCut(table)) {
+            cutAnswer(res);
+        }
+    });
+    http.Get(R"(/api/data/([^/]+))", [this, find](const httplib::Request &req, httplib::Response &res) {
+        _faults.delay();
+        find(req, res);
+    });
+
+    http.Get(R"(/files/(.+))", [this](const httplib::Request &req, httplib::Response &res) {
+        const auto file = fileBelow(_settings.filesDirectory, req.matches[1]);
+        std::ifstream in;
+        if (file) {
+            in.open(*file, std::ios::binary);
+        }
+        if (!in.is_open()) {
+            answerFault(res, 404, "no such file");
+            return;
+        }
+        std::ostringstream content;
+        content << in.rdbuf();
+        res.status = 200;
+        res.set_content(content.str(), contentTypeFor(*file));
+    });
+
+    if (!_settings.control) {
+        return;
+    }
+    const auto knownTable = [this](const httplib::Request &req) {
+        std::string table = requiredParameter(req, "table");
+        if (!_store.hasTable(table)) {
+            throw Fault(404, "unknown table '" + table + "'");
+        }
+        return table;
+    };
+    const auto ok = [](httplib::Response &res) { answerJson(res, R"({"ok":true})"); };
+    http.Post("/control/fail", guarded([this, knownTable, ok](const httplib::Request &req, httplib::Response &res) {
+        const std::string table = knownTable(req);
+        _faults.failTable(table, static_cast<int>(integerParameter(req, "status", 500, 400, 599)));
+        ok(res);
+    }));
+    http.Post("/control/cut", guarded([this, knownTable, ok](const httplib::Request &req, httplib::Response &res) {
+        _faults.cutTable(knownTable(req));
+        ok(res);
+    }));
+    http.Post("/control/delay", guarded([this, ok](const httplib::Request &req, httplib::Response &res) {
+        if (!req.has_param("ms")) {
+            throw Fault(400, "missing parameter ms");
+        }
+        _faults.setDelay(std::chrono::milliseconds(integerParameter(req, "ms", 0, 0, kMaxDelayMilliseconds)));
+        ok(res);
+    }));
+    http.Post("/control/reset", guarded([this, ok](const httplib::Request &, httplib::Response &res) {
+        _faults.reset();
+        ok(res);
+    }));
+    http.Post("/control/upsert", guarded([this, knownTable](const httplib::Request &req, httplib::Response &res) {
+        const std::size_t count = _store.upsert(knownTable(req), req.body, _settings.clock());
+        answerJson(res, nlohmann::json{{"ok", true}, {"count", count}}.dump());
+    }));
+}
+
+Server::~Server() { stop(); }
+
+int Server::start(const std::string &host, int port) {
+    httplib::Server &http = _routes->http;
+    const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) {
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    }
+    _running = true;
+    _thread = std::thread([this] {
+        _routes->http.listen_after_bind();
+        _running = false;
+    });
+    return bound;
+}
+
+bool Server::isRunning() const { return _running; }
+
+void Server::stop() {
+    _faults.shutdown();
+    if (!_thread.joinable()) {
+        return;
+    }
+    // The serving thread may not have begun listening yet, and a stop before
+    // that is lost; so keep asking until it has ended.
+    while (_running) {
+        _routes->http.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    _thread.join();
+}
+
+FaultInjection &Server::faults() { return _faults; }
+
+} // namespace backendserver

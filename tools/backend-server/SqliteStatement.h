@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backendserver {
+
+// A value bound to, or read from, a statement.
+using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// Owns one prepared statement of a SqliteDatabase.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3 *database, const std::string &sql);
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement &&other) noexcept;
+    SqliteStatement &operator=(SqliteStatement &&) = delete;
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    // Binds the parameters ?1, ?2 ... in order.
+    void bind(const std::vector<SqlValue> &values);
+    // Steps once: true while a row is available, false when done.
+    bool step();
+    // Makes the statement ready to be bound and run again.
+    void reset();
+    int columnCount() const;
+    SqlValue column(int index) const;
+
+private:
+    sqlite3 *_database;
+    sqlite3_stmt *_handle = nullptr;
+};
+
+} // namespace backendserver
