@@ -1,0 +1,7 @@
+#include "MyConstants.h"
+
+#include "store/FetchRequest.h"
+
+std::shared_ptr<cd::FetchRequest> MyConstants::fetchRequest() {
+    return cd::FetchRequest::fetchRequestWithEntityName("MyConstants");
+}

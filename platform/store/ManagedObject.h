@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foundation/Data.h"
+#include "foundation/Date.h"
+#include "foundation/Value.h"
+#include "store/AttributeDescription.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cd {
+
+class EntityDescription;
+class ManagedObjectContext;
+
+// One stored record: an object of an entity whose attributes are read and
+// written by name. Values are ns::Value, null when absent; the typed readers
+// answer nothing when the value is absent. Record classes derive from it and
+// offer accessors under the attribute names. A context answers one object per
+// stored row, so the same record fetched twice is the same object.
+class ManagedObject : public std::enable_shared_from_this<ManagedObject> {
+public:
+    ManagedObject();
+    virtual ~ManagedObject();
+    ManagedObject(const ManagedObject&) = delete;
+    ManagedObject& operator=(const ManagedObject&) = delete;
+
+    std::shared_ptr<EntityDescription> entity() const { return entity_; }
+    // The context the object is inserted in or fetched from; null once it is
+    // deleted and saved.
+    std::shared_ptr<ManagedObjectContext> managedObjectContext() const { return context_.lock(); }
+
+    // The attribute's value; null when absent or when the entity has no such attribute.
+    ns::Value valueForKey(const std::string& key) const;
+    // Sets the attribute (see AttributeDescription::storableValue for the
+    // kinds each attribute takes; a value it cannot take makes it absent).
+    // Nothing for a name the entity does not have.
+    void setValueForKey(const ns::Value& value, const std::string& key);
+
+    std::optional<std::string> stringValueForKey(const std::string& key) const;
+    std::optional<ns::Date> dateValueForKey(const std::string& key) const;
+    std::optional<int64_t> integerValueForKey(const std::string& key) const;
+    std::optional<double> doubleValueForKey(const std::string& key) const;
+    std::optional<bool> boolValueForKey(const std::string& key) const;
+    std::optional<ns::Data> dataValueForKey(const std::string& key) const;
+    template <class T> void setOptionalValueForKey(const std::optional<T>& value, const std::string& key) {
+        setValueForKey(value ? ns::Value(*value) : ns::Value(), key);
+    }
+
+    // Pending state in the context: inserted, changed or deleted since the last save.
+    bool isInserted() const { return inserted_; }
+    bool isUpdated() const { return updated_; }
+    bool isDeleted() const { return deleted_; }
+    bool hasChanges() const { return inserted_ || updated_ || deleted_; }
+
+private:
+    friend class EntityDescription;
+    friend class ManagedObjectContext;
+
+    void setEntity(std::shared_ptr<EntityDescription> entity);
+    const ns::Value* value(const std::string& key) const;
+    // A number attribute's value read as the given number kind.
+    std::optional<ns::Value> numberValue(const std::string& key, AttributeType type) const;
+
+    std::shared_ptr<EntityDescription> entity_;
+    std::weak_ptr<ManagedObjectContext> context_;
+    std::vector<ns::Value> values_; // by attribute position
+    int64_t primaryKey_ = 0;        // row in the store; 0 until saved
+    uint64_t pendingOrder_ = 0;     // when it became pending, for a stable result order
+    bool inserted_ = false;
+    bool updated_ = false;
+    bool deleted_ = false;
+};
+
+using ObjectArray = std::vector<std::shared_ptr<ManagedObject>>;
+
+} // namespace cd

@@ -1,0 +1,280 @@
+#include "store/ManagedObjectContext.h"
+
+#include "store/EntityDescription.h"
+#include "store/FetchRequest.h"
+#include "store/ManagedObjectModel.h"
+#include "store/PersistentStore.h"
+#include "store/PersistentStoreCoordinator.h"
+#include "store/Predicate.h"
+#include "store/StoreError.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace cd {
+
+namespace {
+
+std::string numberText(double value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+ManagedObjectContext::ManagedObjectContext() = default;
+
+ManagedObjectContext::~ManagedObjectContext() = default;
+
+void ManagedObjectContext::setPersistentStoreCoordinator(std::shared_ptr<PersistentStoreCoordinator> coordinator) {
+    coordinator_ = std::move(coordinator);
+}
+
+std::shared_ptr<PersistentStore> ManagedObjectContext::store() const {
+    if (!coordinator_ || coordinator_->persistentStores().empty())
+        return nullptr;
+    return coordinator_->persistentStores().front();
+}
+
+std::string ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value) {
+    std::string key = std::to_string(entity.index()) + ':' + std::to_string(attribute) + ':';
+    if (value.isNull())
+        key += 'n';
+    else if (value.isString())
+        key += 's' + value.asString();
+    else if (value.isDate())
+        key += 'd' + numberText(value.asDate().timeIntervalSince1970());
+    else if (value.isBool())
+        key += value.asBool() ? "b1" : "b0";
+    else if (value.isInteger())
+        key += 'i' + std::to_string(value.asInt64());
+    else if (value.isReal())
+        key += 'r' + numberText(value.asDouble());
+    else if (value.isData())
+        key += 'x' + value.asData().toString();
+    return key;
+}
+
+void ManagedObjectContext::indexPendingObject(ManagedObject& object) {
+    const auto& attributes = object.entity_->attributes();
+    for (size_t i = 0; i < attributes.size(); ++i)
+        if (attributes[i].isIndexed())
+            pendingIndex_.emplace(indexKey(*object.entity_, i, object.values_[i]), &object);
+}
+
+void ManagedObjectContext::unindexPendingObject(ManagedObject& object) {
+    const auto& attributes = object.entity_->attributes();
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        if (!attributes[i].isIndexed())
+            continue;
+        auto [begin, end] = pendingIndex_.equal_range(indexKey(*object.entity_, i, object.values_[i]));
+        for (auto it = begin; it != end; ++it) {
+            if (it->second == &object) {
+                pendingIndex_.erase(it);
+                break;
+            }
+        }
+    }
+}
+
+void ManagedObjectContext::removePending(ObjectArray& list, const ManagedObject& object) {
+    auto found = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &object; });
+    if (found != list.end())
+        list.erase(found);
+}
+
+void ManagedObjectContext::insertObject(const std::shared_ptr<ManagedObject>& object) {
+    if (!object || !object->entity_ || object->hasChanges() || object->primaryKey_ != 0 ||
+        object->managedObjectContext())
+        return;
+    auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
+    if (!model || model->entityNamed(object->entity_->name()) != object->entity_)
+        return;
+    object->context_ = weak_from_this();
+    object->inserted_ = true;
+    object->pendingOrder_ = ++pendingCounter_;
+    inserted_.push_back(object);
+    indexPendingObject(*object);
+}
+
+void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& object) {
+    if (!object || object->managedObjectContext().get() != this || object->deleted_)
+        return;
+    if (object->inserted_) {
+        unindexPendingObject(*object);
+        removePending(inserted_, *object);
+        object->inserted_ = false;
+        object->context_.reset();
+        return;
+    }
+    if (object->updated_) {
+        unindexPendingObject(*object);
+        removePending(updated_, *object);
+        object->updated_ = false;
+    }
+    object->deleted_ = true;
+    deleted_.push_back(object);
+}
+
+void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t attribute, const ns::Value& oldValue) {
+    if (object.deleted_)
+        return;
+    const EntityDescription& entity = *object.entity_;
+    if (object.inserted_ || object.updated_) {
+        if (entity.attributes()[attribute].isIndexed()) {
+            auto [begin, end] = pendingIndex_.equal_range(indexKey(entity, attribute, oldValue));
+            for (auto it = begin; it != end; ++it) {
+                if (it->second == &object) {
+                    pendingIndex_.erase(it);
+                    break;
+                }
+            }
+            pendingIndex_.emplace(indexKey(entity, attribute, object.values_[attribute]), &object);
+        }
+        return;
+    }
+    object.updated_ = true;
+    object.pendingOrder_ = ++pendingCounter_;
+    updated_.push_back(object.shared_from_this());
+    indexPendingObject(object);
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::objectForRow(
+    const EntityDescription& entity, int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+    RowKey key{entity.index(), primaryKey};
+    auto found = registered_.find(key);
+    if (found != registered_.end())
+        if (auto object = found->second.lock())
+            return object;
+    auto object = entity.makeObject();
+    object->values_ = readValues();
+    object->primaryKey_ = primaryKey;
+    object->context_ = weak_from_this();
+    registered_[key] = object;
+    if (registered_.size() >= sweepAt_)
+        sweepRegisteredObjects();
+    return object;
+}
+
+void ManagedObjectContext::sweepRegisteredObjects() {
+    std::erase_if(registered_, [](const auto& entry) { return entry.second.expired(); });
+    sweepAt_ = std::max<size_t>(1024, registered_.size() * 2);
+}
+
+std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const FetchRequest& request,
+                                                                          std::shared_ptr<ns::Error>* error) {
+    auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
+    auto entity = request.entity();
+    if (!entity && model)
+        entity = model->entityNamed(request.entityName());
+    if (!entity || !model || model->entityNamed(entity->name()) != entity) {
+        StoreError::fail(error, StoreError::CoreData,
+                         "The fetch request's entity \"" + request.entityName() + "\" is not in the data model.");
+        return std::nullopt;
+    }
+    std::optional<PersistentStore::Condition> condition;
+    bool matchesNothing = false;
+    if (auto predicate = request.predicate()) {
+        if (!predicate->isValid()) {
+            StoreError::fail(error, StoreError::CoreData,
+                             "Unsupported predicate format \"" + predicate->format() + "\".");
+            return std::nullopt;
+        }
+        auto attribute = entity->indexOfAttribute(predicate->keyPath());
+        if (!attribute) {
+            StoreError::fail(error, StoreError::CoreData,
+                             "The key path " + predicate->keyPath() + " is not an attribute of " + entity->name() + ".");
+            return std::nullopt;
+        }
+        // A value the attribute cannot hold equals none of its values.
+        auto value = entity->attributes()[*attribute].storableValue(predicate->value());
+        if (value)
+            condition = PersistentStore::Condition{*attribute, *value};
+        else
+            matchesNothing = true;
+    }
+    auto store = this->store();
+    if (!store) {
+        StoreError::fail(error, StoreError::Operation, "There is no store to fetch from.");
+        return std::nullopt;
+    }
+    ObjectArray results;
+    if (matchesNothing)
+        return results;
+    const bool includePending = request.includesPendingChanges();
+    bool fetched = store->fetchRows(
+        *entity, condition ? &*condition : nullptr,
+        [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+            auto object = objectForRow(*entity, primaryKey, readValues);
+            // Pending objects are matched by their values in memory below.
+            if (includePending && (object->deleted_ || object->updated_))
+                return;
+            results.push_back(std::move(object));
+        },
+        error);
+    if (!fetched)
+        return std::nullopt;
+    if (!includePending)
+        return results;
+
+    std::vector<ManagedObject*> pending;
+    if (condition && entity->attributes()[condition->attribute].isIndexed()) {
+        auto [begin, end] = pendingIndex_.equal_range(indexKey(*entity, condition->attribute, condition->value));
+        for (auto it = begin; it != end; ++it)
+            pending.push_back(it->second);
+    } else {
+        for (const ObjectArray* list : {&inserted_, &updated_})
+            for (const auto& object : *list)
+                if (object->entity_ == entity && (!condition || object->values_[condition->attribute] == condition->value))
+                    pending.push_back(object.get());
+    }
+    std::sort(pending.begin(), pending.end(),
+              [](const ManagedObject* a, const ManagedObject* b) { return a->pendingOrder_ < b->pendingOrder_; });
+    for (ManagedObject* object : pending)
+        results.push_back(object->shared_from_this());
+    return results;
+}
+
+bool ManagedObjectContext::save(std::shared_ptr<ns::Error>* error) {
+    if (!hasChanges())
+        return true;
+    auto store = this->store();
+    if (!store)
+        return StoreError::fail(error, StoreError::Save, "There is no store to save to.");
+    std::vector<PersistentStore::Change> inserts, updates, deletes;
+    inserts.reserve(inserted_.size());
+    for (const auto& object : inserted_)
+        inserts.push_back({object->entity_.get(), 0, &object->values_});
+    for (const auto& object : updated_)
+        updates.push_back({object->entity_.get(), object->primaryKey_, &object->values_});
+    for (const auto& object : deleted_)
+        deletes.push_back({object->entity_.get(), object->primaryKey_, nullptr});
+    std::vector<int64_t> keys;
+    if (!store->saveChanges(inserts, updates, deletes, &keys, error))
+        return false;
+
+    for (size_t i = 0; i < inserted_.size(); ++i) {
+        auto& object = inserted_[i];
+        object->primaryKey_ = keys[i];
+        object->inserted_ = false;
+        registered_[RowKey{object->entity_->index(), object->primaryKey_}] = object;
+    }
+    for (const auto& object : updated_)
+        object->updated_ = false;
+    for (const auto& object : deleted_) {
+        registered_.erase(RowKey{object->entity_->index(), object->primaryKey_});
+        object->deleted_ = false;
+        object->primaryKey_ = 0;
+        object->context_.reset();
+    }
+    inserted_.clear();
+    updated_.clear();
+    deleted_.clear();
+    pendingIndex_.clear();
+    if (registered_.size() >= sweepAt_)
+        sweepRegisteredObjects();
+    return true;
+}
+
+} // namespace cd

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "store/ManagedObject.h"
+
+#include "foundation/Error.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace cd {
+
+class FetchRequest;
+class PersistentStore;
+class PersistentStoreCoordinator;
+class UndoManager;
+
+// The one place records are read and changed: it holds the objects inserted,
+// changed and deleted since the last save (pending changes), answers fetches
+// with those changes taken into account, and writes them to the store in one
+// transaction on save. One object per stored row: a row fetched again answers
+// the object already in use. Used on one thread only.
+class ManagedObjectContext : public std::enable_shared_from_this<ManagedObjectContext> {
+public:
+    ManagedObjectContext();
+    ~ManagedObjectContext();
+    ManagedObjectContext(const ManagedObjectContext&) = delete;
+    ManagedObjectContext& operator=(const ManagedObjectContext&) = delete;
+
+    void setPersistentStoreCoordinator(std::shared_ptr<PersistentStoreCoordinator> coordinator);
+    std::shared_ptr<PersistentStoreCoordinator> persistentStoreCoordinator() const { return coordinator_; }
+    void setUndoManager(std::shared_ptr<UndoManager> undoManager) { undoManager_ = std::move(undoManager); }
+    std::shared_ptr<UndoManager> undoManager() const { return undoManager_; }
+
+    // The objects of the request's entity matching its predicate, in no
+    // defined order (saved rows first, then pending objects in the order they
+    // became pending). With pending changes included, unsaved inserts and
+    // changed values count and deleted objects are left out. Nothing, with
+    // *error set, when the entity or predicate is not usable or the store
+    // cannot be read or there is no store.
+    std::optional<ObjectArray> executeFetchRequestError(const FetchRequest& request,
+                                                        std::shared_ptr<ns::Error>* error);
+    // Writes every pending change in one transaction. True at once when there
+    // is nothing to save; on failure the changes stay pending and *error says why.
+    bool save(std::shared_ptr<ns::Error>* error);
+
+    // Makes a new object (of an entity of this context's model) pending insertion.
+    void insertObject(const std::shared_ptr<ManagedObject>& object);
+    // Marks an object of this context deleted (removed from the store at the
+    // next save); an unsaved insert is simply dropped. Nothing for null.
+    void deleteObject(const std::shared_ptr<ManagedObject>& object);
+
+    bool hasChanges() const { return !inserted_.empty() || !updated_.empty() || !deleted_.empty(); }
+    const ObjectArray& insertedObjects() const { return inserted_; }
+    const ObjectArray& updatedObjects() const { return updated_; }
+    const ObjectArray& deletedObjects() const { return deleted_; }
+
+private:
+    friend class ManagedObject;
+
+    struct RowKey {
+        size_t entity;
+        int64_t primaryKey;
+        bool operator==(const RowKey&) const = default;
+    };
+    struct RowKeyHash {
+        size_t operator()(const RowKey& key) const noexcept {
+            return std::hash<int64_t>()(key.primaryKey) * 31 + key.entity;
+        }
+    };
+
+    void objectDidChangeValue(ManagedObject& object, size_t attribute, const ns::Value& oldValue);
+    std::shared_ptr<PersistentStore> store() const;
+    std::shared_ptr<ManagedObject> objectForRow(const EntityDescription& entity, int64_t primaryKey,
+                                                const std::function<std::vector<ns::Value>()>& readValues);
+    void sweepRegisteredObjects();
+
+    // Index of pending (inserted or changed) objects by the value of each
+    // indexed attribute, so that equality fetches find them without a scan.
+    static std::string indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value);
+    void indexPendingObject(ManagedObject& object);
+    void unindexPendingObject(ManagedObject& object);
+    void removePending(ObjectArray& list, const ManagedObject& object);
+
+    std::shared_ptr<PersistentStoreCoordinator> coordinator_;
+    std::shared_ptr<UndoManager> undoManager_;
+    std::unordered_map<RowKey, std::weak_ptr<ManagedObject>, RowKeyHash> registered_;
+    size_t sweepAt_ = 1024;
+    ObjectArray inserted_;
+    ObjectArray updated_;
+    ObjectArray deleted_;
+    std::unordered_multimap<std::string, ManagedObject*> pendingIndex_;
+    uint64_t pendingCounter_ = 0;
+};
+
+} // namespace cd

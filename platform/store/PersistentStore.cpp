@@ -1,0 +1,398 @@
+#include "store/PersistentStore.h"
+
+#include "store/EntityDescription.h"
+#include "store/ManagedObjectModel.h"
+#include "store/Statement.h"
+#include "store/StoreError.h"
+#include "store/Transaction.h"
+
+#include "foundation/Data.h"
+#include "foundation/Date.h"
+
+#include <map>
+#include <set>
+
+namespace cd {
+
+namespace {
+
+constexpr const char* metadataTable = "Z_METADATA";
+constexpr const char* primaryKeyColumn = "Z_PK";
+constexpr const char* storeVersion = "1";
+
+std::string q(std::string_view name) { return Database::quoteIdentifier(name); }
+
+const char* columnType(AttributeType type) {
+    switch (type) {
+    case AttributeType::String: return "TEXT";
+    case AttributeType::Date: return "REAL";
+    case AttributeType::Integer: return "INTEGER";
+    case AttributeType::Double: return "REAL";
+    case AttributeType::Boolean: return "INTEGER";
+    case AttributeType::Binary: return "BLOB";
+    }
+    return "";
+}
+
+std::string indexName(const std::string& entity, const std::string& attribute) {
+    return "Z_" + entity + "_" + attribute;
+}
+
+std::string createTableSQL(const EntityDescription& entity) {
+    std::string sql = "CREATE TABLE " + q(entity.name()) + " (" + primaryKeyColumn + " INTEGER PRIMARY KEY";
+    for (const auto& attribute : entity.attributes())
+        sql += ", " + q(attribute.name()) + " " + columnType(attribute.attributeType());
+    return sql + ")";
+}
+
+std::string createIndexSQL(const EntityDescription& entity, const AttributeDescription& attribute) {
+    return "CREATE INDEX IF NOT EXISTS " + q(indexName(entity.name(), attribute.name())) + " ON " +
+           q(entity.name()) + " (" + q(attribute.name()) + ")";
+}
+
+void bindValue(Statement& statement, int index, const ns::Value& value, AttributeType type) {
+    if (value.isNull()) {
+        statement.bindNull(index);
+        return;
+    }
+    switch (type) {
+    case AttributeType::String: statement.bindText(index, value.asString()); break;
+    case AttributeType::Date: statement.bindDouble(index, value.asDate().timeIntervalSince1970()); break;
+    case AttributeType::Integer: statement.bindInt64(index, value.asInt64()); break;
+    case AttributeType::Double: statement.bindDouble(index, value.asDouble()); break;
+    case AttributeType::Boolean: statement.bindInt64(index, value.asBool() ? 1 : 0); break;
+    case AttributeType::Binary: {
+        const ns::Data& data = value.asData();
+        statement.bindBlob(index, data.bytes(), data.length());
+        break;
+    }
+    }
+}
+
+ns::Value readValue(const Statement& statement, int column, AttributeType type) {
+    if (statement.columnType(column) == Statement::ColumnType::Null)
+        return ns::Value();
+    switch (type) {
+    case AttributeType::String: return ns::Value(statement.columnText(column));
+    case AttributeType::Date: return ns::Value(ns::Date::dateWithTimeIntervalSince1970(statement.columnDouble(column)));
+    case AttributeType::Integer: return ns::Value(statement.columnInt64(column));
+    case AttributeType::Double: return ns::Value(statement.columnDouble(column));
+    case AttributeType::Boolean: return ns::Value(statement.columnInt64(column) != 0);
+    case AttributeType::Binary: return ns::Value(ns::Data(statement.columnBlob(column)));
+    }
+    return ns::Value();
+}
+
+// Names of the file's tables and indexes; nothing when the file is not a database.
+struct Schema {
+    std::set<std::string> tables;
+    std::set<std::string> indexes;
+};
+
+std::optional<Schema> readSchema(Database& database) {
+    auto statement = database.prepare("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'");
+    if (!statement)
+        return std::nullopt;
+    Schema schema;
+    Statement::Result result;
+    while ((result = statement->step()) == Statement::Result::Row)
+        (statement->columnText(0) == "index" ? schema.indexes : schema.tables).insert(statement->columnText(1));
+    if (result == Statement::Result::Error)
+        return std::nullopt;
+    return schema;
+}
+
+// Column name → declared type of a table; nothing when it cannot be read.
+std::optional<std::map<std::string, std::string>> readColumns(Database& database, const std::string& table) {
+    auto statement = database.prepare("SELECT name, type FROM pragma_table_info(?)");
+    if (!statement)
+        return std::nullopt;
+    statement->bindText(1, table);
+    std::map<std::string, std::string> columns;
+    Statement::Result result;
+    while ((result = statement->step()) == Statement::Result::Row)
+        columns.emplace(statement->columnText(0), statement->columnText(1));
+    if (result == Statement::Result::Error)
+        return std::nullopt;
+    return columns;
+}
+
+std::optional<std::string> readMetadata(Database& database, const std::string& key) {
+    auto statement = database.prepare(std::string("SELECT Z_VALUE FROM ") + metadataTable + " WHERE Z_KEY = ?");
+    if (!statement)
+        return std::nullopt;
+    statement->bindText(1, key);
+    if (statement->step() != Statement::Result::Row)
+        return std::nullopt;
+    return statement->columnText(0);
+}
+
+bool writeMetadata(Database& database, const std::string& key, const std::string& value) {
+    auto statement =
+        database.prepare(std::string("INSERT OR REPLACE INTO ") + metadataTable + " (Z_KEY, Z_VALUE) VALUES (?, ?)");
+    if (!statement)
+        return false;
+    statement->bindText(1, key);
+    statement->bindText(2, value);
+    return statement->run();
+}
+
+std::string fileName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+PersistentStore::PersistentStore(std::shared_ptr<ManagedObjectModel> model) : model_(std::move(model)) {}
+
+PersistentStore::~PersistentStore() = default;
+
+std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::string& path,
+                                                                  std::shared_ptr<ManagedObjectModel> model,
+                                                                  bool migrate, std::shared_ptr<ns::Error>* error) {
+    if (!model) {
+        StoreError::fail(error, StoreError::CoreData, "The store cannot be opened without a data model.");
+        return nullptr;
+    }
+    std::shared_ptr<PersistentStore> store(new PersistentStore(std::move(model)));
+    if (!store->openFile(path, migrate, error))
+        return nullptr;
+    store->prepareSQL();
+    return store;
+}
+
+bool PersistentStore::openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error) {
+    const std::string name = "\"" + fileName(path) + "\"";
+    if (!database_.open(path))
+        return StoreError::fail(error, StoreError::Open,
+                                "The store file " + name + " could not be opened (" + database_.lastErrorMessage() + ").");
+    auto schema = readSchema(database_);
+    if (!schema)
+        return StoreError::fail(error, StoreError::FileReadCorruptFile,
+                                "The store file " + name + " is damaged or is not a database (" +
+                                    database_.lastErrorMessage() + ").");
+
+    std::shared_ptr<ManagedObjectModel> storedModel;
+    const bool isNew = !schema->tables.count(metadataTable);
+    if (isNew) {
+        if (!schema->tables.empty())
+            return StoreError::fail(error, StoreError::InvalidType,
+                                    "The file " + name + " is a database but not a store of this application.");
+    } else {
+        auto version = readMetadata(database_, "version");
+        auto modelText = readMetadata(database_, "model");
+        std::string modelError;
+        if (modelText)
+            storedModel = ManagedObjectModel::modelWithJSON(*modelText, &modelError);
+        if (!version || !modelText || !storedModel)
+            return StoreError::fail(error, StoreError::FileReadCorruptFile,
+                                    "The store file " + name + " is damaged: its data model cannot be read.");
+        if (*version != storeVersion)
+            return StoreError::fail(error, StoreError::IncompatibleSchema,
+                                    "The store file " + name + " has an unknown format version " + *version + ".");
+    }
+
+    // What the file needs to match the current model. Changes to the model's
+    // tables and columns are a migration; new indexes are not.
+    std::vector<std::string> plan;
+    bool migration = false;
+    if (isNew)
+        plan.push_back(std::string("CREATE TABLE ") + metadataTable + " (Z_KEY TEXT PRIMARY KEY, Z_VALUE TEXT)");
+    for (const auto& entity : model_->entities()) {
+        if (!schema->tables.count(entity->name())) {
+            plan.push_back(createTableSQL(*entity));
+            migration = migration || !isNew;
+        } else {
+            auto columns = readColumns(database_, entity->name());
+            if (!columns)
+                return StoreError::fail(error, StoreError::FileReadCorruptFile,
+                                        "The store file " + name + " is damaged (" + database_.lastErrorMessage() +
+                                            ").");
+            if (!columns->count(primaryKeyColumn))
+                return StoreError::fail(error, StoreError::IncompatibleSchema,
+                                        "The table " + entity->name() + " of the store file " + name +
+                                            " was not made by this store.");
+            auto storedEntity = storedModel ? storedModel->entityNamed(entity->name()) : nullptr;
+            for (const auto& attribute : entity->attributes()) {
+                auto column = columns->find(attribute.name());
+                if (column == columns->end()) {
+                    plan.push_back("ALTER TABLE " + q(entity->name()) + " ADD COLUMN " + q(attribute.name()) + " " +
+                                   columnType(attribute.attributeType()));
+                    migration = true;
+                    continue;
+                }
+                const AttributeDescription* stored = storedEntity ? storedEntity->attributeNamed(attribute.name()) : nullptr;
+                bool sameType = stored ? stored->attributeType() == attribute.attributeType()
+                                       : column->second == columnType(attribute.attributeType());
+                if (!sameType)
+                    return StoreError::fail(error, StoreError::IncompatibleVersionHash,
+                                            "The store file " + name + " cannot be migrated: the attribute " +
+                                                entity->name() + "." + attribute.name() + " changed its type.");
+            }
+            for (const auto& [column, type] : *columns) {
+                if (column == primaryKeyColumn || entity->attributeNamed(column))
+                    continue;
+                std::string index = indexName(entity->name(), column);
+                if (schema->indexes.count(index))
+                    plan.push_back("DROP INDEX " + q(index));
+                plan.push_back("ALTER TABLE " + q(entity->name()) + " DROP COLUMN " + q(column));
+                migration = true;
+            }
+        }
+        for (const auto& attribute : entity->attributes())
+            if (attribute.isIndexed() && !schema->indexes.count(indexName(entity->name(), attribute.name())))
+                plan.push_back(createIndexSQL(*entity, attribute));
+    }
+    if (storedModel) {
+        for (const auto& entity : storedModel->entities()) {
+            if (!model_->entityNamed(entity->name()) && schema->tables.count(entity->name())) {
+                plan.push_back("DROP TABLE " + q(entity->name()));
+                migration = true;
+            }
+        }
+    }
+    if (migration && !migrate)
+        return StoreError::fail(error, StoreError::IncompatibleVersionHash,
+                                "The model used to open the store is incompatible with the one used to create the "
+                                "store " + name + ".");
+
+    const std::string modelText = model_->JSONRepresentation();
+    if (plan.empty() && storedModel && storedModel->JSONRepresentation() == modelText)
+        return true;
+    Transaction transaction(database_);
+    bool done = transaction.isActive();
+    for (size_t i = 0; done && i < plan.size(); ++i)
+        done = database_.execute(plan[i]);
+    done = done && writeMetadata(database_, "version", storeVersion) && writeMetadata(database_, "model", modelText) &&
+           transaction.commit();
+    if (!done)
+        return StoreError::fail(error, isNew ? StoreError::Open : StoreError::Migration,
+                                std::string(isNew ? "The store file " + name + " could not be created ("
+                                                  : "The store file " + name + " could not be migrated (") +
+                                    database_.lastErrorMessage() + ").");
+    return true;
+}
+
+void PersistentStore::prepareSQL() {
+    sql_.clear();
+    for (const auto& entity : model_->entities()) {
+        EntitySQL sql;
+        std::string columns, placeholders, assignments;
+        for (const auto& attribute : entity->attributes()) {
+            if (!columns.empty()) {
+                columns += ", ";
+                placeholders += ", ";
+                assignments += ", ";
+            }
+            columns += q(attribute.name());
+            placeholders += "?";
+            assignments += q(attribute.name()) + " = ?";
+        }
+        const std::string table = q(entity->name());
+        sql.selectAll = std::string("SELECT ") + primaryKeyColumn + (columns.empty() ? "" : ", " + columns) +
+                        " FROM " + table;
+        for (const auto& attribute : entity->attributes()) {
+            sql.selectEqual.push_back(sql.selectAll + " WHERE " + q(attribute.name()) + " = ?");
+            sql.selectNull.push_back(sql.selectAll + " WHERE " + q(attribute.name()) + " IS NULL");
+        }
+        sql.insert = columns.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                     : "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
+        sql.update = columns.empty() ? std::string()
+                                     : "UPDATE " + table + " SET " + assignments + " WHERE " + primaryKeyColumn + " = ?";
+        sql.remove = "DELETE FROM " + table + " WHERE " + primaryKeyColumn + " = ?";
+        sql_.push_back(std::move(sql));
+    }
+}
+
+bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition* condition,
+                                const RowHandler& handler, std::shared_ptr<ns::Error>* error) {
+    const EntitySQL& sql = sql_.at(entity.index());
+    const std::string& text = !condition ? sql.selectAll
+                              : condition->value.isNull() ? sql.selectNull.at(condition->attribute)
+                                                          : sql.selectEqual.at(condition->attribute);
+    Statement* statement = database_.cachedStatement(text);
+    if (!statement)
+        return StoreError::fail(error, StoreError::Operation,
+                                "The store could not be read (" + database_.lastErrorMessage() + ").");
+    if (condition && !condition->value.isNull())
+        bindValue(*statement, 1, condition->value,
+                  entity.attributes().at(condition->attribute).attributeType());
+    const auto& attributes = entity.attributes();
+    auto readValues = [&] {
+        std::vector<ns::Value> values;
+        values.reserve(attributes.size());
+        for (size_t i = 0; i < attributes.size(); ++i)
+            values.push_back(readValue(*statement, static_cast<int>(i + 1), attributes[i].attributeType()));
+        return values;
+    };
+    Statement::Result result;
+    while ((result = statement->step()) == Statement::Result::Row)
+        handler(statement->columnInt64(0), readValues);
+    bool ok = result == Statement::Result::Done;
+    std::string message = database_.lastErrorMessage();
+    statement->reset();
+    if (!ok)
+        return StoreError::fail(error, StoreError::Operation, "The store could not be read (" + message + ").");
+    return true;
+}
+
+bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std::vector<Change>& updates,
+                                  const std::vector<Change>& deletes, std::vector<int64_t>* insertedKeys,
+                                  std::shared_ptr<ns::Error>* error) {
+    auto failure = [&] {
+        return StoreError::fail(error, StoreError::Save,
+                                "The store could not be saved (" + database_.lastErrorMessage() + ").");
+    };
+    // A file deleted or replaced under the open connection would take the
+    // writes into a file nobody reads again.
+    if (database_.hasMoved())
+        return StoreError::fail(error, StoreError::Save,
+                                "The store could not be saved: its file " + path() + " was moved or deleted.");
+    auto bindRow = [](Statement& statement, const Change& change) {
+        const auto& attributes = change.entity->attributes();
+        for (size_t i = 0; i < attributes.size(); ++i)
+            bindValue(statement, static_cast<int>(i + 1), (*change.values)[i], attributes[i].attributeType());
+    };
+    std::vector<int64_t> keys;
+    keys.reserve(inserts.size());
+    Transaction transaction(database_);
+    if (!transaction.isActive())
+        return failure();
+    for (const auto& change : inserts) {
+        Statement* statement = database_.cachedStatement(sql_.at(change.entity->index()).insert);
+        if (!statement)
+            return failure();
+        bindRow(*statement, change);
+        if (!statement->run())
+            return failure();
+        keys.push_back(database_.lastInsertRowID());
+    }
+    for (const auto& change : updates) {
+        const std::string& text = sql_.at(change.entity->index()).update;
+        if (text.empty())
+            continue;
+        Statement* statement = database_.cachedStatement(text);
+        if (!statement)
+            return failure();
+        bindRow(*statement, change);
+        statement->bindInt64(static_cast<int>(change.entity->attributes().size() + 1), change.primaryKey);
+        if (!statement->run())
+            return failure();
+    }
+    for (const auto& change : deletes) {
+        Statement* statement = database_.cachedStatement(sql_.at(change.entity->index()).remove);
+        if (!statement)
+            return failure();
+        statement->bindInt64(1, change.primaryKey);
+        if (!statement->run())
+            return failure();
+    }
+    if (!transaction.commit())
+        return failure();
+    if (insertedKeys)
+        *insertedKeys = std::move(keys);
+    return true;
+}
+
+} // namespace cd

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include "foundation/Error.h"
+#include "foundation/Value.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cd {
+
+class EntityDescription;
+class ManagedObjectModel;
+
+// The SQLite file behind a coordinator. One table per entity, named after it,
+// with one column per attribute named after it and the row key Z_PK; the
+// model the file was made with is kept in the table Z_METADATA. Opening
+// creates a missing file and migrates an older one (see openSQLiteStore).
+// The context reads and writes rows through it; values are always bound.
+class PersistentStore {
+public:
+    // Equality of one attribute (by position) with a value already in the
+    // attribute's stored kind; a null value matches absent attributes.
+    struct Condition {
+        size_t attribute;
+        ns::Value value;
+    };
+    // One row to write: its entity, its key (0 for a new row) and its values
+    // by attribute position (unused for deletes).
+    struct Change {
+        const EntityDescription* entity;
+        int64_t primaryKey;
+        const std::vector<ns::Value>* values;
+    };
+    // Called once per matching row with its key and a reader of its values.
+    using RowHandler =
+        std::function<void(int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues)>;
+
+    // Opens the store file at path for the model, creating it when missing.
+    // A file made with an older model that differs compatibly (attributes or
+    // entities added or removed) is migrated in one transaction when migrate
+    // is set; otherwise, or when it cannot be migrated or is damaged, the
+    // answer is null and *error says why.
+    static std::shared_ptr<PersistentStore> openSQLiteStore(const std::string& path,
+                                                            std::shared_ptr<ManagedObjectModel> model,
+                                                            bool migrate, std::shared_ptr<ns::Error>* error);
+    ~PersistentStore();
+
+    const std::string& path() const { return database_.path(); }
+
+    bool fetchRows(const EntityDescription& entity, const Condition* condition, const RowHandler& handler,
+                   std::shared_ptr<ns::Error>* error);
+    // Writes every change in one transaction; on success *insertedKeys holds
+    // the new rows' keys in the order of inserts. On failure nothing is written.
+    bool saveChanges(const std::vector<Change>& inserts, const std::vector<Change>& updates,
+                     const std::vector<Change>& deletes, std::vector<int64_t>* insertedKeys,
+                     std::shared_ptr<ns::Error>* error);
+
+private:
+    struct EntitySQL {
+        std::string selectAll;
+        std::vector<std::string> selectEqual; // by attribute position
+        std::vector<std::string> selectNull;
+        std::string insert;
+        std::string update;
+        std::string remove;
+    };
+
+    PersistentStore(std::shared_ptr<ManagedObjectModel> model);
+    bool openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error);
+    void prepareSQL();
+
+    std::shared_ptr<ManagedObjectModel> model_;
+    Database database_;
+    std::vector<EntitySQL> sql_; // by entity position in the model
+};
+
+} // namespace cd
