@@ -79,6 +79,6 @@ ns::Date MyUpdateManager::getDefaultDate() {
     components.hour = 12;
     components.minute = 0;
     components.second = 0;
-    components.timeZone = ns::TimeZone::timeZoneWithName("UTC");
-    return ns::Calendar::gregorian().dateFromComponents(components).value_or(ns::Date::dateWithTimeIntervalSince1970(949579200));
+    components.timeZone = ns::TimeZone::timeZoneWithAbbreviation("UTC");
+    return ns::Calendar().dateFromComponents(components).value_or(ns::Date::dateWithTimeIntervalSince1970(949579200));
 }

@@ -76,7 +76,6 @@ private:
     std::vector<std::shared_ptr<Timer>> timers_;
     unsigned long wakeCount_ = 0;
     bool stopped_ = false;
-    const void* thread_ = nullptr;
 };
 
 // Whether the calling thread is the process's main thread.

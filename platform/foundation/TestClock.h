@@ -2,6 +2,8 @@
 
 #include "foundation/TimeInterval.h"
 
+#include <atomic>
+
 namespace ns {
 
 // While alive, Clock::now() answers this clock's time, which moves only when
@@ -18,9 +20,12 @@ public:
     void advance(TimeInterval seconds);
     void set(TimeInterval seconds);
 
+    // The clock in force; null when the system clock is.
+    static TestClock* current();
+
 private:
     TestClock* previous_;
-    TimeInterval time_;
+    std::atomic<TimeInterval> time_;
 };
 
 } // namespace ns

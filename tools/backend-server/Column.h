@@ -8,7 +8,7 @@ namespace backendserver {
 // non-null value; until then it is Unknown and compares with anything.
 enum class ColumnKind { Unknown, Text, Number, Boolean, Date };
 
-const char *columnKindName(ColumnKind kind);
+const char* columnKindName(ColumnKind kind);
 
 // One column of a table: its name on the wire and the name of its SQL column.
 struct Column {

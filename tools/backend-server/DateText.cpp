@@ -8,7 +8,7 @@ namespace backendserver {
 namespace {
 
 // Reads exactly `count` decimal digits at `pos`.
-bool readDigits(std::string_view text, std::size_t pos, std::size_t count, int &value) {
+bool readDigits(std::string_view text, std::size_t pos, std::size_t count, int& value) {
     if (pos + count > text.size()) {
         return false;
     }
@@ -30,8 +30,8 @@ std::optional<std::int64_t> toMilliseconds(int year, int month, int day, int hou
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
-    const auto point = sys_days{date} + hours{hour} + minutes{minute} + seconds{second} +
-                       milliseconds{millisecond};
+    const auto point =
+        sys_days{date} + hours{hour} + minutes{minute} + seconds{second} + milliseconds{millisecond};
     return point.time_since_epoch().count();
 }
 
@@ -40,10 +40,10 @@ std::optional<std::int64_t> toMilliseconds(int year, int month, int day, int hou
 std::optional<std::int64_t> DateText::parseIso(std::string_view text) {
     // yyyy-MM-ddTHH:mm:ss[.f{1,3}]Z
     int year, month, day, hour, minute, second;
-    if (text.size() < 20 || !readDigits(text, 0, 4, year) || text[4] != '-' || !readDigits(text, 5, 2, month) ||
-        text[7] != '-' || !readDigits(text, 8, 2, day) || text[10] != 'T' || !readDigits(text, 11, 2, hour) ||
-        text[13] != ':' || !readDigits(text, 14, 2, minute) || text[16] != ':' ||
-        !readDigits(text, 17, 2, second)) {
+    if (text.size() < 20 || !readDigits(text, 0, 4, year) || text[4] != '-' ||
+        !readDigits(text, 5, 2, month) || text[7] != '-' || !readDigits(text, 8, 2, day) || text[10] != 'T' ||
+        !readDigits(text, 11, 2, hour) || text[13] != ':' || !readDigits(text, 14, 2, minute) ||
+        text[16] != ':' || !readDigits(text, 17, 2, second)) {
         return std::nullopt;
     }
     std::size_t pos = 19;
@@ -86,10 +86,10 @@ std::string DateText::formatIso(std::int64_t milliseconds) {
 std::optional<std::int64_t> DateText::parseQueryDate(std::string_view text) {
     // MM/dd/yyyy HH:mm:ss
     int year, month, day, hour, minute, second;
-    if (text.size() != 19 || !readDigits(text, 0, 2, month) || text[2] != '/' || !readDigits(text, 3, 2, day) ||
-        text[5] != '/' || !readDigits(text, 6, 4, year) || text[10] != ' ' || !readDigits(text, 11, 2, hour) ||
-        text[13] != ':' || !readDigits(text, 14, 2, minute) || text[16] != ':' ||
-        !readDigits(text, 17, 2, second)) {
+    if (text.size() != 19 || !readDigits(text, 0, 2, month) || text[2] != '/' ||
+        !readDigits(text, 3, 2, day) || text[5] != '/' || !readDigits(text, 6, 4, year) || text[10] != ' ' ||
+        !readDigits(text, 11, 2, hour) || text[13] != ':' || !readDigits(text, 14, 2, minute) ||
+        text[16] != ':' || !readDigits(text, 17, 2, second)) {
         return std::nullopt;
     }
     return toMilliseconds(year, month, day, hour, minute, second, 0);

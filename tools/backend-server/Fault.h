@@ -9,7 +9,7 @@ namespace backendserver {
 // the fault body {"code": status, "message": message}.
 class Fault : public std::runtime_error {
 public:
-    Fault(int status, const std::string &message) : std::runtime_error(message), _status(status) {}
+    Fault(int status, const std::string& message) : std::runtime_error(message), _status(status) {}
 
     int status() const { return _status; }
 

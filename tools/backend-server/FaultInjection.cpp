@@ -9,12 +9,12 @@ FaultInjection::FaultInjection() {
     };
 }
 
-void FaultInjection::failTable(const std::string &table, int status) {
+void FaultInjection::failTable(const std::string& table, int status) {
     std::lock_guard lock(_mutex);
     _failures[table] = status;
 }
 
-void FaultInjection::cutTable(const std::string &table) {
+void FaultInjection::cutTable(const std::string& table) {
     std::lock_guard lock(_mutex);
     _cuts.insert(table);
 }
@@ -31,13 +31,13 @@ void FaultInjection::reset() {
     _delay = std::chrono::milliseconds{0};
 }
 
-std::optional<int> FaultInjection::failure(const std::string &table) const {
+std::optional<int> FaultInjection::failure(const std::string& table) const {
     std::lock_guard lock(_mutex);
     const auto it = _failures.find(table);
     return it == _failures.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
-bool FaultInjection::isCut(const std::string &table) const {
+bool FaultInjection::isCut(const std::string& table) const {
     std::lock_guard lock(_mutex);
     return _cuts.count(table) != 0;
 }

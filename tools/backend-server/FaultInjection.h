@@ -22,14 +22,14 @@ public:
 
     FaultInjection();
 
-    void failTable(const std::string &table, int status);
-    void cutTable(const std::string &table);
+    void failTable(const std::string& table, int status);
+    void cutTable(const std::string& table);
     void setDelay(std::chrono::milliseconds delay);
     // Removes every injected fault.
     void reset();
 
-    std::optional<int> failure(const std::string &table) const;
-    bool isCut(const std::string &table) const;
+    std::optional<int> failure(const std::string& table) const;
+    bool isCut(const std::string& table) const;
     // Waits for the current delay, if any.
     void delay();
 

@@ -25,24 +25,24 @@ constexpr int kMaxPageSize = 100;
 constexpr std::int64_t kMaxDelayMilliseconds = 60000;
 constexpr std::size_t kMaxUpsertBytes = 32 * 1024 * 1024;
 
-std::string faultBody(int status, const std::string &message) {
-    return nlohmann::json{{"code", status}, {"message", message}}.dump(-1, ' ', false,
-                                                                       nlohmann::json::error_handler_t::replace);
+std::string faultBody(int status, const std::string& message) {
+    return nlohmann::json{{"code", status}, {"message", message}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void answerFault(httplib::Response &res, int status, const std::string &message) {
+void answerFault(httplib::Response& res, int status, const std::string& message) {
     res.status = status;
     res.set_content(faultBody(status, message), "application/json");
 }
 
-void answerJson(httplib::Response &res, const std::string &body) {
+void answerJson(httplib::Response& res, const std::string& body) {
     res.status = 200;
     res.set_content(body, "application/json");
 }
 
 // Compares without stopping at the first difference, so the time taken
 // does not tell how much of a secret was right.
-bool sameSecret(const std::string &given, const std::string &expected) {
+bool sameSecret(const std::string& given, const std::string& expected) {
     if (expected.empty() || given.size() != expected.size()) {
         return false;
     }
@@ -54,7 +54,7 @@ bool sameSecret(const std::string &given, const std::string &expected) {
 }
 
 // A whole number parameter in [minimum, maximum], or `fallback` when absent.
-std::int64_t integerParameter(const httplib::Request &req, const std::string &name, std::int64_t fallback,
+std::int64_t integerParameter(const httplib::Request& req, const std::string& name, std::int64_t fallback,
                               std::int64_t minimum, std::int64_t maximum) {
     if (!req.has_param(name)) {
         return fallback;
@@ -64,13 +64,13 @@ std::int64_t integerParameter(const httplib::Request &req, const std::string &na
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < minimum ||
         value > maximum) {
-        throw Fault(400, "bad parameter " + name + ": must be a whole number from " + std::to_string(minimum) +
-                             " to " + std::to_string(maximum));
+        throw Fault(400, "bad parameter " + name + ": must be a whole number from " +
+                             std::to_string(minimum) + " to " + std::to_string(maximum));
     }
     return value;
 }
 
-std::string requiredParameter(const httplib::Request &req, const std::string &name) {
+std::string requiredParameter(const httplib::Request& req, const std::string& name) {
     if (!req.has_param(name) || req.get_param_value(name).empty()) {
         throw Fault(400, "missing parameter " + name);
     }
@@ -79,13 +79,13 @@ std::string requiredParameter(const httplib::Request &req, const std::string &na
 
 // Sends the first half of the body, then drops the connection: the client
 // sees a Content-Length that the body never reaches.
-void cutAnswer(httplib::Response &res) {
+void cutAnswer(httplib::Response& res) {
     auto body = std::make_shared<std::string>(std::move(res.body));
     const std::string contentType = res.get_header_value("Content-Type");
     res.body.clear();
     const std::size_t half = body->size() / 2;
     res.set_content_provider(body->size(), contentType,
-                             [body, half](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+                             [body, half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                  if (offset < half) {
                                      sink.write(body->data() + offset, half - offset);
                                  }
@@ -93,14 +93,14 @@ void cutAnswer(httplib::Response &res) {
                              });
 }
 
-const char *contentTypeFor(const std::filesystem::path &path) {
-    static const std::map<std::string, const char *> types = {
+const char* contentTypeFor(const std::filesystem::path& path) {
+    static const std::map<std::string, const char*> types = {
         {".png", "image/png"},        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},
         {".gif", "image/gif"},        {".pdf", "application/pdf"}, {".mp4", "video/mp4"},
         {".mov", "video/quicktime"},  {".txt", "text/plain"},      {".html", "text/html"},
         {".json", "application/json"}};
     std::string extension = path.extension().string();
-    for (char &c : extension) {
+    for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     const auto it = types.find(extension);
@@ -109,7 +109,8 @@ const char *contentTypeFor(const std::filesystem::path &path) {
 
 // The file below `root` that a decoded request path names, if it is a
 // regular file that stays inside `root` (after following links).
-std::optional<std::filesystem::path> fileBelow(const std::filesystem::path &root, const std::string &relative) {
+std::optional<std::filesystem::path> fileBelow(const std::filesystem::path& root,
+                                               const std::string& relative) {
     if (root.empty() || relative.find('\0') != std::string::npos) {
         return std::nullopt;
     }
@@ -142,7 +143,7 @@ std::optional<std::filesystem::path> fileBelow(const std::filesystem::path &root
 }
 
 // One log line per request; control characters of the path are escaped.
-void logRequest(const httplib::Request &req, const httplib::Response &res) {
+void logRequest(const httplib::Request& req, const httplib::Response& res) {
     std::string path;
     for (const char c : req.path) {
         const auto byte = static_cast<unsigned char>(c);
@@ -165,7 +166,7 @@ struct Server::Routes {
     httplib::Server http;
 };
 
-Server::Server(TableStore &store, Settings settings)
+Server::Server(TableStore& store, Settings settings)
     : _store(store), _settings(std::move(settings)), _routes(std::make_unique<Routes>()) {
     if (!_settings.clock) {
         _settings.clock = [] {
@@ -174,42 +175,43 @@ Server::Server(TableStore &store, Settings settings)
                 .count();
         };
     }
-    httplib::Server &http = _routes->http;
+    httplib::Server& http = _routes->http;
     http.set_payload_max_length(kMaxUpsertBytes);
     http.set_logger(logRequest);
-    http.set_error_handler([](const httplib::Request &, httplib::Response &res) {
+    http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
             answerFault(res, res.status, res.status == 404 ? "not found" : "bad request");
         }
     });
-    http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         answerFault(res, 500, "internal error");
     });
 
-    const auto authorized = [this](const httplib::Request &req) {
+    const auto authorized = [this](const httplib::Request& req) {
         return sameSecret(req.get_header_value("X-Application-Id"), _settings.appId) &&
                sameSecret(req.get_header_value("X-Api-Key"), _settings.apiKey);
     };
     // Runs an API or control handler: authentication first, then the
     // handler; a Fault becomes its answer, anything else a 500.
-    const auto guarded = [authorized](const std::function<void(const httplib::Request &, httplib::Response &)> &body) {
-        return [authorized, body](const httplib::Request &req, httplib::Response &res) {
-            if (!authorized(req)) {
-                answerFault(res, 401, "wrong or missing application id or API key");
-                return;
-            }
-            try {
-                body(req, res);
-            } catch (const Fault &fault) {
-                answerFault(res, fault.status(), fault.what());
-            } catch (const std::exception &error) {
-                std::cerr << "internal error: " << error.what() << std::endl;
-                answerFault(res, 500, "internal error");
-            }
+    const auto guarded =
+        [authorized](const std::function<void(const httplib::Request&, httplib::Response&)>& body) {
+            return [authorized, body](const httplib::Request& req, httplib::Response& res) {
+                if (!authorized(req)) {
+                    answerFault(res, 401, "wrong or missing application id or API key");
+                    return;
+                }
+                try {
+                    body(req, res);
+                } catch (const Fault& fault) {
+                    answerFault(res, fault.status(), fault.what());
+                } catch (const std::exception& error) {
+                    std::cerr << "internal error: " << error.what() << std::endl;
+                    answerFault(res, 500, "internal error");
+                }
+            };
         };
-    };
 
-    const auto find = guarded([this](const httplib::Request &req, httplib::Response &res) {
+    const auto find = guarded([this](const httplib::Request& req, httplib::Response& res) {
         const std::string table = req.matches[1];
         if (!_store.hasTable(table)) {
             throw Fault(404, "unknown table '" + table + "'");
@@ -228,12 +230,12 @@ Server::Server(TableStore &store, Settings settings)
             cutAnswer(res);
         }
     });
-    http.Get(R"(/api/data/([^/]+))", [this, find](const httplib::Request &req, httplib::Response &res) {
+    http.Get(R"(/api/data/([^/]+))", [this, find](const httplib::Request& req, httplib::Response& res) {
         _faults.delay();
         find(req, res);
     });
 
-    http.Get(R"(/files/(.+))", [this](const httplib::Request &req, httplib::Response &res) {
+    http.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         const auto file = fileBelow(_settings.filesDirectory, req.matches[1]);
         std::ifstream in;
         if (file) {
@@ -252,44 +254,50 @@ Server::Server(TableStore &store, Settings settings)
     if (!_settings.control) {
         return;
     }
-    const auto knownTable = [this](const httplib::Request &req) {
+    const auto knownTable = [this](const httplib::Request& req) {
         std::string table = requiredParameter(req, "table");
         if (!_store.hasTable(table)) {
             throw Fault(404, "unknown table '" + table + "'");
         }
         return table;
     };
-    const auto ok = [](httplib::Response &res) { answerJson(res, R"({"ok":true})"); };
-    http.Post("/control/fail", guarded([this, knownTable, ok](const httplib::Request &req, httplib::Response &res) {
-        const std::string table = knownTable(req);
-        _faults.failTable(table, static_cast<int>(integerParameter(req, "status", 500, 400, 599)));
-        ok(res);
-    }));
-    http.Post("/control/cut", guarded([this, knownTable, ok](const httplib::Request &req, httplib::Response &res) {
-        _faults.cutTable(knownTable(req));
-        ok(res);
-    }));
-    http.Post("/control/delay", guarded([this, ok](const httplib::Request &req, httplib::Response &res) {
-        if (!req.has_param("ms")) {
-            throw Fault(400, "missing parameter ms");
-        }
-        _faults.setDelay(std::chrono::milliseconds(integerParameter(req, "ms", 0, 0, kMaxDelayMilliseconds)));
-        ok(res);
-    }));
-    http.Post("/control/reset", guarded([this, ok](const httplib::Request &, httplib::Response &res) {
-        _faults.reset();
-        ok(res);
-    }));
-    http.Post("/control/upsert", guarded([this, knownTable](const httplib::Request &req, httplib::Response &res) {
-        const std::size_t count = _store.upsert(knownTable(req), req.body, _settings.clock());
-        answerJson(res, nlohmann::json{{"ok", true}, {"count", count}}.dump());
-    }));
+    const auto ok = [](httplib::Response& res) { answerJson(res, R"({"ok":true})"); };
+    http.Post("/control/fail",
+              guarded([this, knownTable, ok](const httplib::Request& req, httplib::Response& res) {
+                  const std::string table = knownTable(req);
+                  _faults.failTable(table, static_cast<int>(integerParameter(req, "status", 500, 400, 599)));
+                  ok(res);
+              }));
+    http.Post("/control/cut",
+              guarded([this, knownTable, ok](const httplib::Request& req, httplib::Response& res) {
+                  _faults.cutTable(knownTable(req));
+                  ok(res);
+              }));
+    http.Post("/control/delay", guarded([this, ok](const httplib::Request& req, httplib::Response& res) {
+                  if (!req.has_param("ms")) {
+                      throw Fault(400, "missing parameter ms");
+                  }
+                  _faults.setDelay(
+                      std::chrono::milliseconds(integerParameter(req, "ms", 0, 0, kMaxDelayMilliseconds)));
+                  ok(res);
+              }));
+    http.Post("/control/reset", guarded([this, ok](const httplib::Request&, httplib::Response& res) {
+                  _faults.reset();
+                  ok(res);
+              }));
+    http.Post("/control/upsert",
+              guarded([this, knownTable](const httplib::Request& req, httplib::Response& res) {
+                  const std::size_t count = _store.upsert(knownTable(req), req.body, _settings.clock());
+                  answerJson(res, nlohmann::json{{"ok", true}, {"count", count}}.dump());
+              }));
 }
 
-Server::~Server() { stop(); }
+Server::~Server() {
+    stop();
+}
 
-int Server::start(const std::string &host, int port) {
-    httplib::Server &http = _routes->http;
+int Server::start(const std::string& host, int port) {
+    httplib::Server& http = _routes->http;
     const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
@@ -302,7 +310,9 @@ int Server::start(const std::string &host, int port) {
     return bound;
 }
 
-bool Server::isRunning() const { return _running; }
+bool Server::isRunning() const {
+    return _running;
+}
 
 void Server::stop() {
     _faults.shutdown();
@@ -318,6 +328,8 @@ void Server::stop() {
     _thread.join();
 }
 
-FaultInjection &Server::faults() { return _faults; }
+FaultInjection& Server::faults() {
+    return _faults;
+}
 
 } // namespace backendserver

@@ -31,25 +31,25 @@ public:
         std::function<std::int64_t()> clock;
     };
 
-    Server(TableStore &store, Settings settings);
+    Server(TableStore& store, Settings settings);
     ~Server();
-    Server(const Server &) = delete;
-    Server &operator=(const Server &) = delete;
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
 
     // Binds to host:port (port 0: a free port) and serves on a thread of its
     // own. Answers the bound port; throws std::runtime_error when it cannot bind.
-    int start(const std::string &host, int port);
+    int start(const std::string& host, int port);
     // True from start() until the server stops, by stop() or by a failure.
     bool isRunning() const;
     // Stops serving and waits for the serving thread; safe to call twice.
     void stop();
 
-    FaultInjection &faults();
+    FaultInjection& faults();
 
     struct Routes;
 
 private:
-    TableStore &_store;
+    TableStore& _store;
     Settings _settings;
     FaultInjection _faults;
     std::unique_ptr<Routes> _routes;

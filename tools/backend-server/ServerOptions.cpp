@@ -9,7 +9,7 @@ namespace backendserver {
 
 namespace {
 
-void readSettings(ServerOptions &options) {
+void readSettings(ServerOptions& options) {
     const auto path = options.dataDirectory / "settings.json";
     std::ifstream in(path);
     if (!in) {
@@ -20,10 +20,10 @@ void readSettings(ServerOptions &options) {
     nlohmann::json settings;
     try {
         settings = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception &error) {
+    } catch (const nlohmann::json::exception& error) {
         throw std::invalid_argument(path.string() + ": " + error.what());
     }
-    const auto text = [&](const char *key) {
+    const auto text = [&](const char* key) {
         if (!settings.is_object() || !settings.contains(key) || !settings[key].is_string() ||
             settings[key].get<std::string>().empty()) {
             throw std::invalid_argument(path.string() + ": no \"" + std::string(key) + "\" text");
@@ -36,16 +36,16 @@ void readSettings(ServerOptions &options) {
 
 } // namespace
 
-const char *ServerOptions::usage() {
+const char* ServerOptions::usage() {
     return "usage: backend-server --data DIR [--port N] [--host 127.0.0.1] [--app-id ID --api-key KEY]\n"
            "                      [--control] [--fail-table TABLE]...\n";
 }
 
-ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string> &arguments) {
+ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string>& arguments) {
     ServerOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        const auto value = [&]() -> const std::string & {
+        const std::string& argument = arguments[i];
+        const auto value = [&]() -> const std::string& {
             if (i + 1 >= arguments.size()) {
                 throw std::invalid_argument(argument + " needs a value");
             }
@@ -54,7 +54,7 @@ ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string> &arg
         if (argument == "--data") {
             options.dataDirectory = value();
         } else if (argument == "--port") {
-            const std::string &text = value();
+            const std::string& text = value();
             int port = -1;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
             if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 0 ||
@@ -78,6 +78,10 @@ ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string> &arg
     }
     if (options.dataDirectory.empty()) {
         throw std::invalid_argument("--data DIR is required");
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.dataDirectory, error)) {
+        throw std::invalid_argument("--data: " + options.dataDirectory.string() + " is not a folder");
     }
     if (options.appId.empty() != options.apiKey.empty()) {
         throw std::invalid_argument("--app-id and --api-key go together");

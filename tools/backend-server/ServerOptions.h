@@ -21,8 +21,8 @@ struct ServerOptions {
     std::vector<std::string> failTables;
 
     // Throws std::invalid_argument with a message for the user.
-    static ServerOptions fromCommandLine(const std::vector<std::string> &arguments);
-    static const char *usage();
+    static ServerOptions fromCommandLine(const std::vector<std::string>& arguments);
+    static const char* usage();
 };
 
 } // namespace backendserver

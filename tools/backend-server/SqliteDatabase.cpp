@@ -7,7 +7,7 @@
 
 namespace backendserver {
 
-SqliteDatabase::SqliteDatabase(const std::string &path) {
+SqliteDatabase::SqliteDatabase(const std::string& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &_handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -18,10 +18,12 @@ SqliteDatabase::SqliteDatabase(const std::string &path) {
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(_handle); }
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_close(_handle);
+}
 
-void SqliteDatabase::execute(const std::string &sql) {
-    char *error = nullptr;
+void SqliteDatabase::execute(const std::string& sql) {
+    char* error = nullptr;
     if (sqlite3_exec(_handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errmsg(_handle);
         sqlite3_free(error);
@@ -29,6 +31,19 @@ void SqliteDatabase::execute(const std::string &sql) {
     }
 }
 
-SqliteStatement SqliteDatabase::prepare(const std::string &sql) { return SqliteStatement(_handle, sql); }
+SqliteStatement SqliteDatabase::prepare(const std::string& sql) {
+    return SqliteStatement(_handle, sql);
+}
+
+void SqliteDatabase::transaction(const std::function<void()>& work) {
+    execute("BEGIN");
+    try {
+        work();
+    } catch (...) {
+        execute("ROLLBACK");
+        throw;
+    }
+    execute("COMMIT");
+}
 
 } // namespace backendserver

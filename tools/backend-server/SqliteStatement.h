@@ -16,15 +16,15 @@ using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>
 // Owns one prepared statement of a SqliteDatabase.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3 *database, const std::string &sql);
+    SqliteStatement(sqlite3* database, const std::string& sql);
     ~SqliteStatement();
-    SqliteStatement(SqliteStatement &&other) noexcept;
-    SqliteStatement &operator=(SqliteStatement &&) = delete;
-    SqliteStatement(const SqliteStatement &) = delete;
-    SqliteStatement &operator=(const SqliteStatement &) = delete;
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&&) = delete;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     // Binds the parameters ?1, ?2 ... in order.
-    void bind(const std::vector<SqlValue> &values);
+    void bind(const std::vector<SqlValue>& values);
     // Steps once: true while a row is available, false when done.
     bool step();
     // Makes the statement ready to be bound and run again.
@@ -33,8 +33,8 @@ public:
     SqlValue column(int index) const;
 
 private:
-    sqlite3 *_database;
-    sqlite3_stmt *_handle = nullptr;
+    sqlite3* _database;
+    sqlite3_stmt* _handle = nullptr;
 };
 
 } // namespace backendserver

@@ -25,12 +25,12 @@ struct TableStore::Table {
     std::vector<Column> columns; // objectId, created, updated first
     std::map<std::string, std::size_t> byName;
 
-    const Column *column(const std::string &columnName) const {
+    const Column* column(const std::string& columnName) const {
         const auto it = byName.find(columnName);
         return it == byName.end() ? nullptr : &columns[it->second];
     }
 
-    void addColumn(const std::string &columnName, ColumnKind kind) {
+    void addColumn(const std::string& columnName, ColumnKind kind) {
         byName[columnName] = columns.size();
         columns.push_back({columnName, "c" + std::to_string(columns.size()), kind});
     }
@@ -55,12 +55,16 @@ struct TypedValue {
 
 using Record = std::vector<std::pair<std::string, TypedValue>>;
 
-TypedValue convertValue(const std::string &key, const Json &value) {
+TypedValue convertValue(const std::string& key, const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null: return {};
-    case Json::value_t::string: return {ColumnKind::Text, value.get<std::string>()};
-    case Json::value_t::boolean: return {ColumnKind::Boolean, std::int64_t{value.get<bool>() ? 1 : 0}};
-    case Json::value_t::number_integer: return {ColumnKind::Number, value.get<std::int64_t>()};
+    case Json::value_t::null:
+        return {};
+    case Json::value_t::string:
+        return {ColumnKind::Text, value.get<std::string>()};
+    case Json::value_t::boolean:
+        return {ColumnKind::Boolean, std::int64_t{value.get<bool>() ? 1 : 0}};
+    case Json::value_t::number_integer:
+        return {ColumnKind::Number, value.get<std::int64_t>()};
     case Json::value_t::number_unsigned: {
         const auto unsignedValue = value.get<std::uint64_t>();
         if (unsignedValue <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -68,7 +72,8 @@ TypedValue convertValue(const std::string &key, const Json &value) {
         }
         return {ColumnKind::Number, static_cast<double>(unsignedValue)};
     }
-    case Json::value_t::number_float: return {ColumnKind::Number, value.get<double>()};
+    case Json::value_t::number_float:
+        return {ColumnKind::Number, value.get<double>()};
     case Json::value_t::object:
         if (value.size() == 1 && value.contains("$date") && value["$date"].is_string()) {
             const auto date = DateText::parseIso(value["$date"].get<std::string>());
@@ -78,13 +83,14 @@ TypedValue convertValue(const std::string &key, const Json &value) {
             return {ColumnKind::Date, *date};
         }
         [[fallthrough]];
-    default: throw BadRecord("'" + key + "' is neither a text, a number, a boolean, a date nor null");
+    default:
+        throw BadRecord("'" + key + "' is neither a text, a number, a boolean, a date nor null");
     }
 }
 
 // Checks one record and converts its values. `created` may be left out
 // only when `creationRequired` is false (an upsert fills it in).
-Record convertRecord(const Json &record, bool creationRequired) {
+Record convertRecord(const Json& record, bool creationRequired) {
     if (!record.is_object()) {
         throw BadRecord("not a JSON object");
     }
@@ -96,7 +102,7 @@ Record convertRecord(const Json &record, bool creationRequired) {
     for (auto it = record.begin(); it != record.end(); ++it) {
         converted.emplace_back(it.key(), convertValue(it.key(), it.value()));
     }
-    for (const auto &[key, value] : converted) {
+    for (const auto& [key, value] : converted) {
         if (key == kCreated && value.kind != ColumnKind::Date) {
             throw BadRecord("'created' is not a date");
         }
@@ -110,8 +116,8 @@ Record convertRecord(const Json &record, bool creationRequired) {
     return converted;
 }
 
-const TypedValue *valueOf(const Record &record, const std::string &key) {
-    for (const auto &[name, value] : record) {
+const TypedValue* valueOf(const Record& record, const std::string& key) {
+    for (const auto& [name, value] : record) {
         if (name == key) {
             return &value;
         }
@@ -121,15 +127,15 @@ const TypedValue *valueOf(const Record &record, const std::string &key) {
 
 // Gives every column of the records a kind in `table`, adding new columns;
 // a value of another kind than its column's is a fault.
-void applyKinds(TableStore::Table &table, const std::vector<Record> &records) {
+void applyKinds(TableStore::Table& table, const std::vector<Record>& records) {
     for (std::size_t i = 0; i < records.size(); ++i) {
-        for (const auto &[key, value] : records[i]) {
+        for (const auto& [key, value] : records[i]) {
             const auto it = table.byName.find(key);
             if (it == table.byName.end()) {
                 table.addColumn(key, value.kind);
                 continue;
             }
-            Column &column = table.columns[it->second];
+            Column& column = table.columns[it->second];
             if (value.kind == ColumnKind::Unknown || value.kind == column.kind) {
                 continue;
             }
@@ -142,41 +148,44 @@ void applyKinds(TableStore::Table &table, const std::vector<Record> &records) {
     }
 }
 
-std::vector<SqlValue> rowValues(const TableStore::Table &table, const Record &record) {
+std::vector<SqlValue> rowValues(const TableStore::Table& table, const Record& record) {
     std::vector<SqlValue> values(table.columns.size());
-    for (const auto &[key, value] : record) {
+    for (const auto& [key, value] : record) {
         values[table.byName.at(key)] = value.value;
     }
     return values;
 }
 
-std::string insertSql(const TableStore::Table &table) {
+std::string insertSql(const TableStore::Table& table) {
     std::string names, marks;
-    for (const Column &column : table.columns) {
+    for (const Column& column : table.columns) {
         names += (names.empty() ? "\"" : ", \"") + column.sqlName + "\"";
         marks += marks.empty() ? "?" : ", ?";
     }
     return "INSERT OR REPLACE INTO \"" + table.sqlName + "\" (" + names + ") VALUES (" + marks + ")";
 }
 
-Json toJson(const Column &column, const SqlValue &value) {
+Json toJson(const Column& column, const SqlValue& value) {
     if (std::holds_alternative<std::monostate>(value)) {
         return nullptr;
     }
-    if (const auto *integer = std::get_if<std::int64_t>(&value)) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
         switch (column.kind) {
-        case ColumnKind::Date: return Json{{"$date", DateText::formatIso(*integer)}};
-        case ColumnKind::Boolean: return *integer != 0;
-        default: return *integer;
+        case ColumnKind::Date:
+            return Json{{"$date", DateText::formatIso(*integer)}};
+        case ColumnKind::Boolean:
+            return *integer != 0;
+        default:
+            return *integer;
         }
     }
-    if (const auto *real = std::get_if<double>(&value)) {
+    if (const auto* real = std::get_if<double>(&value)) {
         return *real;
     }
     return std::get<std::string>(value);
 }
 
-bool isTableName(const std::string &name) {
+bool isTableName(const std::string& name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) {
         return false;
     }
@@ -184,10 +193,10 @@ bool isTableName(const std::string &name) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
-Json parseJson(const std::string &text) {
+Json parseJson(const std::string& text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error &error) {
+    } catch (const Json::parse_error& error) {
         throw BadRecord(std::string("not valid JSON: ") + error.what());
     }
 }
@@ -198,10 +207,10 @@ TableStore::TableStore() : _database(std::make_unique<SqliteDatabase>(":memory:"
 
 TableStore::~TableStore() = default;
 
-void TableStore::loadDirectory(const std::filesystem::path &directory) {
+void TableStore::loadDirectory(const std::filesystem::path& directory) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(directory, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json" &&
             entry.path().filename() != "settings.json") {
             files.push_back(entry.path());
@@ -211,7 +220,7 @@ void TableStore::loadDirectory(const std::filesystem::path &directory) {
         throw std::runtime_error(directory.string() + ": " + error.message());
     }
     std::sort(files.begin(), files.end());
-    for (const auto &file : files) {
+    for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -220,13 +229,13 @@ void TableStore::loadDirectory(const std::filesystem::path &directory) {
         }
         try {
             addTable(file.stem().string(), text.str());
-        } catch (const std::exception &fault) {
+        } catch (const std::exception& fault) {
             throw std::runtime_error(file.string() + ": " + fault.what());
         }
     }
 }
 
-void TableStore::addTable(const std::string &name, const std::string &json) {
+void TableStore::addTable(const std::string& name, const std::string& json) {
     std::lock_guard lock(_mutex);
     if (!isTableName(name)) {
         throw std::runtime_error("'" + name + "' is not a table name ([A-Za-z_][A-Za-z0-9_]*)");
@@ -243,7 +252,7 @@ void TableStore::addTable(const std::string &name, const std::string &json) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         try {
             converted.push_back(convertRecord(records[i], true));
-        } catch (const BadRecord &fault) {
+        } catch (const BadRecord& fault) {
             throw std::runtime_error("record " + std::to_string(i + 1) + ": " + fault.what());
         }
         if (!objectIds.insert(records[i][kObjectId].get<std::string>()).second) {
@@ -262,7 +271,8 @@ void TableStore::addTable(const std::string &name, const std::string &json) {
 
     // Only c0 and c1 have a declared type; the others keep every value as it
     // is bound (no type affinity), so texts stay texts and numbers numbers.
-    std::string schema = "CREATE TABLE \"" + table->sqlName + "\" (\"c0\" TEXT PRIMARY KEY, \"c1\" INTEGER NOT NULL";
+    std::string schema =
+        "CREATE TABLE \"" + table->sqlName + "\" (\"c0\" TEXT PRIMARY KEY, \"c1\" INTEGER NOT NULL";
     for (std::size_t i = 2; i < table->columns.size(); ++i) {
         schema += ", \"" + table->columns[i].sqlName + "\"";
     }
@@ -270,24 +280,18 @@ void TableStore::addTable(const std::string &name, const std::string &json) {
     _database->execute(schema);
     _database->execute("CREATE INDEX \"" + table->sqlName + "_order\" ON \"" + table->sqlName +
                        "\" (\"c1\", \"c0\")");
-    _database->execute("BEGIN");
-    try {
+    _database->transaction([&] {
         SqliteStatement insert = _database->prepare(insertSql(*table));
-        for (const Record &record : converted) {
+        for (const Record& record : converted) {
             insert.reset();
             insert.bind(rowValues(*table, record));
             insert.step();
         }
-        insert.reset();
-        _database->execute("COMMIT");
-    } catch (...) {
-        _database->execute("ROLLBACK");
-        throw;
-    }
+    });
     _tables.emplace(name, std::move(table));
 }
 
-TableStore::Table &TableStore::table(const std::string &name) const {
+TableStore::Table& TableStore::table(const std::string& name) const {
     const auto it = _tables.find(name);
     if (it == _tables.end()) {
         throw Fault(404, "unknown table '" + name + "'");
@@ -295,7 +299,7 @@ TableStore::Table &TableStore::table(const std::string &name) const {
     return *it->second;
 }
 
-bool TableStore::hasTable(const std::string &name) const {
+bool TableStore::hasTable(const std::string& name) const {
     std::lock_guard lock(_mutex);
     return _tables.count(name) != 0;
 }
@@ -303,24 +307,24 @@ bool TableStore::hasTable(const std::string &name) const {
 std::vector<std::string> TableStore::tableNames() const {
     std::lock_guard lock(_mutex);
     std::vector<std::string> names;
-    for (const auto &entry : _tables) {
+    for (const auto& entry : _tables) {
         names.push_back(entry.first);
     }
     return names;
 }
 
-std::vector<Column> TableStore::columns(const std::string &name) const {
+std::vector<Column> TableStore::columns(const std::string& name) const {
     std::lock_guard lock(_mutex);
     return table(name).columns;
 }
 
-std::string TableStore::find(const std::string &name, const std::optional<std::string> &where, int pageSize,
+std::string TableStore::find(const std::string& name, const std::optional<std::string>& where, int pageSize,
                              std::int64_t offset) const {
     std::lock_guard lock(_mutex);
-    const Table &t = table(name);
+    const Table& t = table(name);
     const WhereClause clause = WhereClause::parse(where.value_or(""));
     WhereClause::Sql condition =
-        clause.toSql([&t](const std::string &columnName) { return t.column(columnName); });
+        clause.toSql([&t](const std::string& columnName) { return t.column(columnName); });
 
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < t.columns.size(); ++i) {
@@ -347,9 +351,10 @@ std::string TableStore::find(const std::string &name, const std::optional<std::s
     return page.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::size_t TableStore::upsert(const std::string &name, const std::string &json, std::int64_t nowMilliseconds) {
+std::size_t TableStore::upsert(const std::string& name, const std::string& json,
+                               std::int64_t nowMilliseconds) {
     std::lock_guard lock(_mutex);
-    Table &t = table(name);
+    Table& t = table(name);
     std::vector<Record> converted;
     Table extended = t;
     try {
@@ -360,31 +365,33 @@ std::size_t TableStore::upsert(const std::string &name, const std::string &json,
         for (std::size_t i = 0; i < records.size(); ++i) {
             try {
                 converted.push_back(convertRecord(records[i], false));
-            } catch (const BadRecord &fault) {
+            } catch (const BadRecord& fault) {
                 throw BadRecord("record " + std::to_string(i + 1) + ": " + fault.what());
             }
         }
         applyKinds(extended, converted);
-    } catch (const BadRecord &fault) {
+    } catch (const BadRecord& fault) {
         throw Fault(400, fault.what());
     }
 
-    _database->execute("BEGIN");
-    try {
+    _database->transaction([&] {
         for (std::size_t i = t.columns.size(); i < extended.columns.size(); ++i) {
-            _database->execute("ALTER TABLE \"" + t.sqlName + "\" ADD COLUMN \"" + extended.columns[i].sqlName + "\"");
+            _database->execute("ALTER TABLE \"" + t.sqlName + "\" ADD COLUMN \"" +
+                               extended.columns[i].sqlName + "\"");
         }
         SqliteStatement insert = _database->prepare(insertSql(extended));
-        SqliteStatement lookup = _database->prepare("SELECT \"c1\" FROM \"" + t.sqlName + "\" WHERE \"c0\" = ?");
-        for (Record &record : converted) {
+        SqliteStatement lookup =
+            _database->prepare("SELECT \"c1\" FROM \"" + t.sqlName + "\" WHERE \"c0\" = ?");
+        for (Record& record : converted) {
             lookup.reset();
             lookup.bind({std::get<std::string>(valueOf(record, kObjectId)->value)});
             const bool replacing = lookup.step();
             const SqlValue replacedCreation = replacing ? lookup.column(0) : SqlValue{};
             lookup.reset();
             if (!valueOf(record, kCreated)) {
-                record.emplace_back(kCreated,
-                                    TypedValue{ColumnKind::Date, replacing ? replacedCreation : SqlValue{nowMilliseconds}});
+                record.emplace_back(
+                    kCreated,
+                    TypedValue{ColumnKind::Date, replacing ? replacedCreation : SqlValue{nowMilliseconds}});
             }
             if (replacing && !valueOf(record, kUpdated)) {
                 record.emplace_back(kUpdated, TypedValue{ColumnKind::Date, nowMilliseconds});
@@ -393,12 +400,7 @@ std::size_t TableStore::upsert(const std::string &name, const std::string &json,
             insert.bind(rowValues(extended, record));
             insert.step();
         }
-        insert.reset();
-        _database->execute("COMMIT");
-    } catch (...) {
-        _database->execute("ROLLBACK");
-        throw;
-    }
+    });
     t = std::move(extended);
     return converted.size();
 }

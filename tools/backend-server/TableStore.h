@@ -30,26 +30,26 @@ class TableStore {
 public:
     TableStore();
     ~TableStore();
-    TableStore(const TableStore &) = delete;
-    TableStore &operator=(const TableStore &) = delete;
+    TableStore(const TableStore&) = delete;
+    TableStore& operator=(const TableStore&) = delete;
 
     // Loads every DIR/<TABLE>.json but settings.json; a table name is
     // [A-Za-z_][A-Za-z0-9_]*. Throws std::runtime_error naming the file and
     // the fault when a file cannot be read or holds a bad record.
-    void loadDirectory(const std::filesystem::path &directory);
+    void loadDirectory(const std::filesystem::path& directory);
     // Adds one table from its records; throws std::runtime_error on a bad record.
-    void addTable(const std::string &name, const std::string &json);
+    void addTable(const std::string& name, const std::string& json);
 
-    bool hasTable(const std::string &name) const;
+    bool hasTable(const std::string& name) const;
     std::vector<std::string> tableNames() const;
-    std::vector<Column> columns(const std::string &table) const;
+    std::vector<Column> columns(const std::string& table) const;
 
     // The JSON array of the records matching the where clause (blank or
     // absent: all), ordered by `created`, then `objectId`, one page of
     // `pageSize` records from `offset`. Every record carries every column of
     // its table (null where it has no value). Throws Fault: 404 for an
     // unknown table, 400 for a bad where clause.
-    std::string find(const std::string &table, const std::optional<std::string> &where, int pageSize,
+    std::string find(const std::string& table, const std::optional<std::string>& where, int pageSize,
                      std::int64_t offset) const;
 
     // Inserts the records of a JSON array, or replaces those whose objectId
@@ -58,12 +58,12 @@ public:
     // gets `now`; a replacing record without `updated` gets `now`. New
     // columns are added. Throws Fault: 404 unknown table, 400 bad records
     // (then nothing is written).
-    std::size_t upsert(const std::string &table, const std::string &json, std::int64_t nowMilliseconds);
+    std::size_t upsert(const std::string& table, const std::string& json, std::int64_t nowMilliseconds);
 
     struct Table;
 
 private:
-    Table &table(const std::string &name) const;
+    Table& table(const std::string& name) const;
 
     mutable std::mutex _mutex;
     std::unique_ptr<SqliteDatabase> _database;

@@ -15,13 +15,19 @@ enum class TokenType { Column, Text, Number, Operator, Open, Close, And, Or, End
 
 struct Token {
     TokenType type;
-    std::string text;   // column name, unquoted text, number spelling or operator
+    std::string text;     // column name, unquoted text, number spelling or operator
     std::size_t position; // 1-based
 };
 
-bool isIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isIdentifierPart(char c) { return isIdentifierStart(c) || isDigit(c); }
+bool isIdentifierStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isIdentifierPart(char c) {
+    return isIdentifierStart(c) || isDigit(c);
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -29,8 +35,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<char>(y - 'a' + 'A');
         if (x != y) {
             return false;
         }
@@ -38,7 +46,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-Fault badClause(const std::string &what, std::size_t position) {
+Fault badClause(const std::string& what, std::size_t position) {
     return Fault(400, "bad where clause: " + what + " at position " + std::to_string(position));
 }
 
@@ -46,7 +54,7 @@ Fault badClause(const std::string &what, std::size_t position) {
 std::string describe(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte >= 0x7f) {
-        const char *hex = "0123456789ABCDEF";
+        const char* hex = "0123456789ABCDEF";
         return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xf];
     }
     return std::string("'") + c + "'";
@@ -95,17 +103,21 @@ std::vector<Token> tokenize(std::string_view text) {
             i = j + 1;
         } else if (isDigit(c) || (c == '-' && i + 1 < text.size() && isDigit(text[i + 1]))) {
             std::size_t end = i + 1;
-            while (end < text.size() && isDigit(text[end])) ++end;
+            while (end < text.size() && isDigit(text[end]))
+                ++end;
             if (end + 1 < text.size() && text[end] == '.' && isDigit(text[end + 1])) {
                 end += 2;
-                while (end < text.size() && isDigit(text[end])) ++end;
+                while (end < text.size() && isDigit(text[end]))
+                    ++end;
             }
             if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
                 std::size_t exponent = end + 1;
-                if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+                if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+                    ++exponent;
                 if (exponent < text.size() && isDigit(text[exponent])) {
                     end = exponent;
-                    while (end < text.size() && isDigit(text[end])) ++end;
+                    while (end < text.size() && isDigit(text[end]))
+                        ++end;
                 }
             }
             if (end < text.size() && (isIdentifierPart(text[end]) || text[end] == '.')) {
@@ -146,8 +158,8 @@ struct WhereClause::Node {
     std::string column;
     std::string op;
     bool valueIsText = false;
-    std::string text;  // the unquoted text
-    SqlValue number;   // int64 or double
+    std::string text; // the unquoted text
+    SqlValue number;  // int64 or double
     // And / Or
     std::vector<Node> children;
 };
@@ -169,62 +181,64 @@ public:
     bool atEnd() const { return _tokens.front().type == TokenType::End; }
 
 private:
-    const Token &peek() const { return _tokens[_next]; }
-    const Token &take() { return _tokens[_next++]; }
+    const Token& peek() const { return _tokens[_next]; }
+    const Token& take() { return _tokens[_next++]; }
 
-    std::string found(const Token &token) const {
+    std::string found(const Token& token) const {
         switch (token.type) {
-        case TokenType::End: return "the end of the clause";
-        case TokenType::Text: return "a quoted text";
-        case TokenType::Number: return "the number " + token.text;
-        case TokenType::Column: return "'" + token.text + "'";
-        default: return "'" + token.text + "'";
+        case TokenType::End:
+            return "the end of the clause";
+        case TokenType::Text:
+            return "a quoted text";
+        case TokenType::Number:
+            return "the number " + token.text;
+        case TokenType::Column:
+            return "'" + token.text + "'";
+        default:
+            return "'" + token.text + "'";
         }
     }
 
-    std::string expectedAfter(const std::string &expected) const {
+    std::string expectedAfter(const std::string& expected) const {
         return "expected " + expected + " but found " + found(peek());
     }
 
     WhereClause::Node parseOr(int depth) {
-        WhereClause::Node first = parseAnd(depth);
-        if (peek().type != TokenType::Or) {
-            return first;
-        }
-        WhereClause::Node node(WhereClause::Node::Type::Or, first.position);
-        node.children.push_back(std::move(first));
-        while (peek().type == TokenType::Or) {
-            take();
-            node.children.push_back(parseAnd(depth));
-        }
-        return node;
+        return parseJoined(WhereClause::Node::Type::Or, TokenType::Or, [&] { return parseAnd(depth); });
     }
 
     WhereClause::Node parseAnd(int depth) {
-        WhereClause::Node first = parsePrimary(depth);
-        if (peek().type != TokenType::And) {
+        return parseJoined(WhereClause::Node::Type::And, TokenType::And, [&] { return parsePrimary(depth); });
+    }
+
+    // One operand, or several joined by `joiner` into one node of `type`.
+    template <typename Operand>
+    WhereClause::Node parseJoined(WhereClause::Node::Type type, TokenType joiner, const Operand& operand) {
+        WhereClause::Node first = operand();
+        if (peek().type != joiner) {
             return first;
         }
-        WhereClause::Node node(WhereClause::Node::Type::And, first.position);
+        WhereClause::Node node(type, first.position);
         node.children.push_back(std::move(first));
-        while (peek().type == TokenType::And) {
+        while (peek().type == joiner) {
             take();
-            node.children.push_back(parsePrimary(depth));
+            node.children.push_back(operand());
         }
         return node;
     }
 
     WhereClause::Node parsePrimary(int depth) {
         if (peek().type == TokenType::Open) {
-            const Token &open = take();
+            const Token& open = take();
             if (depth + 1 > WhereClause::maxDepth) {
                 throw badClause("parentheses nested deeper than " + std::to_string(WhereClause::maxDepth),
                                 open.position);
             }
             WhereClause::Node inner = parseOr(depth + 1);
             if (peek().type != TokenType::Close) {
-                throw badClause(expectedAfter("')' to close the '(' at position " + std::to_string(open.position)),
-                                peek().position);
+                throw badClause(
+                    expectedAfter("')' to close the '(' at position " + std::to_string(open.position)),
+                    peek().position);
             }
             take();
             return inner;
@@ -236,14 +250,16 @@ private:
         if (peek().type != TokenType::Column) {
             throw badClause(expectedAfter("a column name"), peek().position);
         }
-        const Token &column = take();
+        const Token& column = take();
         if (peek().type != TokenType::Operator) {
-            throw badClause(expectedAfter("a comparison operator after '" + column.text + "'"), peek().position);
+            throw badClause(expectedAfter("a comparison operator after '" + column.text + "'"),
+                            peek().position);
         }
-        const Token &op = take();
-        const Token &value = peek();
+        const Token& op = take();
+        const Token& value = peek();
         if (value.type != TokenType::Text && value.type != TokenType::Number) {
-            throw badClause(expectedAfter("a quoted text or a number after '" + op.text + "'"), value.position);
+            throw badClause(expectedAfter("a quoted text or a number after '" + op.text + "'"),
+                            value.position);
         }
         take();
         if (++_comparisons > WhereClause::maxComparisons) {
@@ -263,8 +279,8 @@ private:
         return node;
     }
 
-    static SqlValue parseNumber(const Token &token) {
-        const std::string &s = token.text;
+    static SqlValue parseNumber(const Token& token) {
+        const std::string& s = token.text;
         const bool integral = s.find_first_of(".eE") == std::string::npos;
         if (integral) {
             std::int64_t integer = 0;
@@ -286,7 +302,8 @@ private:
     int _comparisons = 0;
 };
 
-void appendSql(const WhereClause::Node &node, const WhereClause::ColumnLookup &lookup, WhereClause::Sql &sql) {
+void appendSql(const WhereClause::Node& node, const WhereClause::ColumnLookup& lookup,
+               WhereClause::Sql& sql) {
     using Type = WhereClause::Node::Type;
     if (node.type != Type::Comparison) {
         sql.text += '(';
@@ -299,14 +316,15 @@ void appendSql(const WhereClause::Node &node, const WhereClause::ColumnLookup &l
         sql.text += ')';
         return;
     }
-    const Column *column = lookup(node.column);
+    const Column* column = lookup(node.column);
     if (!column) {
         throw Fault(400, "bad where clause: unknown column '" + node.column + "' at position " +
                              std::to_string(node.position));
     }
-    const auto mismatch = [&](const std::string &what) {
-        return Fault(400, "bad where clause: column '" + node.column + "' holds " + columnKindName(column->kind) +
-                              " values; " + what + " at position " + std::to_string(node.position));
+    const auto mismatch = [&](const std::string& what) {
+        return Fault(400, "bad where clause: column '" + node.column + "' holds " +
+                              columnKindName(column->kind) + " values; " + what + " at position " +
+                              std::to_string(node.position));
     };
     SqlValue value;
     if (node.valueIsText) {
@@ -320,9 +338,12 @@ void appendSql(const WhereClause::Node &node, const WhereClause::ColumnLookup &l
             break;
         }
         case ColumnKind::Number:
-        case ColumnKind::Boolean: throw mismatch("compare it with a number");
+        case ColumnKind::Boolean:
+            throw mismatch("compare it with a number");
         case ColumnKind::Text:
-        case ColumnKind::Unknown: value = node.text; break;
+        case ColumnKind::Unknown:
+            value = node.text;
+            break;
         }
     } else {
         if (column->kind == ColumnKind::Text) {
@@ -349,7 +370,7 @@ WhereClause WhereClause::parse(std::string_view text) {
     return WhereClause(std::make_shared<const Node>(parser.parseClause()));
 }
 
-WhereClause::Sql WhereClause::toSql(const ColumnLookup &lookup) const {
+WhereClause::Sql WhereClause::toSql(const ColumnLookup& lookup) const {
     Sql sql;
     if (_root) {
         appendSql(*_root, lookup, sql);

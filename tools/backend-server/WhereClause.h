@@ -33,7 +33,7 @@ public:
     static constexpr int maxDepth = 32;
     static constexpr int maxComparisons = 256;
 
-    using ColumnLookup = std::function<const Column *(const std::string &name)>;
+    using ColumnLookup = std::function<const Column*(const std::string& name)>;
 
     struct Sql {
         std::string text; // empty for a blank clause
@@ -47,7 +47,7 @@ public:
     // the column's kind. A quoted "MM/dd/yyyy HH:mm:ss" text compared with a
     // date column is that UTC date; a number compared with a date column is
     // milliseconds since 1970.
-    Sql toSql(const ColumnLookup &lookup) const;
+    Sql toSql(const ColumnLookup& lookup) const;
 
     struct Node;
 

@@ -13,7 +13,7 @@
 
 using namespace backendserver;
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     // SIGINT and SIGTERM are blocked in every thread (the server's threads
     // inherit the mask) and taken by the main thread with sigtimedwait.
     sigset_t stopSignals;
@@ -26,7 +26,7 @@ int main(int argc, char **argv) {
     ServerOptions options;
     try {
         options = ServerOptions::fromCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument &error) {
+    } catch (const std::invalid_argument& error) {
         std::cerr << "backend-server: " << error.what() << '\n' << ServerOptions::usage();
         return 2;
     }
@@ -34,13 +34,14 @@ int main(int argc, char **argv) {
     TableStore store;
     try {
         store.loadDirectory(options.dataDirectory);
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::cerr << "backend-server: " << error.what() << '\n';
         return 1;
     }
 
-    Server server(store, {options.appId, options.apiKey, options.control, options.dataDirectory / "files", {}});
-    for (const std::string &table : options.failTables) {
+    Server server(store,
+                  {options.appId, options.apiKey, options.control, options.dataDirectory / "files", {}});
+    for (const std::string& table : options.failTables) {
         if (!store.hasTable(table)) {
             std::cerr << "backend-server: --fail-table: unknown table " << table << '\n';
             return 2;
@@ -51,13 +52,13 @@ int main(int argc, char **argv) {
     int port = 0;
     try {
         port = server.start(options.host, options.port);
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::cerr << "backend-server: " << error.what() << '\n';
         return 1;
     }
     std::cout << "listening on http://" << options.host << ':' << port << std::endl;
     std::cerr << "backend-server: tables";
-    for (const std::string &table : store.tableNames()) {
+    for (const std::string& table : store.tableNames()) {
         std::cerr << ' ' << table;
     }
     std::cerr << (options.control ? "; control endpoints on" : "") << std::endl;

@@ -13,7 +13,7 @@
 
 using backendserver::testing::TemporaryFolder;
 
-extern char **environ;
+extern char** environ;
 
 namespace {
 
@@ -24,7 +24,7 @@ const httplib::Headers kAuth = {{"X-Application-Id", kAppId}, {"X-Api-Key", kApi
 // A running backend-server with its standard output and error on pipes.
 class Program {
 public:
-    explicit Program(const std::vector<std::string> &arguments) {
+    explicit Program(const std::vector<std::string>& arguments) {
         int out[2], err[2];
         if (pipe(out) != 0 || pipe(err) != 0) {
             throw std::runtime_error("pipe failed");
@@ -37,8 +37,8 @@ public:
         posix_spawn_file_actions_addclose(&actions, err[0]);
         std::vector<std::string> all = {BACKEND_SERVER_PROGRAM};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char *> argv;
-        for (auto &argument : all) {
+        std::vector<char*> argv;
+        for (auto& argument : all) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
@@ -101,16 +101,18 @@ private:
 class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() {
-        const std::string record = R"([{"objectId": "a1", "created": {"$date": "2024-01-01T00:00:00.000Z"}}])";
+        const std::string record =
+            R"([{"objectId": "a1", "created": {"$date": "2024-01-01T00:00:00.000Z"}}])";
         folder.write("BK_A.json", record);
         folder.write("BK_B.json", record);
         folder.write("settings.json", R"({"appId": ")" + kAppId + R"(", "apiKey": ")" + kApiKey + R"("})");
         folder.write("files/hello.txt", "hello");
     }
 
-    static int portOf(const std::string &line) {
+    static int portOf(const std::string& line) {
         std::smatch match;
-        EXPECT_TRUE(std::regex_match(line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))"))) << line;
+        EXPECT_TRUE(std::regex_match(line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))")))
+            << line;
         return match.empty() ? 0 : std::stoi(match[1]);
     }
 
@@ -169,6 +171,7 @@ TEST_F(ProgramTest, RefusesToStartOnABadCommandLineOrBadData) {
     } cases[] = {
         {{}, 2, "--data DIR is required"},
         {{"--data"}, 2, "--data needs a value"},
+        {{"--data", data + "/missing"}, 2, "/missing is not a folder"},
         {{"--data", data, "--port", "65536"}, 2, "--port needs a number from 0 to 65535"},
         {{"--data", data, "--port", "80x"}, 2, "--port needs a number"},
         {{"--data", data, "--app-id", "ID"}, 2, "--app-id and --api-key go together"},
@@ -177,7 +180,7 @@ TEST_F(ProgramTest, RefusesToStartOnABadCommandLineOrBadData) {
         {{"--data", empty.path().string()}, 2, "no application id and API key"},
         {{"--data", broken.path().string()}, 1, "BK_X.json: record 1: no 'created' date"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         Program program(c.arguments);
         EXPECT_EQ(program.wait(), c.status);
         const std::string errors = program.errors();

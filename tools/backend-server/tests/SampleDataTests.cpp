@@ -22,15 +22,15 @@ class SampleDataTest : public ::testing::Test {
 protected:
     SampleDataTest() { store.loadDirectory(kData); }
 
-    json table(const std::string &name) const { return json::parse(store.find(name, kSyncClause, 100, 0)); }
+    json table(const std::string& name) const { return json::parse(store.find(name, kSyncClause, 100, 0)); }
 
     TableStore store;
 };
 
 TEST_F(SampleDataTest, HasMiradunesTablesAndEveryRecordIsNewerThanTheFirstSyncDate) {
-    EXPECT_EQ(store.tableNames(),
-              (std::vector<std::string>{"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"}));
-    for (const auto &name : store.tableNames()) {
+    EXPECT_EQ(store.tableNames(), (std::vector<std::string>{"BK_CONSTANTS", "BK_MEDICINE_01",
+                                                            "BK_MEDICINE_02", "BK_MEDICINE_03"}));
+    for (const auto& name : store.tableNames()) {
         EXPECT_EQ(table(name).size(), json::parse(store.find(name, std::nullopt, 100, 0)).size()) << name;
     }
     std::ifstream in(kData / "settings.json");
@@ -43,12 +43,12 @@ TEST_F(SampleDataTest, HasMiradunesTablesAndEveryRecordIsNewerThanTheFirstSyncDa
 
 TEST_F(SampleDataTest, ConstantsCarryTheColoursAndAnOpenPasswordLock) {
     std::map<std::string, json> byKey;
-    for (const auto &record : table("BK_CONSTANTS")) {
+    for (const auto& record : table("BK_CONSTANTS")) {
         EXPECT_EQ(record["Status"], "ENABLED");
         EXPECT_TRUE(byKey.emplace(record["Key"].get<std::string>(), record).second) << record["Key"];
     }
     const std::regex hex("#[0-9A-Fa-f]{6}");
-    for (const char *key :
+    for (const char* key :
          {"KEY_SERVER_COLOR_BTN_DOWNLOAD_BACKGROUND", "KEY_SERVER_COLOR_BTN_DOWNLOAD_TEXT",
           "KEY_SERVER_COLOR_BTN_OPENMEDIA_BACKGROUND", "KEY_SERVER_COLOR_BTN_OPENMEDIA_TEXT",
           "KEY_SERVER_COLOR_PROGRESS_BAR", "KEY_SERVER_COLOR_PAGES_MANAGER_BACKGROUND",
@@ -64,7 +64,7 @@ TEST_F(SampleDataTest, ConstantsCarryTheColoursAndAnOpenPasswordLock) {
         accepted.push_back(passwords.substr(start, end - start));
     }
     EXPECT_GE(accepted.size(), 2u);
-    for (const auto &password : accepted) {
+    for (const auto& password : accepted) {
         EXPECT_FALSE(password.empty());
         EXPECT_EQ(password.find(' '), std::string::npos);
     }
@@ -73,15 +73,16 @@ TEST_F(SampleDataTest, ConstantsCarryTheColoursAndAnOpenPasswordLock) {
 
 TEST_F(SampleDataTest, MedicinesComeInOwnAndBrandPairsWithASaving) {
     std::map<std::string, json> byId;
-    for (const char *name : {"BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"}) {
-        for (const auto &record : table(name)) {
-            EXPECT_TRUE(byId.emplace(record["objectId"].get<std::string>(), record).second) << record["objectId"];
+    for (const char* name : {"BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"}) {
+        for (const auto& record : table(name)) {
+            EXPECT_TRUE(byId.emplace(record["objectId"].get<std::string>(), record).second)
+                << record["objectId"];
         }
     }
     EXPECT_GE(byId.size(), 36u);
     EXPECT_LE(byId.size(), 44u);
     const std::regex price("[0-9]+,[0-9]{2}");
-    const auto value = [](const json &record) {
+    const auto value = [](const json& record) {
         std::string text = record["Price"].get<std::string>();
         text[text.find(',')] = '.';
         return std::stod(text);
@@ -89,12 +90,12 @@ TEST_F(SampleDataTest, MedicinesComeInOwnAndBrandPairsWithASaving) {
     int disabled = 0;
     double totalSaving = 0;
     std::set<std::string> names;
-    for (const auto &[id, medicine] : byId) {
+    for (const auto& [id, medicine] : byId) {
         EXPECT_TRUE(std::regex_match(medicine["Price"].get<std::string>(), price)) << medicine["Name"];
         EXPECT_TRUE(medicine["Status"] == "ENABLED" || medicine["Status"] == "DISABLED") << medicine["Name"];
         disabled += medicine["Status"] == "DISABLED";
         EXPECT_TRUE(names.insert(medicine["Name"].get<std::string>()).second) << medicine["Name"];
-        for (const char *field : {"Description", "Category", "SubCategory", "Owner"}) {
+        for (const char* field : {"Description", "Category", "SubCategory", "Owner"}) {
             EXPECT_FALSE(medicine[field].get<std::string>().empty()) << field;
         }
         const auto counterpart = byId.find(medicine["Competitor"].get<std::string>());

@@ -28,7 +28,8 @@ std::string items() {
     json records = json::array();
     for (int i = 0; i < 25; ++i) {
         char created[32];
-        std::snprintf(created, sizeof created, "2024-01-%02dT08:00:00.000Z", 25 - i); // newest first in the file
+        std::snprintf(created, sizeof created, "2024-01-%02dT08:00:00.000Z",
+                      25 - i); // newest first in the file
         records.push_back({{"objectId", "item" + std::to_string(i)},
                            {"created", {{"$date", created}}},
                            {"updated", nullptr},
@@ -41,8 +42,9 @@ class ServerTest : public ::testing::Test {
 protected:
     explicit ServerTest(bool control = true) {
         folder.write("BK_ITEMS.json", items());
-        folder.write("BK_OTHER.json",
-                     R"([{"objectId": "o1", "created": {"$date": "2024-01-01T00:00:00.000Z"}, "updated": null}])");
+        folder.write(
+            "BK_OTHER.json",
+            R"([{"objectId": "o1", "created": {"$date": "2024-01-01T00:00:00.000Z"}, "updated": null}])");
         folder.write("files/images/logo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         folder.write("files/docs/price list.txt", "listino");
         folder.write("secret.txt", "outside the files folder");
@@ -59,15 +61,15 @@ protected:
     }
     ~ServerTest() override { server->stop(); }
 
-    httplib::Result find(const std::string &table, const httplib::Params &params = {}) {
+    httplib::Result find(const std::string& table, const httplib::Params& params = {}) {
         return client->Get("/api/data/" + table, params, kAuth);
     }
 
-    httplib::Result control(const std::string &what, const std::string &body = "") {
+    httplib::Result control(const std::string& what, const std::string& body = "") {
         return client->Post("/control/" + what, kAuth, body, "application/json");
     }
 
-    static json fault(const httplib::Result &result, int status) {
+    static json fault(const httplib::Result& result, int status) {
         EXPECT_TRUE(result);
         if (!result) {
             return {};
@@ -80,11 +82,11 @@ protected:
         return body;
     }
 
-    static std::vector<std::string> ids(const httplib::Result &result) {
+    static std::vector<std::string> ids(const httplib::Result& result) {
         EXPECT_TRUE(result);
         std::vector<std::string> list;
         if (result && result->status == 200) {
-            for (const auto &record : json::parse(result->body)) {
+            for (const auto& record : json::parse(result->body)) {
                 list.push_back(record["objectId"].get<std::string>());
             }
         }
@@ -114,7 +116,7 @@ TEST_F(ServerTest, EveryApiRequestNeedsTheApplicationIdAndKey) {
         {{{"X-Application-Id", kAppId}, {"X-Api-Key", ""}}, 401},
         {kAuth, 200},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const auto result = client->Get("/api/data/BK_ITEMS", c.headers);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, c.status);
@@ -151,13 +153,15 @@ TEST_F(ServerTest, FindPagesInCreationOrder) {
 }
 
 TEST_F(ServerTest, TheSyncClauseTravelsUrlEncoded) {
-    const auto result = find("BK_ITEMS", {{"pageSize", "100"},
-                                          {"where", "created > '01/23/2024 08:00:00' OR updated > '01/23/2024 "
-                                                    "08:00:00' "}});
+    const auto result =
+        find("BK_ITEMS", {{"pageSize", "100"},
+                          {"where", "created > '01/23/2024 08:00:00' OR updated > '01/23/2024 "
+                                    "08:00:00' "}});
     EXPECT_EQ(ids(result), (std::vector<std::string>{"item1", "item0"}));
     // The same, encoded by hand as a client would: %20 for blanks, %27 for quotes.
     const auto encoded = client->Get(
-        "/api/data/BK_ITEMS?pageSize=100&where=created%20%3E%20%2701%2F23%2F2024%2008%3A00%3A00%27%20", kAuth);
+        "/api/data/BK_ITEMS?pageSize=100&where=created%20%3E%20%2701%2F23%2F2024%2008%3A00%3A00%27%20",
+        kAuth);
     EXPECT_EQ(ids(encoded), (std::vector<std::string>{"item1", "item0"}));
     EXPECT_EQ(ids(find("BK_ITEMS", {{"where", "Name = 'Item 3'"}})), std::vector<std::string>{"item3"});
 }
@@ -177,7 +181,7 @@ TEST_F(ServerTest, BadRequestsAnswerFaults) {
         {{{"where", "created > '' OR 1=1; DROP TABLE t0 --"}}, "bad where clause: unexpected ';'"},
         {{{"where", "Missing = 'x'"}}, "bad where clause: unknown column 'Missing'"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const json body = fault(find("BK_ITEMS", c.params), 400);
         EXPECT_NE(body["message"].get<std::string>().find(c.message), std::string::npos) << body.dump();
     }
@@ -196,11 +200,11 @@ TEST_F(ServerTest, FilesArePlainDownloadsThatStayInTheirFolder) {
     const auto list = client->Get("/files/docs/price%20list.txt");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->body, "listino");
-    for (const char *path : {"/files/../secret.txt", "/files/%2e%2e/secret.txt", "/files/docs/%2E%2E/../secret.txt",
-                             "/files/images/../images/logo.png", "/files/link.txt", "/files/images",
-                             "/files/images/", "/files//images/logo.png", "/files/./images/logo.png",
-                             "/files/images/logo.png%00.txt", "/files/%2Fetc%2Fpasswd", "/files/missing.png",
-                             "/files/"}) {
+    for (const char* path :
+         {"/files/../secret.txt", "/files/%2e%2e/secret.txt", "/files/docs/%2E%2E/../secret.txt",
+          "/files/images/../images/logo.png", "/files/link.txt", "/files/images", "/files/images/",
+          "/files//images/logo.png", "/files/./images/logo.png", "/files/images/logo.png%00.txt",
+          "/files/%2Fetc%2Fpasswd", "/files/missing.png", "/files/"}) {
         const auto result = client->Get(path);
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 404) << path;
@@ -238,7 +242,7 @@ TEST_F(ServerTest, ACutTableBreaksOffItsAnswer) {
 TEST_F(ServerTest, ADelayHoldsEveryApiAnswer) {
     ASSERT_EQ(control("delay?ms=250")->status, 200);
     find("BK_ITEMS");
-    client->Get("/api/data/BK_ITEMS"); // unauthorised answers wait as well
+    client->Get("/api/data/BK_ITEMS");     // unauthorised answers wait as well
     client->Get("/files/images/logo.png"); // files do not
     {
         std::lock_guard lock(mutex);
@@ -261,8 +265,9 @@ TEST_F(ServerTest, UpsertChangesTheDataBetweenRuns) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(json::parse(result->body)["count"], 2);
-    const auto changed = find("BK_ITEMS", {{"where", "updated > '05/31/2024 00:00:00' OR created > '05/31/2024 "
-                                                     "00:00:00' "}});
+    const auto changed =
+        find("BK_ITEMS", {{"where", "updated > '05/31/2024 00:00:00' OR created > '05/31/2024 "
+                                    "00:00:00' "}});
     ASSERT_TRUE(changed);
     const json page = json::parse(changed->body);
     ASSERT_EQ(page.size(), 2u);
@@ -282,7 +287,7 @@ protected:
 };
 
 TEST_F(ServerWithoutControlTest, HasNoControlEndpoints) {
-    for (const char *what : {"reset", "fail?table=BK_ITEMS", "upsert?table=BK_ITEMS"}) {
+    for (const char* what : {"reset", "fail?table=BK_ITEMS", "upsert?table=BK_ITEMS"}) {
         fault(control(what, "[]"), 404);
     }
     EXPECT_EQ(ids(find("BK_ITEMS")).size(), 10u);

@@ -15,15 +15,17 @@ using nlohmann::json;
 
 namespace {
 
-json dateValue(const std::string &iso) { return {{"$date", iso}}; }
+json dateValue(const std::string& iso) {
+    return {{"$date", iso}};
+}
 
-json record(const std::string &id, const std::string &created) {
+json record(const std::string& id, const std::string& created) {
     return {{"objectId", id}, {"created", dateValue(created)}, {"updated", nullptr}};
 }
 
-std::vector<std::string> ids(const std::string &page) {
+std::vector<std::string> ids(const std::string& page) {
     std::vector<std::string> result;
-    for (const auto &r : json::parse(page)) {
+    for (const auto& r : json::parse(page)) {
         result.push_back(r["objectId"].get<std::string>());
     }
     return result;
@@ -38,22 +40,24 @@ TEST(DateText, ReadsAndWritesTheTwoDateForms) {
     EXPECT_EQ(DateText::formatIso(949579200007), "2000-02-03T12:00:00.007Z");
     EXPECT_EQ(DateText::parseQueryDate("02/03/2000 12:00:00"), 949579200000);
     EXPECT_EQ(DateText::parseQueryDate("02/29/2000 23:59:59"), 951868799000);
-    for (const char *bad : {"2000-02-03 12:00:00Z", "2000-02-03T12:00:00.000", "2000-02-03T12:00:00.0000Z",
+    for (const char* bad : {"2000-02-03 12:00:00Z", "2000-02-03T12:00:00.000", "2000-02-03T12:00:00.0000Z",
                             "2000-02-30T12:00:00Z", "2000-13-01T00:00:00Z", "2000-02-03T12:00:00+01:00",
                             "2000-02-03T12:60:00Z", "", "x"}) {
         EXPECT_FALSE(DateText::parseIso(bad)) << bad;
     }
-    for (const char *bad : {"02/29/2001 12:00:00", "2/3/2000 12:00:00", "02/03/2000 12:00", "02/03/2000T12:00:00",
-                            "02/03/2000 24:00:00", "02/03/2000 12:00:00 ", "13/01/2000 00:00:00"}) {
+    for (const char* bad :
+         {"02/29/2001 12:00:00", "2/3/2000 12:00:00", "02/03/2000 12:00", "02/03/2000T12:00:00",
+          "02/03/2000 24:00:00", "02/03/2000 12:00:00 ", "13/01/2000 00:00:00"}) {
         EXPECT_FALSE(DateText::parseQueryDate(bad)) << bad;
     }
 }
 
 TEST(TableStore, PagesAreOrderedByCreatedThenObjectId) {
     // Inserted out of order, with three records created in the same millisecond.
-    json records = json::array({record("d", "2024-01-02T00:00:00.000Z"), record("c", "2024-01-01T00:00:00.000Z"),
-                                record("a", "2024-01-01T00:00:00.000Z"), record("e", "2023-12-31T23:59:59.999Z"),
-                                record("b", "2024-01-01T00:00:00.000Z"), record("f", "2024-01-01T00:00:00.001Z")});
+    json records =
+        json::array({record("d", "2024-01-02T00:00:00.000Z"), record("c", "2024-01-01T00:00:00.000Z"),
+                     record("a", "2024-01-01T00:00:00.000Z"), record("e", "2023-12-31T23:59:59.999Z"),
+                     record("b", "2024-01-01T00:00:00.000Z"), record("f", "2024-01-01T00:00:00.001Z")});
     TableStore store;
     store.addTable("T", records.dump());
     const std::vector<std::string> all = {"e", "a", "b", "c", "f", "d"};
@@ -74,16 +78,16 @@ TEST(TableStore, PagesAreOrderedByCreatedThenObjectId) {
 
 TEST(TableStore, RecordsGoOutInTheWireForm) {
     using ordered = nlohmann::ordered_json;
-    const auto odate = [](const char *iso) { return ordered{{"$date", iso}}; };
+    const auto odate = [](const char* iso) { return ordered{{"$date", iso}}; };
     ordered first = {{"objectId", "m1"},
-                  {"created", odate("2024-05-01T10:00:00Z")},
-                  {"updated", odate("2024-05-02T11:30:15.250Z")},
-                  {"Name", "Velotrin"},
-                  {"Price", "12,50"},
-                  {"Stock", 7},
-                  {"Weight", 0.25},
-                  {"Enabled", true},
-                  {"ValueDate", odate("2001-01-01T00:00:00.000Z")}};
+                     {"created", odate("2024-05-01T10:00:00Z")},
+                     {"updated", odate("2024-05-02T11:30:15.250Z")},
+                     {"Name", "Velotrin"},
+                     {"Price", "12,50"},
+                     {"Stock", 7},
+                     {"Weight", 0.25},
+                     {"Enabled", true},
+                     {"ValueDate", odate("2001-01-01T00:00:00.000Z")}};
     ordered second = {{"created", odate("2024-05-03T00:00:00.000Z")}, {"objectId", "m2"}, {"Name", "Brenil"}};
     TableStore store;
     store.addTable("BK_MEDICINE_01", ordered::array({first, second}).dump());
@@ -99,13 +103,13 @@ TEST(TableStore, RecordsGoOutInTheWireForm) {
     EXPECT_EQ(page[0]["Enabled"], true);
     EXPECT_EQ(page[0]["ValueDate"], odate("2001-01-01T00:00:00.000Z"));
     // Every column of the table is in every record, the fixed three first.
-    const ordered &m2 = page[1];
+    const ordered& m2 = page[1];
     std::vector<std::string> keys;
     for (auto it = m2.begin(); it != m2.end(); ++it) {
         keys.push_back(it.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"objectId", "created", "updated", "Name", "Price", "Stock", "Weight",
-                                              "Enabled", "ValueDate"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"objectId", "created", "updated", "Name", "Price", "Stock",
+                                              "Weight", "Enabled", "ValueDate"}));
     EXPECT_TRUE(m2["updated"].is_null());
     EXPECT_TRUE(m2["Price"].is_null());
     EXPECT_TRUE(m2["Enabled"].is_null());
@@ -126,7 +130,7 @@ TEST(TableStore, LoadsEveryTableFileOfAFolder) {
     try {
         store.find("BK_C", std::nullopt, 10, 0);
         FAIL() << "unknown table answered";
-    } catch (const Fault &fault) {
+    } catch (const Fault& fault) {
         EXPECT_EQ(fault.status(), 404);
     }
 }
@@ -145,13 +149,15 @@ TEST(TableStore, BadDataFilesAreRefusedWithTheFileAndTheFault) {
         {"BK_X.json", R"([{"objectId": "", )" + created + "}]", "no objectId text"},
         {"BK_X.json", R"([{"objectId": 5, )" + created + "}]", "no objectId text"},
         {"BK_X.json", R"([{"objectId": "a"}])", "record 1: no 'created' date"},
-        {"BK_X.json", R"([{"objectId": "a", "created": "2024-01-01T00:00:00.000Z"}])", "'created' is not a date"},
+        {"BK_X.json", R"([{"objectId": "a", "created": "2024-01-01T00:00:00.000Z"}])",
+         "'created' is not a date"},
         {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "updated": 5}])", "'updated' is neither"},
         {"BK_X.json", R"([{"objectId": "a", "created": {"$date": "2024-13-01T00:00:00Z"}}])",
          "'created' is not a date of the form"},
         {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "Tags": ["x"]}])",
          "'Tags' is neither a text, a number"},
-        {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "Owner": {"name": "KV"}}])", "'Owner' is neither"},
+        {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "Owner": {"name": "KV"}}])",
+         "'Owner' is neither"},
         {"BK_X.json",
          R"([{"objectId": "a", )" + created + R"(, "Price": "1,00"}, {"objectId": "b", )" + created +
              R"(, "Price": 1}])",
@@ -160,14 +166,14 @@ TEST(TableStore, BadDataFilesAreRefusedWithTheFileAndTheFault) {
          "record 2: objectId a appears twice"},
         {"BAD-NAME.json", "[]", "'BAD-NAME' is not a table name"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         TemporaryFolder folder;
         folder.write(c.file, c.content);
         TableStore store;
         try {
             store.loadDirectory(folder.path());
             ADD_FAILURE() << "loaded: " << c.content;
-        } catch (const std::runtime_error &error) {
+        } catch (const std::runtime_error& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find(c.file), std::string::npos) << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << message << "\n  expected: " << c.message;
@@ -188,10 +194,10 @@ protected:
 
     json all() const { return json::parse(store.find("T", std::nullopt, 100, 0)); }
 
-    std::string refused(const std::string &body) {
+    std::string refused(const std::string& body) {
         try {
             store.upsert("T", body, now);
-        } catch (const Fault &fault) {
+        } catch (const Fault& fault) {
             EXPECT_EQ(fault.status(), 400);
             return fault.what();
         }
@@ -225,8 +231,9 @@ TEST_F(UpsertTest, ReplacesByObjectIdAndFillsInTheDates) {
     EXPECT_EQ(page[3]["created"], dateValue("2024-06-01T10:00:00.000Z"));
     EXPECT_TRUE(page[3]["updated"].is_null());
     // The sync's clause now finds exactly the changed and new records.
-    EXPECT_EQ(ids(store.find("T", "created > '05/01/2024 00:00:00' OR updated > '05/01/2024 00:00:00' ", 100, 0)),
-              (std::vector<std::string>{"m1", "m3"}));
+    EXPECT_EQ(
+        ids(store.find("T", "created > '05/01/2024 00:00:00' OR updated > '05/01/2024 00:00:00' ", 100, 0)),
+        (std::vector<std::string>{"m1", "m3"}));
 }
 
 TEST_F(UpsertTest, NewColumnsJoinTheTableAndTheWhereClause) {
@@ -256,7 +263,7 @@ TEST_F(UpsertTest, ABadRecordRefusesTheWholeBody) {
     try {
         store.upsert("NOPE", "[]", now);
         FAIL();
-    } catch (const Fault &fault) {
+    } catch (const Fault& fault) {
         EXPECT_EQ(fault.status(), 404);
     }
 }

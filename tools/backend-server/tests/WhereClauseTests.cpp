@@ -13,23 +13,39 @@ using nlohmann::json;
 
 namespace {
 
-json dateValue(const char *iso) { return {{"$date", iso}}; }
+json dateValue(const char* iso) {
+    return {{"$date", iso}};
+}
 
 // Five records around the backend's default last-update date 02/03/2000 12:00:00.
 std::string fixture() {
-    json r1 = {{"objectId", "r1"}, {"created", dateValue("2000-01-01T00:00:00.000Z")}, {"updated", nullptr},
-               {"Name", "Alfa"}, {"Rank", 1}, {"Score", 0.5}, {"Enabled", true}, {"Note", "O'Brien"},
+    json r1 = {{"objectId", "r1"},   {"created", dateValue("2000-01-01T00:00:00.000Z")},
+               {"updated", nullptr}, {"Name", "Alfa"},
+               {"Rank", 1},          {"Score", 0.5},
+               {"Enabled", true},    {"Note", "O'Brien"},
                {"Nothing", nullptr}};
-    json r2 = {{"objectId", "r2"}, {"created", dateValue("2000-02-03T12:00:00.000Z")}, {"updated", nullptr},
-               {"Name", "Beta"}, {"Rank", 2}, {"Score", -1.25}, {"Enabled", false}, {"Note", "plain"}};
-    json r3 = {{"objectId", "r3"}, {"created", dateValue("2000-02-03T12:00:00.001Z")}, {"updated", nullptr},
-               {"Name", "Gamma"}, {"Rank", 3}, {"Score", 2.0}, {"Enabled", true}, {"Note", "Velotrin – più"}};
-    json r4 = {{"objectId", "r4"}, {"created", dateValue("1999-12-31T00:00:00.000Z")},
-               {"updated", dateValue("2024-05-01T10:00:00.000Z")}, {"Name", "Delta"}, {"Rank", 4},
-               {"Score", 1e3}, {"Enabled", false}};
-    json r5 = {{"objectId", "r5"}, {"created", dateValue("2024-06-01T08:30:00.000Z")},
-               {"updated", dateValue("2024-06-02T09:00:00.000Z")}, {"Name", "Alfa"}, {"Rank", 5},
-               {"Score", 3.75}, {"Enabled", true}};
+    json r2 = {{"objectId", "r2"},   {"created", dateValue("2000-02-03T12:00:00.000Z")},
+               {"updated", nullptr}, {"Name", "Beta"},
+               {"Rank", 2},          {"Score", -1.25},
+               {"Enabled", false},   {"Note", "plain"}};
+    json r3 = {{"objectId", "r3"},   {"created", dateValue("2000-02-03T12:00:00.001Z")},
+               {"updated", nullptr}, {"Name", "Gamma"},
+               {"Rank", 3},          {"Score", 2.0},
+               {"Enabled", true},    {"Note", "Velotrin – più"}};
+    json r4 = {{"objectId", "r4"},
+               {"created", dateValue("1999-12-31T00:00:00.000Z")},
+               {"updated", dateValue("2024-05-01T10:00:00.000Z")},
+               {"Name", "Delta"},
+               {"Rank", 4},
+               {"Score", 1e3},
+               {"Enabled", false}};
+    json r5 = {{"objectId", "r5"},
+               {"created", dateValue("2024-06-01T08:30:00.000Z")},
+               {"updated", dateValue("2024-06-02T09:00:00.000Z")},
+               {"Name", "Alfa"},
+               {"Rank", 5},
+               {"Score", 3.75},
+               {"Enabled", true}};
     return json::array({r1, r2, r3, r4, r5}).dump();
 }
 
@@ -37,9 +53,9 @@ class WhereClauseTest : public ::testing::Test {
 protected:
     WhereClauseTest() { store.addTable("T", fixture()); }
 
-    std::vector<std::string> ids(const std::string &where) const {
+    std::vector<std::string> ids(const std::string& where) const {
         std::vector<std::string> result;
-        for (const auto &record : json::parse(store.find("T", where, 100, 0))) {
+        for (const auto& record : json::parse(store.find("T", where, 100, 0))) {
             result.push_back(record["objectId"].get<std::string>());
         }
         return result;
@@ -87,7 +103,7 @@ TEST_F(WhereClauseTest, AcceptedClausesSelectTheRightRecords) {
         // Quote games stay inside the text: this compares Name with x' OR '1'='1.
         {"Name = 'x'' OR ''1''=''1'", {}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(ids(c.clause), c.expected) << c.clause;
     }
 }
@@ -157,11 +173,11 @@ TEST_F(WhereClauseTest, EverythingElseIsABadRequestThatChangesNothing) {
         {"Name = 1", "column 'Name' holds text values; compare it with a quoted text"},
         {"Enabled = 'true'", "column 'Enabled' holds boolean values; compare it with a number"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         try {
             store.find("T", c.clause, 10, 0);
             ADD_FAILURE() << "accepted: " << c.clause;
-        } catch (const Fault &fault) {
+        } catch (const Fault& fault) {
             EXPECT_EQ(fault.status(), 400) << c.clause;
             EXPECT_NE(std::string(fault.what()).find(c.message), std::string::npos)
                 << c.clause << "\n  message: " << fault.what() << "\n  expected: " << c.message;
@@ -174,7 +190,7 @@ TEST_F(WhereClauseTest, EverythingElseIsABadRequestThatChangesNothing) {
 TEST(WhereClause, ParsesWithoutATableAndTranslatesToBoundParameters) {
     const Column name{"Name", "c3", ColumnKind::Text};
     const Column created{"created", "c1", ColumnKind::Date};
-    const auto lookup = [&](const std::string &column) -> const Column * {
+    const auto lookup = [&](const std::string& column) -> const Column* {
         return column == "Name" ? &name : column == "created" ? &created : nullptr;
     };
     const auto sql = WhereClause::parse("Name != 'a'';--' AnD created > '02/03/2000 12:00:00'").toSql(lookup);

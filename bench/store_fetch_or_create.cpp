@@ -1,0 +1,199 @@
+// Fetch-or-create of new medicines through the application's store, in pages
+// of 100 with a save per page (as the table sync writes them), against a
+// plain SQLite upsert of the same rows with a commit per page.
+// Targets: the store within 3x of the upsert, and twice the records in at
+// most 2.3x the time.
+//
+//   store_fetch_or_create [COUNT]   (default: 20000, then twice as many)
+
+#include "MyCoreDataManager.h"
+#include "MyMedicine.h"
+
+#include "foundation/Bundle.h"
+#include "foundation/Date.h"
+#include "foundation/Sandbox.h"
+#include "store/Database.h"
+#include "store/Statement.h"
+#include "store/Transaction.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int pageSize = 100;
+
+struct Row {
+    std::string entityID, name, desc, category, subcategory, owner, price, status, competitor;
+    double created, updated;
+};
+
+Row rowAt(int i) {
+    char id[32];
+    std::snprintf(id, sizeof id, "med-%07d", i);
+    char competitor[32];
+    std::snprintf(competitor, sizeof competitor, "med-%07d", i ^ 1);
+    return Row{id,          "Medicine " + std::to_string(i), "Tablets 20 mg", "Cardio", "Statins",
+               i % 2 ? "KV" : "Brand", std::to_string(i % 90) + ",50", "ENABLED", competitor,
+               1.7e9 + i, 1.7e9 + i + 0.5};
+}
+
+double seconds(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string makeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::exit(2);
+    }
+    return pattern;
+}
+
+// The application's path: fetch-or-create by identifier, set every field,
+// save once per page.
+double storeRun(int count) {
+    std::string folder = makeFolder();
+    ns::Sandbox::setHome(folder + "/home");
+    ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
+    auto manager = MyCoreDataManager::instance();
+    double elapsed = seconds([&] {
+        for (int page = 0; page < count; page += pageSize) {
+            for (int i = page; i < page + pageSize && i < count; ++i) {
+                Row row = rowAt(i);
+                auto medicine =
+                    std::dynamic_pointer_cast<MyMedicine>(manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
+                if (!medicine)
+                    std::exit(3);
+                medicine->setName(row.name);
+                medicine->setDesc(row.desc);
+                medicine->setCategory(row.category);
+                medicine->setSubcategory(row.subcategory);
+                medicine->setOwner(row.owner);
+                medicine->setPrice(row.price);
+                medicine->setStatus(row.status);
+                medicine->setCompetitor(row.competitor);
+                medicine->setCreated(ns::Date::dateWithTimeIntervalSince1970(row.created));
+                medicine->setUpdated(ns::Date::dateWithTimeIntervalSince1970(row.updated));
+            }
+            manager->save();
+        }
+    });
+    auto all = manager->fetchAllEntitiesOfType("MyMedicine");
+    if (!all || static_cast<int>(all->size()) != count) {
+        std::fprintf(stderr, "store holds %zu records, expected %d\n", all ? all->size() : 0, count);
+        std::exit(4);
+    }
+    std::filesystem::remove_all(folder);
+    return elapsed;
+}
+
+// The same rows written straight into SQLite: one upsert per row on a
+// unique identifier, one transaction per page.
+double upsertRun(int count) {
+    std::string folder = makeFolder();
+    double elapsed;
+    {
+        cd::Database database;
+        if (!database.open(folder + "/Plain.sqlite") ||
+            !database.execute("CREATE TABLE MyMedicine (Z_PK INTEGER PRIMARY KEY, entityID TEXT UNIQUE, name TEXT, "
+                              "desc TEXT, category TEXT, subcategory TEXT, owner TEXT, created REAL, updated REAL, "
+                              "price TEXT, status TEXT, competitor TEXT)"))
+            std::exit(5);
+        auto upsert = database.prepare(
+            "INSERT INTO MyMedicine (entityID, name, desc, category, subcategory, owner, created, updated, price, "
+            "status, competitor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entityID) DO UPDATE SET "
+            "name = excluded.name, desc = excluded.desc, category = excluded.category, subcategory = "
+            "excluded.subcategory, owner = excluded.owner, created = excluded.created, updated = excluded.updated, "
+            "price = excluded.price, status = excluded.status, competitor = excluded.competitor");
+        if (!upsert)
+            std::exit(5);
+        elapsed = seconds([&] {
+            for (int page = 0; page < count; page += pageSize) {
+                cd::Transaction transaction(database);
+                for (int i = page; i < page + pageSize && i < count; ++i) {
+                    Row row = rowAt(i);
+                    int p = 1;
+                    for (const std::string* text : {&row.entityID, &row.name, &row.desc, &row.category,
+                                                    &row.subcategory, &row.owner})
+                        upsert->bindText(p++, *text);
+                    upsert->bindDouble(p++, row.created);
+                    upsert->bindDouble(p++, row.updated);
+                    for (const std::string* text : {&row.price, &row.status, &row.competitor})
+                        upsert->bindText(p++, *text);
+                    if (!upsert->run())
+                        std::exit(6);
+                }
+                if (!transaction.commit())
+                    std::exit(6);
+            }
+        });
+    }
+    std::filesystem::remove_all(folder);
+    return elapsed;
+}
+
+// The store run in a child process: the manager is one per process.
+double storeRunInChild(int count) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        std::exit(2);
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        double elapsed = storeRun(count);
+        ssize_t written = write(fds[1], &elapsed, sizeof elapsed);
+        _exit(written == sizeof elapsed ? 0 : 7);
+    }
+    close(fds[1]);
+    double elapsed = -1;
+    ssize_t got = read(fds[0], &elapsed, sizeof elapsed);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != sizeof elapsed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "store run of %d records failed\n", count);
+        std::exit(8);
+    }
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+    if (count < pageSize) {
+        std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], pageSize);
+        return 2;
+    }
+    bool pass = true;
+    double storeTimes[2];
+    for (int run = 0; run < 2; ++run) {
+        int n = count << run;
+        double upsert = upsertRun(n);
+        double store = storeRunInChild(n);
+        storeTimes[run] = store;
+        double ratio = store / upsert;
+        std::printf("%6d records: store fetch-or-create %9.0f records/s (%.3f s), plain upsert %9.0f records/s "
+                    "(%.3f s), ratio %.2f (target <= 3)\n",
+                    n, n / store, store, n / upsert, upsert, ratio);
+        pass = pass && ratio <= 3.0;
+    }
+    double scaling = storeTimes[1] / storeTimes[0];
+    std::printf("twice the records: %.2f times the time (target <= 2.3)\n", scaling);
+    pass = pass && scaling <= 2.3;
+    std::printf("%s\n", pass ? "PASS" : "FAIL");
+    return pass ? 0 : 1;
+}

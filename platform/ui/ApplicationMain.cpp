@@ -1,0 +1,73 @@
+#include "ui/ApplicationMain.h"
+
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "foundation/Sandbox.h"
+#include "ui/Application.h"
+#include "ui/ApplicationDelegate.h"
+
+#include <map>
+#include <mutex>
+
+namespace ui {
+
+namespace {
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, ApplicationDelegateFactory>& registry() {
+    static std::map<std::string, ApplicationDelegateFactory> factories;
+    return factories;
+}
+
+std::function<int(Application&)>& runner() {
+    static std::function<int(Application&)> hook;
+    return hook;
+}
+
+} // namespace
+
+void registerApplicationDelegateClass(const std::string& name, ApplicationDelegateFactory factory) {
+    std::lock_guard<std::mutex> lock(registryMutex());
+    registry()[name] = std::move(factory);
+}
+
+std::shared_ptr<ApplicationDelegate> makeApplicationDelegate(const std::string& name) {
+    ApplicationDelegateFactory factory;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex());
+        auto it = registry().find(name);
+        if (it == registry().end())
+            return nullptr;
+        factory = it->second;
+    }
+    return factory ? factory() : nullptr;
+}
+
+void setApplicationMainRunner(std::function<int(Application&)> hook) { runner() = std::move(hook); }
+
+int ApplicationMain(int argc, char** argv, const std::string&, const std::string& delegateClassName) {
+    if (argv && !ns::Sandbox::parseCommandLine(argc, argv)) {
+        ns::Log("Missing folder after --home");
+        return 1;
+    }
+    auto delegate = makeApplicationDelegate(delegateClassName);
+    if (!delegate) {
+        ns::Log("Unknown application delegate class: %@", delegateClassName);
+        return 1;
+    }
+    Application& application = Application::sharedApplication();
+    application.setDelegate(delegate);
+    delegate->applicationDidFinishLaunchingWithOptions(application, {});
+    application.simulateBecomeActive();
+    if (auto& hook = runner())
+        return hook(application);
+    if (!application.isTerminated())
+        ns::RunLoop::mainRunLoop().run();
+    return 0;
+}
+
+} // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+// A bitmap image at one pixel per point. Pixels are kept premultiplied, 32 bits each
+// (alpha in the top byte, then red, green, blue), the layout the drawing contexts use.
+
+#include "foundation/Data.h"
+#include "ui/Geometry.h"
+#include "ui/Types.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// One pixel as 8-bit components, not premultiplied.
+struct PixelRGBA {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const PixelRGBA&) const = default;
+};
+
+class Image {
+public:
+    // An image of the given pixels (premultiplied ARGB, row after row, width × height values).
+    Image(int width, int height, std::vector<uint32_t> pixels);
+
+    // Decodes PNG or JPEG bytes; none for bytes that are no image.
+    static std::shared_ptr<Image> imageWithData(const ns::Data& data);
+    static std::shared_ptr<Image> imageWithContentsOfFile(const std::string& path);
+    // A picture of the main bundle by name ("logo", "logo.png"); PNG first, then JPEG.
+    static std::shared_ptr<Image> imageNamed(const std::string& name);
+
+    Size size() const { return Size{double(width_), double(height_)}; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    const std::vector<uint32_t>& premultipliedPixels() const { return pixels_; }
+    PixelRGBA pixelAt(int x, int y) const;
+
+    // Draws into the current image context (see GraphicsContext.h); nothing without one.
+    void drawInRect(const Rect& rect) const;
+    void drawInRectBlendModeAlpha(const Rect& rect, BlendMode mode, double alpha) const;
+
+    // A copy scaled to the size (in pixels, rounded), with the given interpolation quality.
+    std::shared_ptr<Image> resizedImageInterpolationQuality(Size newSize, InterpolationQuality quality) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint32_t> pixels_;
+};
+
+// Encodings of an image.
+ns::Data ImagePNGRepresentation(const Image& image);
+// quality from 0 (smallest) to 1 (best).
+ns::Data ImageJPEGRepresentation(const Image& image, double quality);
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// The application's window: root controller, presented screens and alerts on top, the
+// first responder, the layout pass, and the delivery of touches.
+
+#include "ui/View.h"
+
+#include <memory>
+
+namespace ui {
+
+class ViewController;
+
+class Window : public View {
+public:
+    explicit Window(const Rect& frame);
+    ~Window() override;
+
+    static std::shared_ptr<Window> keyWindow();
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    std::shared_ptr<ViewController> rootViewController() const { return root_; }
+    void setRootViewController(const std::shared_ptr<ViewController>& vc);
+    Window* window() const override { return const_cast<Window*>(this); }
+
+    // Screens presented modally and alerts are views of the window above the root's.
+    void addPresentedView(const std::shared_ptr<View>& view);
+    void insertViewBelowPresented(const std::shared_ptr<View>& view, const std::shared_ptr<View>& presented);
+    void addAlertView(const std::shared_ptr<View>& view);
+    // The alert or sheet on top, if one is shown.
+    std::shared_ptr<View> topAlertView() const;
+
+    std::shared_ptr<View> firstResponder() const { return firstResponder_.lock(); }
+    // Makes the view the first responder (none: nothing is), asking the current one to resign.
+    bool makeFirstResponder(const std::shared_ptr<View>& view);
+
+    // Lays out the key window once the run loop is free (coalesced).
+    static void scheduleLayoutPass();
+
+    // Touch delivery as a finger does it, in window coordinates.
+    void touchDown(Point p);
+    void touchMove(Point p);
+    void touchUp(Point p);
+    void tapAt(Point p);
+    bool isTouching() const;
+
+private:
+    struct TouchState;
+    std::shared_ptr<ViewController> root_;
+    std::weak_ptr<View> firstResponder_;
+    bool switchingResponder_ = false;
+    std::unique_ptr<TouchState> touch_;
+};
+
+} // namespace ui
