@@ -3,11 +3,13 @@
 #include "foundation/Data.h"
 #include "foundation/Value.h"
 
+#include <memory>
 #include <string>
 
 namespace ui {
 
 class Application;
+class Window;
 
 // What the application object tells its delegate. Every callback does
 // nothing unless overridden.
@@ -28,6 +30,13 @@ public:
                                                                const ns::Value& /*annotation*/) {
         return false;
     }
+
+    // The application's window.
+    const std::shared_ptr<Window>& window() const { return window_; }
+    void setWindow(std::shared_ptr<Window> window) { window_ = std::move(window); }
+
+private:
+    std::shared_ptr<Window> window_;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // A finger on the screen: where it is, in which view it began, and its phase.
 
 #include "ui/Geometry.h"
+#include "ui/Responder.h"
 
 #include <memory>
 #include <set>
@@ -37,8 +38,6 @@ private:
     double timestamp_;
     TouchPhase phase_ = TouchPhase::Began;
 };
-
-using TouchSet = std::set<std::shared_ptr<Touch>>;
 
 // Any touch of the set (none for an empty set).
 inline std::shared_ptr<Touch> anyObject(const TouchSet& touches) {

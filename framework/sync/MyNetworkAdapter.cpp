@@ -1,0 +1,3 @@
+#include "MyNetworkAdapter.h"
+
+void MyNetworkAdapter::synchBaseDataWithCompletion(Completion) {}

@@ -1,0 +1,125 @@
+#include "backend/Table.h"
+
+#include "backend/Client.h"
+#include "foundation/DispatchQueue.h"
+#include "foundation/Format.h"
+#include "net/HTTPURLResponse.h"
+#include "net/URLConnection.h"
+#include "net/URLError.h"
+
+namespace backend {
+
+namespace {
+
+// The outcome of one find: the page, or the fault.
+struct Page {
+    ns::Array records;
+    std::shared_ptr<Fault> fault;
+};
+
+std::shared_ptr<Fault> faultOfErrorAnswer(long status, const std::string& body, const std::string& address) {
+    // The service describes its faults as {"code": <int>, "message": "<text>"}.
+    auto value = ns::Value::fromJSON(body, nullptr);
+    if (value && value->isDictionary() && (*value)["message"].isString() &&
+        !(*value)["message"].asString().empty()) {
+        long code = (*value)["code"].isNumber() ? static_cast<long>((*value)["code"].asInt64()) : status;
+        return std::make_shared<Fault>((*value)["message"].asString(), code);
+    }
+    return std::make_shared<Fault>(
+        net::URLError::errorWithHTTPStatusCodeFailingURL(status, address)->localizedDescription(), status);
+}
+
+Page pageOfAnswer(const std::string& body) {
+    std::string parseError;
+    auto value = ns::Value::fromJSON(body, &parseError);
+    if (!value) {
+        return {{}, std::make_shared<Fault>(ns::format("The backend's answer is not valid JSON: %@", parseError))};
+    }
+    if (!value->isArray()) {
+        return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
+    }
+    for (const ns::Value& record : value->asArray()) {
+        if (!record.isDictionary()) {
+            return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
+        }
+    }
+    return {value->asArray(), nullptr};
+}
+
+Page load(const net::URLRequest& request) {
+    std::shared_ptr<net::URLResponse> response;
+    std::shared_ptr<ns::Error> error;
+    auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
+    if (!body) {
+        return {{}, std::make_shared<Fault>(error ? error->localizedDescription() : "The request failed.")};
+    }
+    auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
+    if (!http) {
+        return {{}, std::make_shared<Fault>("The backend gave no answer.")};
+    }
+    std::string text = body->toString();
+    if (!net::URLError::isSuccessStatusCode(http->statusCode())) {
+        return {{}, faultOfErrorAnswer(http->statusCode(), text, request.URL()->absoluteString())};
+    }
+    return pageOfAnswer(text);
+}
+
+std::string findAddress(const std::string& hostURL, const std::string& table, const QueryBuilder& query) {
+    std::string base = hostURL;
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    std::string address = ns::format("%@/api/data/%@?pageSize=%d&offset=%d", base,
+                                     net::URL::stringByAddingPercentEncoding(table), query.pageSize(),
+                                     query.offset());
+    if (query.whereClause()) {
+        address += "&where=" + net::URL::stringByAddingPercentEncoding(*query.whereClause());
+    }
+    return address;
+}
+
+void deliver(Page page, const Table::ResponseHandler& response, const Table::FaultHandler& fault) {
+    ns::DispatchQueue::main().async([page = std::move(page), response, fault] {
+        if (page.fault) {
+            if (fault) {
+                fault(page.fault);
+            }
+        } else if (response) {
+            response(page.records);
+        }
+    });
+}
+
+} // namespace
+
+Table::Table(std::string name) : _name(std::move(name)) {}
+
+void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler response, FaultHandler fault) const {
+    Client::Credentials credentials = Client::sharedInstance().credentials();
+    if (credentials.hostURL.empty()) {
+        deliver({{}, std::make_shared<Fault>("The backend host address is not set.")}, response, fault);
+        return;
+    }
+    auto url = net::URL::URLWithString(findAddress(credentials.hostURL, _name, query ? *query : QueryBuilder()));
+    if (!url) {
+        deliver({{}, std::make_shared<Fault>("The backend host address is not a URL.")}, response, fault);
+        return;
+    }
+    auto request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
+        url, net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, net::URLRequest::DefaultTimeoutInterval);
+    request.setValueForHTTPHeaderField(credentials.applicationId, "X-Application-Id");
+    request.setValueForHTTPHeaderField(credentials.apiKey, "X-Api-Key");
+    request.setValueForHTTPHeaderField("application/json", "Accept");
+    // The blocking load and the reading of the answer stay off the main thread.
+    ns::DispatchQueue::global().async([request, response = std::move(response), fault = std::move(fault)] {
+        Page page;
+        try {
+            page = load(request);
+        } catch (const std::exception& exception) {
+            page = {{}, std::make_shared<Fault>(ns::format("The backend's answer could not be read: %s", exception.what()))};
+        }
+        deliver(std::move(page), response, fault);
+    });
+}
+
+} // namespace backend

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/Data.h"
+#include "foundation/Date.h"
+#include "foundation/Error.h"
+#include "net/HTTPHeaderFields.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace net {
+
+class HTTPURLResponse;
+class URLRequest;
+
+// One load on the network thread: the libcurl easy handle with its options,
+// header list and body, and the reading of each answer's head. Its events run
+// on the network thread, in order: a response per answer (redirects included),
+// data pieces in arrival order, then one completion (an error, or none when
+// the load finished). Only NetworkThread drives it.
+class Transfer {
+public:
+    struct Events {
+        std::function<void(std::shared_ptr<HTTPURLResponse>)> didReceiveResponse;
+        std::function<void(ns::Data)> didReceiveData;
+        std::function<void(std::shared_ptr<ns::Error>)> didComplete;
+    };
+
+    // Only http and https load, redirects included; TLS peers are verified.
+    // A load fails when it makes no progress for timeoutInterval seconds.
+    Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, Events events);
+    ~Transfer();
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    // The libcurl handle, for the multi handle of the network thread only.
+    void* easyHandle() const;
+
+    // When the load last made progress, and how long it may stay without.
+    std::chrono::steady_clock::time_point lastActivity() const { return _lastActivity; }
+    std::chrono::steady_clock::duration timeout() const { return _timeout; }
+
+    // Ends the load with libcurl's result code; later calls do nothing.
+    void complete(int resultCode);
+    // Ends the load as timed out.
+    void timeOut();
+
+    // Sets libcurl up once per process; every user of the library calls it first.
+    static void initialiseLibrary();
+
+private:
+    struct Handles;
+
+    static size_t headerCallback(char* bytes, size_t size, size_t count, void* transfer);
+    static size_t writeCallback(char* bytes, size_t size, size_t count, void* transfer);
+    static int progressCallback(void* transfer, int64_t downloadTotal, int64_t downloaded, int64_t uploadTotal,
+                                int64_t uploaded);
+
+    void headerLine(const std::string& line);
+    void finish(std::shared_ptr<ns::Error> error);
+
+    std::unique_ptr<Handles> _handles;
+    std::string _address;
+    Events _events;
+    std::chrono::steady_clock::duration _timeout;
+    std::chrono::steady_clock::time_point _lastActivity;
+    int64_t _progressSeen = 0;
+    bool _inHead = false;
+    long _status = 0;
+    HTTPHeaderFields _headFields; // of the head being read
+    bool _completed = false;
+};
+
+} // namespace net

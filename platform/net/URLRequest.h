@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/Data.h"
+#include "foundation/Date.h"
+#include "net/HTTPHeaderFields.h"
+#include "net/URL.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace net {
+
+enum class URLRequestCachePolicy {
+    UseProtocolCachePolicy,
+    ReloadIgnoringLocalCacheData,
+};
+
+// What to load: address, method, header fields, body and the time-out, the
+// longest a load may stay without any progress before it fails.
+// This layer keeps no cache, so every request loads from the source whatever
+// its cache policy.
+class URLRequest {
+public:
+    static constexpr ns::TimeInterval DefaultTimeoutInterval = 60;
+
+    explicit URLRequest(std::shared_ptr<net::URL> url = nullptr,
+                        URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::UseProtocolCachePolicy,
+                        ns::TimeInterval timeoutInterval = DefaultTimeoutInterval);
+
+    static URLRequest requestWithURL(std::shared_ptr<net::URL> url);
+    static URLRequest requestWithURLCachePolicyTimeoutInterval(std::shared_ptr<net::URL> url,
+                                                               URLRequestCachePolicy cachePolicy,
+                                                               ns::TimeInterval timeoutInterval);
+
+    const std::shared_ptr<net::URL>& URL() const { return _URL; }
+    URLRequestCachePolicy cachePolicy() const { return _cachePolicy; }
+    ns::TimeInterval timeoutInterval() const { return _timeoutInterval; }
+    void setTimeoutInterval(ns::TimeInterval interval) { _timeoutInterval = interval; }
+
+    // "GET" unless set.
+    const std::string& HTTPMethod() const { return _HTTPMethod; }
+    void setHTTPMethod(std::string method) { _HTTPMethod = std::move(method); }
+
+    // Header fields by name; names compare without regard to case, and
+    // setting a field again replaces its value.
+    const HTTPHeaderFields& allHTTPHeaderFields() const { return _headerFields; }
+    void setValueForHTTPHeaderField(const std::string& value, const std::string& field) { _headerFields[field] = value; }
+    std::optional<std::string> valueForHTTPHeaderField(const std::string& field) const {
+        return valueOfHeaderField(_headerFields, field);
+    }
+
+    const ns::Data& HTTPBody() const { return _HTTPBody; }
+    void setHTTPBody(ns::Data body) { _HTTPBody = std::move(body); }
+
+private:
+    std::shared_ptr<net::URL> _URL;
+    URLRequestCachePolicy _cachePolicy;
+    ns::TimeInterval _timeoutInterval;
+    std::string _HTTPMethod = "GET";
+    HTTPHeaderFields _headerFields;
+    ns::Data _HTTPBody;
+};
+
+} // namespace net

@@ -1,0 +1,450 @@
+#include "ui/ScriptRunner.h"
+
+#include "foundation/Clock.h"
+#include "foundation/RunLoop.h"
+#include "foundation/TestClock.h"
+#include "ui/AlertPanel.h"
+#include "ui/ApplicationMain.h"
+#include "ui/KeyInput.h"
+#include "ui/LayoutLoader.h"
+#include "ui/ScreenDescription.h"
+#include "ui/ScreenRenderer.h"
+#include "ui/Screen.h"
+#include "ui/TableView.h"
+#include "ui/Utf16.h"
+#include "ui/Window.h"
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+namespace ui {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// The argument of a command: the rest of the line, without surrounding quotes.
+std::string argument(const std::string& rest) {
+    std::string a = trim(rest);
+    if (a.size() >= 2 && a.front() == '"' && a.back() == '"')
+        a = a.substr(1, a.size() - 2);
+    return a;
+}
+
+bool contains(const std::string& haystack, const std::string& needle) {
+    return haystack.find(needle) != std::string::npos;
+}
+
+std::shared_ptr<View> findOutlet(View& v, const std::string& outlet) {
+    if (v.isHidden() || v.alpha() < 0.01)
+        return nullptr;
+    if (v.outletName() == outlet)
+        return std::static_pointer_cast<View>(v.shared_from_this());
+    for (auto it = v.subviews().rbegin(); it != v.subviews().rend(); ++it)
+        if (auto found = findOutlet(**it, outlet))
+            return found;
+    return nullptr;
+}
+
+void findTables(View& v, std::vector<std::shared_ptr<TableView>>& out) {
+    if (v.isHidden() || v.alpha() < 0.01)
+        return;
+    if (auto t = std::dynamic_pointer_cast<TableView>(v.weak_from_this().lock()))
+        out.push_back(t);
+    for (auto& s : v.subviews())
+        findTables(*s, out);
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(ScriptOptions options) : options_(std::move(options)) {}
+
+bool ScriptRunner::fail(const std::string& message) {
+    error_ = message;
+    return false;
+}
+
+Window* ScriptRunner::window() { return Window::keyWindow().get(); }
+
+void ScriptRunner::settle() {
+    auto& loop = ns::RunLoop::mainRunLoop();
+    for (int i = 0; i < 100; ++i) {
+        loop.runUntilIdle();
+        double end = View::animationsEndTime();
+        double now = ns::Clock::now();
+        if (end <= now)
+            break;
+        if (options_.clock)
+            options_.clock->advance(end - now + 1e-6);
+        else
+            loop.runUntil([end] { return ns::Clock::now() >= end; }, end - now + 1);
+    }
+    if (Window* w = window())
+        w->layoutIfNeeded();
+}
+
+int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
+    std::string line;
+    int number = 0;
+    settle();
+    while (std::getline(script, line)) {
+        ++number;
+        std::string command = trim(line);
+        if (command.empty() || command[0] == '#')
+            continue;
+        if (!runCommand(command)) {
+            std::string screen = window() ? ScreenDescription::describe(*window()) : std::string("(no window)\n");
+            error_ = scriptName + ":" + std::to_string(number) + ": " + command + ": " + error_ + "\nscreen:\n" + screen;
+            std::cerr << error_;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ScriptRunner::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        error_ = "cannot read the script " + path;
+        std::cerr << error_ << "\n";
+        return 1;
+    }
+    return run(in, path);
+}
+
+bool ScriptRunner::runCommand(const std::string& line) {
+    std::string command = trim(line);
+    size_t space = command.find(' ');
+    std::string verb = command.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : command.substr(space + 1);
+    std::string arg = argument(rest);
+    if (!window() && verb != "wait" && verb != "wait-idle")
+        return fail("no window is shown");
+    bool ok;
+    if (verb == "tap")
+        ok = arg.size() > 1 && arg[0] == '@' ? tapOutlet(arg.substr(1)) : tap(arg);
+    else if (verb == "type")
+        ok = type(trim(rest));
+    else if (verb == "focus")
+        ok = focus(arg.size() > 1 && arg[0] == '@' ? arg.substr(1) : arg);
+    else if (verb == "select")
+        ok = select(arg);
+    else if (verb == "press")
+        ok = press(arg);
+    else if (verb == "back")
+        ok = back();
+    else if (verb == "drag")
+        ok = drag(rest);
+    else if (verb == "wait")
+        ok = wait(arg);
+    else if (verb == "wait-idle")
+        ok = waitIdle();
+    else if (verb == "print") {
+        (options_.output ? *options_.output : std::cout) << ScreenDescription::describe(*window()) << std::flush;
+        ok = true;
+    } else if (verb == "snapshot")
+        ok = snapshot(arg);
+    else if (verb == "expect")
+        ok = expect(arg, true);
+    else if (verb == "expect-not")
+        ok = expect(arg, false);
+    else
+        return fail("unknown command \"" + verb + "\"");
+    if (ok)
+        settle();
+    return ok;
+}
+
+bool ScriptRunner::tap(const std::string& text) {
+    if (text.empty())
+        return fail("tap needs a text or @outlet");
+    Window& w = *window();
+    auto elements = ScreenDescription::elements(w);
+    bool alert = w.topAlertView() != nullptr;
+    auto tappable = [&](const DescribedElement& e) {
+        if (alert != e.onAlert)
+            return false;
+        return e.kind == "button" || e.kind == "bar-button" || e.kind == "back" || e.kind == "label" ||
+               e.kind == "title" || e.kind == "alert-button" || e.kind == "sheet-button";
+    };
+    const DescribedElement* found = nullptr;
+    for (auto& e : elements)
+        if (tappable(e) && e.text == text) {
+            found = &e;
+            break;
+        }
+    if (!found)
+        for (auto& e : elements)
+            if (tappable(e) && contains(e.text, text)) {
+                found = &e;
+                break;
+            }
+    if (!found)
+        return fail(std::string("no visible button, bar button or label with the text \"") + text + "\"" +
+                    (alert ? " on the alert on top" : ""));
+    auto view = found->view.lock();
+    Point p{found->frame.midX(), found->frame.midY()};
+    auto hit = w.hitTestWithEvent(p, nullptr);
+    if (view && hit && !view->isDescendantOfView(hit.get()) && !hit->isDescendantOfView(view.get())) {
+        ScreenElement e;
+        std::string what = hit->screenElement(e) ? e.kind : LayoutLoader::className(*hit);
+        return fail("\"" + text + "\" is covered by " + what);
+    }
+    w.tapAt(p);
+    return true;
+}
+
+bool ScriptRunner::tapOutlet(const std::string& outlet) {
+    Window& w = *window();
+    auto view = findOutlet(w, outlet);
+    if (!view)
+        return fail("no visible view with the outlet @" + outlet);
+    Rect f = view->convertRectToView(view->bounds(), &w).intersection(w.bounds());
+    if (f.isEmpty())
+        return fail("the view @" + outlet + " is off the screen");
+    w.tapAt(Point{f.midX(), f.midY()});
+    return true;
+}
+
+bool ScriptRunner::type(const std::string& rawText) {
+    std::string text = rawText;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    auto responder = window()->firstResponder();
+    auto* input = dynamic_cast<KeyInput*>(responder.get());
+    if (!input)
+        return fail("no field, search bar or text view has the keyboard (tap or focus one first)");
+    auto chars = utf8CodePoints(text);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        // Escapes: \n is the return key, \b deletes the character before the caret, \\ is a backslash.
+        if (chars[i] == "\\" && i + 1 < chars.size()) {
+            const std::string& next = chars[++i];
+            if (next == "n")
+                input->insertText("\n");
+            else if (next == "b")
+                input->deleteBackward();
+            else
+                input->insertText(next);
+        } else {
+            input->insertText(chars[i]);
+        }
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+        // The input may have lost the keyboard (a return key that moved on).
+        if (window()->firstResponder() != responder)
+            break;
+    }
+    return true;
+}
+
+bool ScriptRunner::focus(const std::string& outlet) {
+    auto view = findOutlet(*window(), outlet);
+    if (!view)
+        return fail("no visible view with the outlet @" + outlet);
+    if (!dynamic_cast<KeyInput*>(view.get()))
+        return fail("@" + outlet + " takes no typing");
+    if (!view->becomeFirstResponder())
+        return fail("@" + outlet + " refused the keyboard");
+    return true;
+}
+
+bool ScriptRunner::select(const std::string& text) {
+    Window& w = *window();
+    auto findRow = [&]() -> std::optional<DescribedElement> {
+        for (auto& e : ScreenDescription::elements(w))
+            if (e.kind == "row" && !e.onAlert && contains(e.text, text))
+                return e;
+        return std::nullopt;
+    };
+    auto row = findRow();
+    if (!row) {
+        // Scroll the tables through, as a person looking for the row would.
+        std::vector<std::shared_ptr<TableView>> tables;
+        findTables(w, tables);
+        for (auto& t : tables) {
+            Point start = t->contentOffset();
+            double step = std::max(1.0, t->bounds().height() * 0.8);
+            for (double y = 0; !row; y += step) {
+                double maxY = std::max(0.0, t->maximumContentOffset().y);
+                t->setContentOffset(Point{start.x, std::min(y, maxY)});
+                t->layoutIfNeeded();
+                row = findRow();
+                if (y >= maxY)
+                    break;
+            }
+            if (!row)
+                t->setContentOffset(start);
+            else
+                break;
+        }
+    }
+    if (!row)
+        return fail("no table row contains \"" + text + "\"");
+    w.tapAt(Point{row->frame.midX(), row->frame.midY()});
+    return true;
+}
+
+bool ScriptRunner::press(const std::string& text) {
+    Window& w = *window();
+    if (!w.topAlertView())
+        return fail("no alert or sheet is shown");
+    const DescribedElement* found = nullptr;
+    auto elements = ScreenDescription::elements(w);
+    for (auto& e : elements)
+        if (e.onAlert && (e.kind == "alert-button" || e.kind == "sheet-button") && e.text == text) {
+            found = &e;
+            break;
+        }
+    if (!found) {
+        std::string buttons;
+        for (auto& e : elements)
+            if (e.onAlert && (e.kind == "alert-button" || e.kind == "sheet-button"))
+                buttons += (buttons.empty() ? "" : ", ") + std::string("\"") + e.text + "\"";
+        return fail("the alert on top has no button \"" + text + "\" (its buttons: " + buttons + ")");
+    }
+    w.tapAt(Point{found->frame.midX(), found->frame.midY()});
+    return true;
+}
+
+bool ScriptRunner::back() {
+    Window& w = *window();
+    if (w.topAlertView())
+        return fail("an alert is on top; press one of its buttons first");
+    for (auto& e : ScreenDescription::elements(w))
+        if (e.kind == "back") {
+            w.tapAt(Point{e.frame.midX(), e.frame.midY()});
+            return true;
+        }
+    return fail("the screen has no back button");
+}
+
+bool ScriptRunner::drag(const std::string& args) {
+    std::istringstream in(args);
+    std::string from, to;
+    int steps = 10;
+    in >> from >> to;
+    if (!(in >> steps))
+        steps = 10;
+    double x1, y1, x2, y2;
+    char c1, c2;
+    std::istringstream a(from), b(to);
+    if (!(a >> x1 >> c1 >> y1) || c1 != ',' || !(b >> x2 >> c2 >> y2) || c2 != ',' || steps < 1)
+        return fail("drag needs X1,Y1 X2,Y2 [STEPS]");
+    Window& w = *window();
+    w.touchDown(Point{x1, y1});
+    for (int i = 1; i <= steps; ++i) {
+        double t = double(i) / steps;
+        w.touchMove(Point{x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+    }
+    w.touchUp(Point{x2, y2});
+    return true;
+}
+
+bool ScriptRunner::wait(const std::string& secondsText) {
+    char* end = nullptr;
+    double seconds = std::strtod(secondsText.c_str(), &end);
+    if (secondsText.empty() || *end || seconds < 0)
+        return fail("wait needs a number of seconds");
+    auto& loop = ns::RunLoop::mainRunLoop();
+    if (options_.clock) {
+        // Small steps, so timers set by other timers fire at their time too.
+        double left = seconds;
+        while (left > 1e-9) {
+            double step = std::min(left, 0.05);
+            options_.clock->advance(step);
+            loop.runUntilIdle();
+            left -= step;
+        }
+    } else if (ns::Clock::isTestClockActive()) {
+        return fail("a test clock is running that the script runner was not given");
+    } else {
+        double until = ns::Clock::now() + seconds;
+        loop.runUntil([until] { return ns::Clock::now() >= until; }, seconds + 1);
+    }
+    return true;
+}
+
+bool ScriptRunner::waitIdle() {
+    auto& loop = ns::RunLoop::mainRunLoop();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int quiet = 0;
+    // Idle: nothing arrived from other threads for a few tenths of a second.
+    while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
+        settle();
+        quiet = loop.runOnce(0.1) ? 0 : quiet + 1;
+    }
+    return true;
+}
+
+bool ScriptRunner::snapshot(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return fail("snapshot needs a plain file name");
+    std::error_code ec;
+    std::filesystem::create_directories(options_.snapshotDirectory, ec);
+    std::string file = name.size() > 4 && name.substr(name.size() - 4) == ".png" ? name : name + ".png";
+    std::string path = (std::filesystem::path(options_.snapshotDirectory) / file).string();
+    if (!ScreenRenderer::writePNG(*window(), path))
+        return fail("cannot write " + path);
+    return true;
+}
+
+bool ScriptRunner::expect(const std::string& text, bool present) {
+    if (text.empty())
+        return fail("expect needs a text");
+    bool found = false;
+    for (auto& e : ScreenDescription::elements(*window()))
+        if (contains(e.text, text) || contains(e.detail, text))
+            found = true;
+    if (found != present)
+        return fail(present ? "no visible text contains \"" + text + "\"" : "a visible text contains \"" + text + "\"");
+    return true;
+}
+
+void ScriptRunner::installFromCommandLine(int& argc, char** argv) {
+    std::string script, snapshots = ".";
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--script" || a == "--snapshots" || a == "--size") && i + 1 < argc) {
+            std::string v = argv[++i];
+            if (a == "--script")
+                script = v;
+            else if (a == "--snapshots")
+                snapshots = v;
+            else {
+                double w = 0, h = 0;
+                char x = 0;
+                std::istringstream in(v);
+                if (in >> w >> x >> h && x == 'x' && w > 0 && h > 0)
+                    Screen::mainScreen().setSize(Size{w, h});
+            }
+        } else {
+            argv[out++] = argv[i];
+        }
+    }
+    argc = out;
+    argv[argc] = nullptr;
+    if (script.empty())
+        return;
+    setApplicationMainRunner([script, snapshots](Application&) {
+        ns::TestClock clock(ns::Clock::now());
+        ScriptOptions options;
+        options.snapshotDirectory = snapshots;
+        options.clock = &clock;
+        ScriptRunner runner(options);
+        return runner.runFile(script);
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+// Drives an application as a person would, one command a line (docs/automation.md):
+//
+//   tap TEXT | tap @outlet   type TEXT   focus @outlet   select TEXT   press TEXT   back
+//   drag X1,Y1 X2,Y2 [STEPS]   wait SECONDS   wait-idle   print   snapshot NAME
+//   expect TEXT   expect-not TEXT
+//
+// A step that cannot be carried out stops the run with a message naming the line.
+
+#include <iosfwd>
+#include <string>
+
+namespace ns {
+class TestClock;
+}
+
+namespace ui {
+
+class Window;
+
+struct ScriptOptions {
+    // Where "snapshot NAME" writes NAME.png.
+    std::string snapshotDirectory = ".";
+    // The clock "wait" advances; without one it waits in real time.
+    ns::TestClock* clock = nullptr;
+    // Where "print" writes (standard output when null).
+    std::ostream* output = nullptr;
+};
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ScriptOptions options);
+
+    // Runs every line; answers 0, or 1 at the first failing step (see error()).
+    int run(std::istream& script, const std::string& scriptName = "script");
+    int runFile(const std::string& path);
+    // One command; false with error() set when it cannot be carried out.
+    bool runCommand(const std::string& line);
+    const std::string& error() const { return error_; }
+
+    // Runs posted work and finishes running animations (advancing the test clock to their end).
+    void settle();
+
+    // For programs: takes "--script FILE" and "--snapshots DIR" from the arguments and,
+    // when a script is given, runs it in place of the endless application loop under a
+    // test clock; "--size WxH" sets the screen's size in points.
+    static void installFromCommandLine(int& argc, char** argv);
+
+private:
+    bool fail(const std::string& message);
+    Window* window();
+    bool tap(const std::string& text);
+    bool tapOutlet(const std::string& outlet);
+    bool type(const std::string& text);
+    bool focus(const std::string& outlet);
+    bool select(const std::string& text);
+    bool press(const std::string& text);
+    bool back();
+    bool drag(const std::string& args);
+    bool wait(const std::string& seconds);
+    bool waitIdle();
+    bool snapshot(const std::string& name);
+    bool expect(const std::string& text, bool present);
+
+    ScriptOptions options_;
+    std::string error_;
+};
+
+} // namespace ui
