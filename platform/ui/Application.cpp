@@ -7,8 +7,9 @@
 namespace ui {
 
 Application& Application::sharedApplication() {
-    static Application application;
-    return application;
+    // Never destroyed: delegates and timers may still refer to it while the process ends.
+    static Application* application = new Application();
+    return *application;
 }
 
 BackgroundTaskIdentifier Application::beginBackgroundTaskWithExpirationHandler(std::function<void()> handler) {

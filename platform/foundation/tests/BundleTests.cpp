@@ -1,4 +1,4 @@
-#include "TemporaryHome.h"
+#include "foundation/TestHome.h"
 
 #include "foundation/Bundle.h"
 #include "foundation/Data.h"
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override { ns::Locale::setPreferredLanguages({}); }
 
-    TemporaryHome home;
+    ns::TestHome home;
     std::string root;
 };
 

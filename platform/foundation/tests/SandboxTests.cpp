@@ -1,4 +1,4 @@
-#include "TemporaryHome.h"
+#include "foundation/TestHome.h"
 
 #include "foundation/Crypto.h"
 #include "foundation/Data.h"
@@ -10,7 +10,7 @@
 #include <regex>
 
 TEST(Sandbox, FoldersAreMadeUnderTheHomeOnDemand) {
-    TemporaryHome home;
+    ns::TestHome home;
     auto& files = ns::FileManager::defaultManager();
     struct Case {
         std::string path;
@@ -54,7 +54,7 @@ TEST(Sandbox, ParseCommandLineTakesTheHomeOut) {
 }
 
 TEST(FileManager, AttributesListingAndErrors) {
-    TemporaryHome home;
+    ns::TestHome home;
     auto& files = ns::FileManager::defaultManager();
     std::string dir = home.path() + "/a/b";
     ASSERT_TRUE(files.createDirectoryAtPathWithIntermediateDirectories(dir, true));
@@ -77,7 +77,7 @@ TEST(FileManager, AttributesListingAndErrors) {
 }
 
 TEST(Data, Base64AndAtomicWrites) {
-    TemporaryHome home;
+    ns::TestHome home;
     for (std::string s : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {
         auto d = ns::Data::fromString(s);
         auto back = ns::Data::dataWithBase64EncodedString(d.base64EncodedString());

@@ -1,13 +1,14 @@
-#include "TemporaryHome.h"
+#include "foundation/TestHome.h"
 
 #include "foundation/Data.h"
 #include "foundation/FileManager.h"
+#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
 TEST(UserDefaults, SynchronisedValuesSurviveARestartUnsynchronisedOnesDoNot) {
-    TemporaryHome home;
+    ns::TestHome home;
     auto& defaults = ns::UserDefaults::standardUserDefaults();
     defaults.setIntegerForKey(1, "DOWNLOADED_EVERYTHING_ONCE");
     defaults.setObjectForKey("ITALIAN", "KEY_MENU_LANGUAGE");
@@ -25,7 +26,7 @@ TEST(UserDefaults, SynchronisedValuesSurviveARestartUnsynchronisedOnesDoNot) {
 }
 
 TEST(UserDefaults, TheFileIsWrittenWholeWithNoTemporaryLeftBehind) {
-    TemporaryHome home;
+    ns::TestHome home;
     auto& defaults = ns::UserDefaults::standardUserDefaults();
     defaults.setIntegerForKey(0, "ADMIN_MODE");
     ASSERT_TRUE(defaults.synchronize());
@@ -43,7 +44,7 @@ TEST(UserDefaults, TheFileIsWrittenWholeWithNoTemporaryLeftBehind) {
 }
 
 TEST(UserDefaults, ACorruptFileStartsEmptyAndIsReplacedOnSynchronize) {
-    TemporaryHome home;
+    ns::TestHome home;
     std::string path = ns::Sandbox::preferencesPath() + "/defaults.json";
     ASSERT_TRUE(ns::Data::fromString("{not json").writeToFileAtomically(path, true));
     auto& defaults = ns::UserDefaults::standardUserDefaults();
@@ -55,7 +56,7 @@ TEST(UserDefaults, ACorruptFileStartsEmptyAndIsReplacedOnSynchronize) {
 }
 
 TEST(UserDefaults, IntegerAndBoolReadingOfStoredKinds) {
-    TemporaryHome home;
+    ns::TestHome home;
     auto& d = ns::UserDefaults::standardUserDefaults();
     struct Case {
         ns::Value stored;

@@ -1,0 +1,85 @@
+#include "MyAppDelegate.h"
+
+#include "MyCoreDataManager.h"
+
+#include "foundation/Thread.h"
+#include "ui/ApplicationMain.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex& sharedMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<MyAppDelegate>& sharedDelegate() {
+    static std::shared_ptr<MyAppDelegate> delegate;
+    return delegate;
+}
+
+const ui::ApplicationDelegateRegistrar<MyAppDelegate> registrar(MyAppDelegate::className());
+
+} // namespace
+
+std::shared_ptr<MyAppDelegate> MyAppDelegate::instance() {
+    std::lock_guard<std::mutex> lock(sharedMutex());
+    auto& delegate = sharedDelegate();
+    if (!delegate)
+        delegate = std::make_shared<MyAppDelegate>();
+    return delegate;
+}
+
+std::string MyAppDelegate::className() { return "MyAppDelegate"; }
+
+// A held task is ended with its delegate, so its expiry handler never outlives it.
+MyAppDelegate::~MyAppDelegate() { stopBackgroundTask(); }
+
+bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, const ns::Dictionary&) {
+    ns::Thread::sleepForTimeInterval(3);
+    if (auto self = weak_from_this().lock()) {
+        std::lock_guard<std::mutex> lock(sharedMutex());
+        sharedDelegate() = self;
+    }
+    MyCoreDataManager::instance();
+    return true;
+}
+
+void MyAppDelegate::applicationWillResignActive(ui::Application& application) {
+    // A task still held from an earlier resign is ended first, so none is left running.
+    stopBackgroundTask();
+    auto task = std::make_shared<ui::BackgroundTaskIdentifier>(ui::BackgroundTaskInvalid);
+    *task = application.beginBackgroundTaskWithExpirationHandler([this, task, &application] {
+        // The handler ends its own task; the identifier is cleared only while it still names that task.
+        application.endBackgroundTask(*task);
+        if (_backgroundTaskId == *task)
+            _backgroundTaskId = ui::BackgroundTaskInvalid;
+    });
+    _backgroundTaskId = *task;
+}
+
+void MyAppDelegate::applicationDidEnterBackground(ui::Application&) { MyCoreDataManager::instance()->save(); }
+
+void MyAppDelegate::applicationWillEnterForeground(ui::Application&) {}
+
+void MyAppDelegate::applicationDidBecomeActive(ui::Application& application) {
+    application.setApplicationIconBadgeNumber(0);
+    stopBackgroundTask();
+}
+
+void MyAppDelegate::applicationWillTerminate(ui::Application&) { MyCoreDataManager::instance()->save(); }
+
+void MyAppDelegate::applicationDidReceiveRemoteNotification(ui::Application&, const ns::Dictionary&) {}
+
+bool MyAppDelegate::applicationOpenURLSourceApplicationAnnotation(ui::Application&, const std::string&,
+                                                                  const std::string&, const ns::Value&) {
+    return true;
+}
+
+void MyAppDelegate::stopBackgroundTask() {
+    if (_backgroundTaskId == ui::BackgroundTaskInvalid)
+        return;
+    ui::Application::sharedApplication().endBackgroundTask(_backgroundTaskId);
+    _backgroundTaskId = ui::BackgroundTaskInvalid;
+}

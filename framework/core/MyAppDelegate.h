@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/Application.h"
+#include "ui/ApplicationDelegate.h"
+#include "ui/Responder.h"
+
+#include <memory>
+#include <string>
+
+// The native applications' delegate: the launch sequence and the reactions
+// to the life-cycle events (a background task while inactive, the store
+// saved on going to the background and on termination, the badge cleared
+// on becoming active). Main thread only.
+class MyAppDelegate : public ui::Responder,
+                      public ui::ApplicationDelegate,
+                      public std::enable_shared_from_this<MyAppDelegate> {
+public:
+    // The shared delegate: the launched one, or a plain one made on first call.
+    static std::shared_ptr<MyAppDelegate> instance();
+    // The name this class is registered under for ui::ApplicationMain.
+    static std::string className();
+
+    MyAppDelegate() = default;
+    ~MyAppDelegate() override;
+
+    bool applicationDidFinishLaunchingWithOptions(ui::Application& application,
+                                                  const ns::Dictionary& launchOptions) override;
+    void applicationWillResignActive(ui::Application& application) override;
+    void applicationDidEnterBackground(ui::Application& application) override;
+    void applicationWillEnterForeground(ui::Application& application) override;
+    void applicationDidBecomeActive(ui::Application& application) override;
+    void applicationWillTerminate(ui::Application& application) override;
+    void applicationDidReceiveRemoteNotification(ui::Application& application,
+                                                 const ns::Dictionary& userInfo) override;
+    bool applicationOpenURLSourceApplicationAnnotation(ui::Application& application, const std::string& url,
+                                                       const std::string& sourceApplication,
+                                                       const ns::Value& annotation) override;
+
+    // Ends the held background task, if any.
+    void stopBackgroundTask();
+
+    ui::BackgroundTaskIdentifier backgroundTaskId() const { return _backgroundTaskId; }
+    void setBackgroundTaskId(ui::BackgroundTaskIdentifier identifier) { _backgroundTaskId = identifier; }
+
+private:
+    ui::BackgroundTaskIdentifier _backgroundTaskId = ui::BackgroundTaskInvalid;
+};

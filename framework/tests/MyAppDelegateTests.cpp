@@ -1,0 +1,164 @@
+// The delegate's launch sequence and life-cycle reactions.
+#include "TestHome.h"
+
+#include "MyAppDelegate.h"
+#include "MyCoreDataManager.h"
+
+#include "foundation/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "foundation/TestClock.h"
+#include "store/ManagedObjectContext.h"
+#include "ui/ApplicationMain.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+ui::Application& app() { return ui::Application::sharedApplication(); }
+
+std::shared_ptr<MyAppDelegate> launched() {
+    auto delegate = std::make_shared<MyAppDelegate>();
+    app().setDelegate(delegate);
+    EXPECT_TRUE(delegate->applicationDidFinishLaunchingWithOptions(app(), {}));
+    return delegate;
+}
+
+} // namespace
+
+TEST(MyAppDelegate, LaunchWaitsThreeSecondsBecomesTheSharedDelegateAndLeavesTheStoreClosed) {
+    TestHome home;
+    ns::TestClock clock(1000);
+    auto delegate = launched();
+    EXPECT_EQ(ns::Clock::now(), 1003);
+    EXPECT_EQ(MyAppDelegate::instance(), delegate);
+    EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
+    EXPECT_FALSE(std::filesystem::exists(home.storePath()));
+}
+
+TEST(MyAppDelegate, InstanceIsMadeOnceForAllThreads) {
+    std::vector<std::shared_ptr<MyAppDelegate>> seen(8);
+    std::vector<std::thread> threads;
+    for (auto& slot : seen)
+        threads.emplace_back([&slot] { slot = MyAppDelegate::instance(); });
+    for (auto& t : threads)
+        t.join();
+    for (const auto& d : seen)
+        EXPECT_EQ(d, seen.front());
+    EXPECT_TRUE(seen.front());
+}
+
+TEST(MyAppDelegate, ResignHoldsATaskBecomingActiveEndsItOnceAndClearsTheBadge) {
+    TestHome home;
+    ns::TestClock clock;
+    auto delegate = launched();
+    app().setApplicationIconBadgeNumber(5);
+    app().simulateResignActive();
+    auto held = delegate->backgroundTaskId();
+    ASSERT_NE(held, ui::BackgroundTaskInvalid);
+    EXPECT_TRUE(app().isBackgroundTaskActive(held));
+
+    app().simulateBecomeActive();
+    EXPECT_EQ(app().applicationIconBadgeNumber(), 0);
+    EXPECT_FALSE(app().isBackgroundTaskActive(held));
+    EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
+
+    // Nothing held: only the badge is cleared.
+    app().setApplicationIconBadgeNumber(2);
+    app().simulateBecomeActive();
+    EXPECT_EQ(app().applicationIconBadgeNumber(), 0);
+    EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
+}
+
+TEST(MyAppDelegate, AnExpiredTaskIsEndedByItsHandlerAndNotAgain) {
+    TestHome home;
+    ns::TestClock clock;
+    auto delegate = launched();
+    app().simulateResignActive();
+    auto held = delegate->backgroundTaskId();
+    clock.advance(app().backgroundTaskExpiryInterval());
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_FALSE(app().isBackgroundTaskActive(held));
+    EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
+
+    // A new task begun later is not touched by the old expiry.
+    app().simulateBecomeActive();
+    app().simulateResignActive();
+    auto next = delegate->backgroundTaskId();
+    EXPECT_NE(next, held);
+    EXPECT_TRUE(app().isBackgroundTaskActive(next));
+}
+
+TEST(MyAppDelegate, ResigningTwiceLeavesOneTaskAndItsOwnExpiryOnly) {
+    TestHome home;
+    ns::TestClock clock;
+    auto delegate = launched();
+    app().simulateResignActive();
+    auto first = delegate->backgroundTaskId();
+    clock.advance(100);
+    app().simulateResignActive();
+    auto second = delegate->backgroundTaskId();
+    EXPECT_FALSE(app().isBackgroundTaskActive(first));
+    EXPECT_TRUE(app().isBackgroundTaskActive(second));
+    clock.advance(100); // the first task's time would be up; it was ended
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_TRUE(app().isBackgroundTaskActive(second));
+    EXPECT_EQ(delegate->backgroundTaskId(), second);
+}
+
+TEST(MyAppDelegate, EnteringTheBackgroundSavesTheStoreEvenWithoutChanges) {
+    TestHome home;
+    ns::TestClock clock;
+    launched();
+    ns::LogCapture log(true);
+    app().simulateEnterBackground();
+    EXPECT_TRUE(std::filesystem::exists(home.storePath())); // the save opened and wrote the store
+    EXPECT_FALSE(log.contains("Save error"));
+}
+
+TEST(MyAppDelegate, TerminatingSavesPendingChanges) {
+    TestHome home;
+    ns::TestClock clock;
+    launched();
+    auto record = MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType("C1", "MyConstants");
+    ASSERT_TRUE(record);
+    app().simulateTerminate();
+    auto context = MyCoreDataManager::instance()->managedObjectContext();
+    ASSERT_TRUE(context);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_TRUE(std::filesystem::exists(home.storePath()));
+}
+
+TEST(MyAppDelegate, LaunchSucceedsWhenTheStoreCannotOpenAndTheFailureIsOnlyLogged) {
+    TestHome home;
+    ns::TestClock clock;
+    home.writeFile(home.documents(), "a file where the documents folder should be");
+    auto delegate = launched();
+    ns::LogCapture log(true);
+    app().simulateEnterBackground();
+    app().simulateTerminate();
+    EXPECT_FALSE(log.lines().empty());
+}
+
+TEST(MyAppDelegate, OpenURLAnswersYesForAnyAddress) {
+    MyAppDelegate delegate;
+    for (const char* url : {"", "miradune://open", "not a url"})
+        EXPECT_TRUE(delegate.applicationOpenURLSourceApplicationAnnotation(app(), url, "", ns::Value())) << url;
+}
+
+TEST(MyAppDelegate, ApplicationMainMakesTheDelegateByItsClassName) {
+    TestHome home;
+    ns::TestClock clock;
+    std::string a0 = "miradune";
+    char* argv[] = {a0.data(), nullptr};
+    std::shared_ptr<ui::ApplicationDelegate> seen;
+    ui::setApplicationMainRunner([&](ui::Application& application) {
+        seen = application.delegate();
+        return 0;
+    });
+    EXPECT_EQ(ui::ApplicationMain(1, argv, "", MyAppDelegate::className()), 0);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MyAppDelegate>(seen));
+    EXPECT_EQ(MyAppDelegate::instance(), seen);
+    EXPECT_EQ(app().applicationState(), ui::ApplicationStateActive);
+}
