@@ -1,9 +1,17 @@
 #include "MyAppDelegate.h"
 
+#include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
+#include "MyHome2ViewController.h"
+#include "MySystem.h"
 
 #include "foundation/Thread.h"
 #include "ui/ApplicationMain.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationController.h"
+#include "ui/Screen.h"
+#include "ui/TextAttributes.h"
+#include "ui/Window.h"
 
 #include <mutex>
 
@@ -38,10 +46,28 @@ MyAppDelegate::~MyAppDelegate() { stopBackgroundTask(); }
 
 bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, const ns::Dictionary&) {
     ns::Thread::sleepForTimeInterval(3);
-    if (auto self = weak_from_this().lock()) {
+    if (auto self = std::dynamic_pointer_cast<MyAppDelegate>(ui::Responder::weak_from_this().lock())) {
         std::lock_guard<std::mutex> lock(sharedMutex());
         sharedDelegate() = self;
     }
+    _window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    MyBackendSetup::setUpBackendClientAndNetworkAdapter();
+
+    // The side menu is switched off in both applications: the root is a
+    // navigation controller over the home screen.
+    if (!MySystem::withLateralMenu()) {
+        auto home = std::make_shared<MyHome2ViewController>();
+        _mainViewController = ui::NavigationController::initWithRootViewController(home);
+        _window->setRootViewController(_mainViewController);
+    }
+
+    _window->setTintColor(ui::Color::whiteColor());
+    ui::TextAttributes titleAttributes;
+    titleAttributes.foregroundColor = ui::Color::whiteColor();
+    ui::NavigationBar::appearance().setTitleTextAttributes(titleAttributes);
+    _window->setBackgroundColor(ui::Color::whiteColor());
+    _window->makeKeyAndVisible();
+
     MyCoreDataManager::instance();
     return true;
 }
@@ -75,6 +101,16 @@ void MyAppDelegate::applicationDidReceiveRemoteNotification(ui::Application&, co
 bool MyAppDelegate::applicationOpenURLSourceApplicationAnnotation(ui::Application&, const std::string&,
                                                                   const std::string&, const ns::Value&) {
     return true;
+}
+
+void MyAppDelegate::setWindowColor() {
+    if (_window)
+        _window->setTintColor(ui::Color::whiteColor());
+}
+
+void MyAppDelegate::resetWindowColor() {
+    if (_window)
+        _window->setTintColor(ui::Color::blackColor());
 }
 
 void MyAppDelegate::stopBackgroundTask() {

@@ -7,13 +7,16 @@
 #include <memory>
 #include <string>
 
+namespace ui {
+class ViewController;
+class Window;
+} // namespace ui
+
 // The native applications' delegate: the launch sequence and the reactions
 // to the life-cycle events (a background task while inactive, the store
 // saved on going to the background and on termination, the badge cleared
 // on becoming active). Main thread only.
-class MyAppDelegate : public ui::Responder,
-                      public ui::ApplicationDelegate,
-                      public std::enable_shared_from_this<MyAppDelegate> {
+class MyAppDelegate : public ui::Responder, public ui::ApplicationDelegate {
 public:
     // The shared delegate: the launched one, or a plain one made on first call.
     static std::shared_ptr<MyAppDelegate> instance();
@@ -42,6 +45,17 @@ public:
     ui::BackgroundTaskIdentifier backgroundTaskId() const { return _backgroundTaskId; }
     void setBackgroundTaskId(ui::BackgroundTaskIdentifier identifier) { _backgroundTaskId = identifier; }
 
+    // The window's tint: white, or back to black.
+    void setWindowColor();
+    void resetWindowColor();
+
+    const std::shared_ptr<ui::Window>& window() const { return _window; }
+    void setWindow(std::shared_ptr<ui::Window> window) { _window = std::move(window); }
+    // The root controller made at launch.
+    const std::shared_ptr<ui::ViewController>& mainViewController() const { return _mainViewController; }
+
 private:
+    std::shared_ptr<ui::ViewController> _mainViewController;
+    std::shared_ptr<ui::Window> _window;
     ui::BackgroundTaskIdentifier _backgroundTaskId = ui::BackgroundTaskInvalid;
 };

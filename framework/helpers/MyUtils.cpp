@@ -1,5 +1,9 @@
 #include "MyUtils.h"
 
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/TableViewCell.h"
+
 #include "foundation/Crypto.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/Format.h"
@@ -127,4 +131,17 @@ bool MyUtils::isStringEmptyOrNull(const std::optional<std::string>& text) {
     for (char c : *text)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower == "null";
+}
+
+void MyUtils::resetCell(const std::shared_ptr<ui::TableViewCell>& cell) {
+    if (!cell)
+        return;
+    cell->textLabel()->setText("");
+    cell->detailTextLabel()->setText("");
+    cell->setAccessoryType(ui::TableViewCellAccessoryType::None);
+    cell->imageView()->setImage(nullptr);
+    cell->setAccessoryView(nullptr);
+    cell->setUserInteractionEnabled(true);
+    cell->textLabel()->setTextColor(ui::Color::blackColor());
+    cell->setEditing(false);
 }

@@ -5,8 +5,13 @@
 #include "foundation/Value.h"
 #include "ui/Color.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace ui {
+class TableViewCell;
+}
 
 // The framework's shared helpers (class operations only).
 class MyUtils {
@@ -52,4 +57,8 @@ public:
 
     // Images, image views, table cells, navigation bars, views, device
     // orientation and local notifications.
+
+    // Clears a reused cell: texts empty, no accessory mark, image or view,
+    // interaction on, black main text, not editing.
+    static void resetCell(const std::shared_ptr<ui::TableViewCell>& cell);
 };

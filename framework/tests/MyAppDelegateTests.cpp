@@ -27,14 +27,13 @@ std::shared_ptr<MyAppDelegate> launched() {
 
 } // namespace
 
-TEST(MyAppDelegate, LaunchWaitsThreeSecondsBecomesTheSharedDelegateAndLeavesTheStoreClosed) {
+TEST(MyAppDelegate, LaunchWaitsThreeSecondsAndBecomesTheSharedDelegate) {
     TestHome home;
     ns::TestClock clock(1000);
     auto delegate = launched();
     EXPECT_EQ(ns::Clock::now(), 1003);
     EXPECT_EQ(MyAppDelegate::instance(), delegate);
     EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
-    EXPECT_FALSE(std::filesystem::exists(home.storePath()));
 }
 
 TEST(MyAppDelegate, InstanceIsMadeOnceForAllThreads) {

@@ -1,4 +1,4 @@
-#include "foundation/StringSearch.h"
+#include "foundation/StringCase.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -8,8 +8,12 @@ namespace ns {
 namespace {
 
 // The text composed (NFC) and case-folded, so that equal letters compare equal.
+icu::UnicodeString unicodeText(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
+}
+
 icu::UnicodeString foldedText(std::string_view text) {
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
+    icu::UnicodeString s = unicodeText(text);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_SUCCESS(status)) {
@@ -26,6 +30,12 @@ bool stringContainsStringCaseInsensitive(std::string_view text, std::string_view
     if (part.empty())
         return false;
     return foldedText(text).indexOf(foldedText(part)) >= 0;
+}
+
+std::string uppercaseString(std::string_view text) {
+    std::string upper;
+    unicodeText(text).toUpper().toUTF8String(upper);
+    return upper;
 }
 
 } // namespace ns
