@@ -46,28 +46,25 @@ MyAppDelegate::~MyAppDelegate() { stopBackgroundTask(); }
 
 bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, const ns::Dictionary&) {
     ns::Thread::sleepForTimeInterval(3);
-    if (auto self = std::dynamic_pointer_cast<MyAppDelegate>(ui::Responder::weak_from_this().lock())) {
+    if (auto self = std::dynamic_pointer_cast<MyAppDelegate>(weak_from_this().lock())) {
         std::lock_guard<std::mutex> lock(sharedMutex());
         sharedDelegate() = self;
     }
-    _window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    setWindow(std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds()));
     MyBackendSetup::setUpBackendClientAndNetworkAdapter();
-
     // The side menu is switched off in both applications: the root is a
     // navigation controller over the home screen.
     if (!MySystem::withLateralMenu()) {
-        auto home = std::make_shared<MyHome2ViewController>();
-        _mainViewController = ui::NavigationController::initWithRootViewController(home);
-        _window->setRootViewController(_mainViewController);
+        _mainViewController =
+            ui::NavigationController::initWithRootViewController(std::make_shared<MyHome2ViewController>());
+        window()->setRootViewController(_mainViewController);
     }
-
-    _window->setTintColor(ui::Color::whiteColor());
-    ui::TextAttributes titleAttributes;
-    titleAttributes.foregroundColor = ui::Color::whiteColor();
-    ui::NavigationBar::appearance().setTitleTextAttributes(titleAttributes);
-    _window->setBackgroundColor(ui::Color::whiteColor());
-    _window->makeKeyAndVisible();
-
+    window()->setTintColor(ui::Color::whiteColor());
+    ui::TextAttributes title;
+    title.foregroundColor = ui::Color::whiteColor();
+    ui::NavigationBar::appearance().setTitleTextAttributes(title);
+    window()->setBackgroundColor(ui::Color::whiteColor());
+    window()->makeKeyAndVisible();
     MyCoreDataManager::instance();
     return true;
 }
@@ -104,13 +101,13 @@ bool MyAppDelegate::applicationOpenURLSourceApplicationAnnotation(ui::Applicatio
 }
 
 void MyAppDelegate::setWindowColor() {
-    if (_window)
-        _window->setTintColor(ui::Color::whiteColor());
+    if (window())
+        window()->setTintColor(ui::Color::whiteColor());
 }
 
 void MyAppDelegate::resetWindowColor() {
-    if (_window)
-        _window->setTintColor(ui::Color::blackColor());
+    if (window())
+        window()->setTintColor(ui::Color::blackColor());
 }
 
 void MyAppDelegate::stopBackgroundTask() {

@@ -3,14 +3,10 @@
 #include "ui/Application.h"
 #include "ui/ApplicationDelegate.h"
 #include "ui/Responder.h"
+#include "ui/ViewController.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class ViewController;
-class Window;
-} // namespace ui
 
 // The native applications' delegate: the launch sequence and the reactions
 // to the life-cycle events (a background task while inactive, the store
@@ -41,21 +37,16 @@ public:
 
     // Ends the held background task, if any.
     void stopBackgroundTask();
-
-    ui::BackgroundTaskIdentifier backgroundTaskId() const { return _backgroundTaskId; }
-    void setBackgroundTaskId(ui::BackgroundTaskIdentifier identifier) { _backgroundTaskId = identifier; }
-
-    // The window's tint: white, or back to black.
+    // The window's tint: white, or black.
     void setWindowColor();
     void resetWindowColor();
 
-    const std::shared_ptr<ui::Window>& window() const { return _window; }
-    void setWindow(std::shared_ptr<ui::Window> window) { _window = std::move(window); }
+    ui::BackgroundTaskIdentifier backgroundTaskId() const { return _backgroundTaskId; }
+    void setBackgroundTaskId(ui::BackgroundTaskIdentifier identifier) { _backgroundTaskId = identifier; }
     // The root controller made at launch.
     const std::shared_ptr<ui::ViewController>& mainViewController() const { return _mainViewController; }
 
 private:
     std::shared_ptr<ui::ViewController> _mainViewController;
-    std::shared_ptr<ui::Window> _window;
     ui::BackgroundTaskIdentifier _backgroundTaskId = ui::BackgroundTaskInvalid;
 };

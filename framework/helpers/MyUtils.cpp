@@ -1,14 +1,18 @@
 #include "MyUtils.h"
 
-#include "ui/ImageView.h"
-#include "ui/Label.h"
-#include "ui/TableViewCell.h"
-
 #include "foundation/Crypto.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/Format.h"
+#include "ui/Device.h"
+#include "ui/GradientLayer.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/LocalNotification.h"
+#include "ui/NavigationController.h"
+#include "ui/TableViewCell.h"
 
 #include <array>
+#include <cstdlib>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +137,80 @@ bool MyUtils::isStringEmptyOrNull(const std::optional<std::string>& text) {
     return lower == "null";
 }
 
+// Images, image views, table cells, navigation bars, views, device orientation and
+// local notifications (the interface helpers).
+
+std::shared_ptr<ui::Image> MyUtils::resizeImageWithMaxDim(const std::shared_ptr<ui::Image>& image, long maxDim) {
+    if (!image)
+        return nullptr;
+    double w = image->size().width, h = image->size().height, max = double(maxDim);
+    if (w <= max && h <= max)
+        return image;
+    ui::Size size = w > h ? ui::Size{max, h * max / w} : ui::Size{w * max / h, max};
+    return image->resizedImageInterpolationQuality(size, ui::InterpolationQuality::High);
+}
+
+void MyUtils::setResizedImageViewWithImageWithDimensionWidthWithDimensionHeight(
+    const std::shared_ptr<ui::ImageView>& imageView, const std::shared_ptr<ui::Image>& image, double width,
+    double height) {
+    if (!imageView)
+        return;
+    imageView->setImage(image);
+    if (image && image->size().width > 0 && image->size().height > 0)
+        imageView->setTransform(
+            ui::AffineTransform::makeScale(width / image->size().width, height / image->size().height));
+    imageView->setClipsToBounds(true);
+}
+
+void MyUtils::setRoundCellWithImageWithDimensionWithRadiusPerc(const std::shared_ptr<ui::TableViewCell>& cell,
+                                                               const std::shared_ptr<ui::Image>& image,
+                                                               double dimension, double radiusPerc) {
+    if (!cell)
+        return;
+    const auto& imageView = cell->imageView();
+    imageView->setImage(image);
+    double w = image ? image->size().width : 0, h = image ? image->size().height : 0;
+    if (w > 0 && h > 0)
+        imageView->setTransform(ui::AffineTransform::makeScale(dimension / w, dimension / h));
+    imageView->layer()->setCornerRadius(w * radiusPerc);
+    imageView->setClipsToBounds(true);
+}
+
+void MyUtils::setBackgroundGradientToViewWithStartColorWithEndColor(const std::shared_ptr<ui::View>& view,
+                                                                    const ui::Color& startColor,
+                                                                    const ui::Color& endColor) {
+    if (!view)
+        return;
+    auto gradient = ui::GradientLayer::layer();
+    gradient->setFrame(view->bounds());
+    gradient->setColors({startColor, endColor});
+    view->layer()->insertSublayerAtIndex(gradient, 0);
+}
+
+void MyUtils::changeNavigationBarColorWithNav(const ui::Color& color,
+                                              const std::shared_ptr<ui::NavigationController>& nav) {
+    if (!nav)
+        return;
+    const std::string& version = ui::Device::currentDevice().systemVersion();
+    int major = std::atoi(version.substr(0, version.find('.')).c_str());
+    const auto& bar = nav->navigationBar();
+    if (major < 7) {
+        bar->setTintColor(color);
+    } else {
+        bar->setBarTintColor(color);
+        bar->setTranslucent(false);
+    }
+}
+
+void MyUtils::fadeOutWithDuration(const std::shared_ptr<ui::View>& view, float duration) {
+    if (!view)
+        return;
+    ui::View::beginAnimationsContext("fadeOut", nullptr);
+    ui::View::setAnimationDuration(duration);
+    view->setAlpha(0);
+    ui::View::commitAnimations();
+}
+
 void MyUtils::resetCell(const std::shared_ptr<ui::TableViewCell>& cell) {
     if (!cell)
         return;
@@ -144,4 +222,26 @@ void MyUtils::resetCell(const std::shared_ptr<ui::TableViewCell>& cell) {
     cell->setUserInteractionEnabled(true);
     cell->textLabel()->setTextColor(ui::Color::blackColor());
     cell->setEditing(false);
+}
+
+void MyUtils::deviceSetOrientation(long orientation) {
+    long expected = orientation == 2 ? 2 : orientation == 3 ? 4 : orientation == 4 ? 3 : 1;
+    auto& device = ui::Device::currentDevice();
+    if (device.orientation() == expected)
+        return;
+    device.setValueForKey(ns::Value(int64_t(orientation)), "orientation");
+}
+
+void MyUtils::setLocalNotificationWithMinutesBeforeWithTitleWithMessage(const ns::Date& date, long minutes,
+                                                                       const std::string& title,
+                                                                       const std::string& message) {
+    ns::Date fire = date.dateByAddingTimeInterval(-double(minutes) * 60);
+    if (fire < ns::Date())
+        return;
+    auto notification = std::make_shared<ui::LocalNotification>();
+    notification->fireDate = fire;
+    notification->alertTitle = title;
+    notification->alertBody = message;
+    notification->timeZone = ns::TimeZone::defaultTimeZone();
+    ui::LocalNotification::scheduleLocalNotification(notification);
 }

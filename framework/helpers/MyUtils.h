@@ -6,14 +6,19 @@
 #include "ui/Color.h"
 
 #include <memory>
+
 #include <optional>
 #include <string>
 
-namespace ui {
-class TableViewCell;
-}
-
 // The framework's shared helpers (class operations only).
+namespace ui {
+class Image;
+class ImageView;
+class NavigationController;
+class TableViewCell;
+class View;
+} // namespace ui
+
 class MyUtils {
 public:
     MyUtils() = delete;
@@ -58,7 +63,32 @@ public:
     // Images, image views, table cells, navigation bars, views, device
     // orientation and local notifications.
 
-    // Clears a reused cell: texts empty, no accessory mark, image or view,
-    // interaction on, black main text, not editing.
+    // The same image when neither side exceeds maxDim; else a high-quality copy whose
+    // longer side is maxDim, the other in proportion.
+    static std::shared_ptr<ui::Image> resizeImageWithMaxDim(const std::shared_ptr<ui::Image>& image, long maxDim);
+    // The view shows the image scaled to width × height (by its transform) and clips to its bounds.
+    static void setResizedImageViewWithImageWithDimensionWidthWithDimensionHeight(
+        const std::shared_ptr<ui::ImageView>& imageView, const std::shared_ptr<ui::Image>& image, double width,
+        double height);
+    // The cell's image view shows the image scaled to dimension × dimension, its corners
+    // rounded by the image width × radiusPerc, clipped.
+    static void setRoundCellWithImageWithDimensionWithRadiusPerc(const std::shared_ptr<ui::TableViewCell>& cell,
+                                                                 const std::shared_ptr<ui::Image>& image,
+                                                                 double dimension, double radiusPerc);
+    // A new top-to-bottom gradient layer of the view's bounds, below every other sublayer.
+    static void setBackgroundGradientToViewWithStartColorWithEndColor(const std::shared_ptr<ui::View>& view,
+                                                                      const ui::Color& startColor,
+                                                                      const ui::Color& endColor);
+    // Below system version 7 the bar's tint colour; from 7 on its bar tint colour, not translucent.
+    static void changeNavigationBarColorWithNav(const ui::Color& color,
+                                                const std::shared_ptr<ui::NavigationController>& nav);
+    // An animation "fadeOut" of the duration takes the view's alpha to 0 (the view stays shown).
+    static void fadeOutWithDuration(const std::shared_ptr<ui::View>& view, float duration);
+    // Clears a reused cell: texts, accessory mark, image, accessory view, interaction, text colour, editing.
     static void resetCell(const std::shared_ptr<ui::TableViewCell>& cell);
+    static void deviceSetOrientation(long orientation);
+    // A local notification minutes before the date, unless that time has passed.
+    static void setLocalNotificationWithMinutesBeforeWithTitleWithMessage(const ns::Date& date, long minutes,
+                                                                         const std::string& title,
+                                                                         const std::string& message);
 };

@@ -10,6 +10,9 @@
 #include "foundation/TestClock.h"
 #include "store/ManagedObjectContext.h"
 #include "ui/ApplicationMain.h"
+#include "ui/NavigationBar.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
 
 #include <filesystem>
 #include <thread>
@@ -27,13 +30,28 @@ std::shared_ptr<MyAppDelegate> launched() {
 
 } // namespace
 
-TEST(MyAppDelegate, LaunchWaitsThreeSecondsAndBecomesTheSharedDelegate) {
+TEST(MyAppDelegate, LaunchWaitsThreeSecondsBecomesTheSharedDelegateAndShowsTheWindow) {
     TestHome home;
     ns::TestClock clock(1000);
     auto delegate = launched();
     EXPECT_EQ(ns::Clock::now(), 1003);
     EXPECT_EQ(MyAppDelegate::instance(), delegate);
     EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
+
+    auto window = delegate->window();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_EQ(window->frame().size.width, ui::Screen::mainScreen().bounds().size.width);
+    EXPECT_EQ(window->tintColor(), ui::Color::whiteColor());
+    EXPECT_EQ(window->backgroundColor(), ui::Color::whiteColor());
+    auto title = ui::NavigationBar::appearance().titleTextAttributes();
+    ASSERT_TRUE(title && title->foregroundColor);
+    EXPECT_EQ(*title->foregroundColor, ui::Color::whiteColor());
+
+    delegate->resetWindowColor();
+    EXPECT_EQ(window->tintColor(), ui::Color::blackColor());
+    delegate->setWindowColor();
+    EXPECT_EQ(window->tintColor(), ui::Color::whiteColor());
 }
 
 TEST(MyAppDelegate, InstanceIsMadeOnceForAllThreads) {

@@ -1,22 +1,95 @@
 #include "MyAppColors.h"
 
+#include "MyConstants.h"
+#include "MyDataManager.h"
 #include "MyUtils.h"
-#include "foundation/StringCase.h"
-#include "ui/Label.h"
-#include "ui/NavigationBar.h"
-#include "ui/NavigationController.h"
-#include "ui/NavigationItem.h"
-#include "ui/TextAttributes.h"
 
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "ui/TextAttributes.h"
+#include "ui/Utf16.h"
+
+namespace {
+
+ui::Color hex(const char* text) { return MyUtils::colorFromHexString(std::string(text)); }
+
+} // namespace
 
 std::shared_ptr<MyAppColors> MyAppColors::instance() {
-    static std::shared_ptr<MyAppColors> shared(new MyAppColors());
+    static std::shared_ptr<MyAppColors> shared = std::make_shared<MyAppColors>();
     return shared;
 }
 
-MyAppColors::MyAppColors()
-    : _colorTopBarBackground(MyUtils::colorFromHexString(std::string("#FFFF00"))),
-      _colorTopBarText(MyUtils::colorFromHexString(std::string("#20346f"))) {}
+MyAppColors::MyAppColors() { updateColors(); }
+
+void MyAppColors::updateColors() {
+    setColorMainTheme(getColorMainTheme());
+    setColorTopBarBackground(getColorTopBarBackground());
+    setColorTopBarText(getColorTopBarText());
+    setColorHalfBrickTitleText(getColorHalfBrickTitleText());
+    setColorHalfBrickTitleBackGround(getColorHalfBrickTitleBackGround());
+    setColorGreenBrickTitleText(getColorGreenBrickTitleText());
+    setColorGreenBrickTitleBackGround(getColorGreenBrickTitleBackGround());
+    setColorYellowBrickTitleText(getColorYellowBrickTitleText());
+    setColorYellowBrickTitleBackGround(getColorYellowGrickTitleBackGround());
+    setColorRedBrickTitleText(getColorRedBrickTitleText());
+    setColorRedBrickTitleBackGround(getColorRedGrickTitleBackGround());
+    setColorHalfBrickTitleHelpText(getColorHalfBrickTitleHelpText());
+    setColorHalfBrickTitleHelpBackground(getColorHalfBrickTitleHelpBackGround());
+    setColorButtonDownloadBackground(getColorButtonDownloadBackground());
+    setColorButtonDownloadText(getColorButtonDownloadText());
+    setColorButtonOpenMediaBackground(getColorButtonOpenMediaBackground());
+    setColorButtonOpenMediaText(getColorButtonOpenMediaText());
+    setColorProgressBar(getColorProgressBar());
+    setColorPagesManagerBackground(getColorPagesManagerBackground());
+    setColorPagesBackground(getColorPagesBackground());
+    setColorPagesText(getColorPagesText());
+}
+
+ui::Color MyAppColors::getColorFromConstantsWithIDWithDefault(const std::string& key, const ui::Color& defaultColor) {
+    if (auto constant = MyDataManager::instance()->getConstants(key))
+        return MyUtils::colorFromHexString(constant->valueString());
+    return defaultColor;
+}
+
+ui::Color MyAppColors::getColorMainTheme() { return hex("#ff0000"); }
+ui::Color MyAppColors::getColorTopBarBackground() { return hex("#FFFF00"); }
+ui::Color MyAppColors::getColorTopBarText() { return hex("#20346f"); }
+ui::Color MyAppColors::getColorHalfBrickTitleText() { return hex("#ffffff"); }
+ui::Color MyAppColors::getColorHalfBrickTitleBackGround() { return hex("#94c11f"); }
+ui::Color MyAppColors::getColorGreenBrickTitleText() { return hex("#ffffff"); }
+ui::Color MyAppColors::getColorGreenBrickTitleBackGround() { return hex("#46CE54"); }
+ui::Color MyAppColors::getColorYellowBrickTitleText() { return hex("#000000"); }
+ui::Color MyAppColors::getColorYellowGrickTitleBackGround() { return hex("#E6EC40"); }
+ui::Color MyAppColors::getColorRedBrickTitleText() { return hex("#ffffff"); }
+ui::Color MyAppColors::getColorRedGrickTitleBackGround() { return ui::Color::redColor(); }
+ui::Color MyAppColors::getColorHalfBrickTitleHelpText() { return hex("#777777"); }
+ui::Color MyAppColors::getColorHalfBrickTitleHelpBackGround() { return hex("#F0F0F0"); }
+
+ui::Color MyAppColors::getColorButtonDownloadBackground() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_DOWNLOAD_BACKGROUND", hex("#f9b000"));
+}
+ui::Color MyAppColors::getColorButtonDownloadText() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_DOWNLOAD_TEXT", ui::Color::whiteColor());
+}
+ui::Color MyAppColors::getColorButtonOpenMediaBackground() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_OPENMEDIA_BACKGROUND", hex("#63b5e5"));
+}
+ui::Color MyAppColors::getColorButtonOpenMediaText() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_OPENMEDIA_TEXT", ui::Color::whiteColor());
+}
+ui::Color MyAppColors::getColorProgressBar() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PROGRESS_BAR", hex("#63b5e5"));
+}
+ui::Color MyAppColors::getColorPagesManagerBackground() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PAGES_MANAGER_BACKGROUND", hex("#bee4f9"));
+}
+ui::Color MyAppColors::getColorPagesBackground() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PAGES_BACKGROUND", hex("#96e0f9"));
+}
+ui::Color MyAppColors::getColorPagesText() {
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PAGES_TEXT", hex("#1a9ae3"));
+}
 
 void MyAppColors::updateTitleOnNavigationBarWithTitle(const std::shared_ptr<ui::NavigationItem>& item,
                                                       const std::string& title) {
@@ -26,21 +99,21 @@ void MyAppColors::updateTitleOnNavigationBarWithTitle(const std::shared_ptr<ui::
     label->setBackgroundColor(ui::Color::clearColor());
     label->setFont(ui::Font::boldSystemFontOfSize(26));
     label->setTextAlignment(ui::TextAlignment::Center);
-    label->setTextColor(_colorTopBarText);
-    label->setText(ns::uppercaseString(title));
+    label->setTextColor(colorTopBarText());
+    label->setText(ui::uppercaseString(title));
     label->setAdjustsFontSizeToFitWidth(true);
     item->setTitleView(label);
 }
 
-void MyAppColors::updateColorsOnNavigationBar(const std::shared_ptr<ui::NavigationController>& navigation) {
-    if (!navigation)
+void MyAppColors::updateColorsOnNavigationBar(const std::shared_ptr<ui::NavigationController>& nav) {
+    if (!nav)
         return;
-    auto& bar = navigation->navigationBar();
-    bar->setBarTintColor(_colorTopBarBackground);
-    bar->setTranslucent(false);
-    bar->setTintColor(_colorTopBarText);
+    auto shared = instance();
+    MyUtils::changeNavigationBarColorWithNav(shared->colorTopBarBackground(), nav);
+    auto bar = nav->navigationBar();
+    bar->setTintColor(colorTopBarText());
     ui::TextAttributes attributes;
-    attributes.foregroundColor = _colorTopBarText;
+    attributes.foregroundColor = colorTopBarText();
     attributes.font = ui::Font::boldSystemFontOfSize(20);
     bar->setTitleTextAttributes(attributes);
 }

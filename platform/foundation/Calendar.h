@@ -29,7 +29,8 @@ public:
     const TimeZone& timeZone() const { return timeZone_; }
     void setTimeZone(const TimeZone& zone) { timeZone_ = zone; }
 
-    // Nothing when the fields make no date.
+    // Fields out of range roll over (month 13 is January of the next year);
+    // nothing when the date library fails.
     std::optional<Date> dateFromComponents(const DateComponents& components) const;
     // The fields of a date in the calendar's time zone (which the result carries).
     DateComponents componentsFromDate(const Date& date) const;

@@ -52,27 +52,24 @@ bool utcFields(TimeInterval seconds, std::tm& fields, int& millis) {
 
 } // namespace
 
-std::string Date::description() const {
+namespace {
+// The date's UTC fields written with a format of year, month, day, hour,
+// minute, second and milliseconds; "" when out of range.
+std::string utcText(TimeInterval seconds, const char* format) {
     std::tm f{};
     int millis = 0;
-    if (!utcFields(seconds_, f, millis))
-        return "(invalid date)";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d +0000", f.tm_year + 1900, f.tm_mon + 1,
-                  f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec);
-    return buffer;
-}
-
-std::string Date::ISO8601String() const {
-    std::tm f{};
-    int millis = 0;
-    if (!utcFields(seconds_, f, millis))
+    if (!utcFields(seconds, f, millis))
         return "";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", f.tm_year + 1900, f.tm_mon + 1,
-                  f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec, millis);
+    std::snprintf(buffer, sizeof buffer, format, f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min,
+                  f.tm_sec, millis);
     return buffer;
 }
+} // namespace
+
+std::string Date::description() const { return utcText(seconds_, "%04d-%02d-%02d %02d:%02d:%02d +0000"); }
+
+std::string Date::ISO8601String() const { return utcText(seconds_, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ"); }
 
 bool Date::fromISO8601String(const std::string& text, Date& result) {
     int year, month, day, hour, minute;

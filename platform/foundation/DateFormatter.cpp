@@ -136,13 +136,17 @@ std::unique_ptr<icu::DateFormat> build(const std::string& pattern, bool usesStyl
 
 } // namespace
 
-std::string DateFormatter::stringFromDate(const Date& date) const {
-    Impl& i = impl();
-    std::lock_guard<std::mutex> lock(i.mutex);
+void DateFormatter::buildLocked(Impl& i) const {
     if (!i.built) {
         i.format = build(pattern_, usesStyles_, dateStyle_, timeStyle_, timeZone_, locale_);
         i.built = true;
     }
+}
+
+std::string DateFormatter::stringFromDate(const Date& date) const {
+    Impl& i = impl();
+    std::lock_guard<std::mutex> lock(i.mutex);
+    buildLocked(i);
     if (!i.format)
         return "";
     icu::UnicodeString text;
@@ -155,10 +159,7 @@ std::string DateFormatter::stringFromDate(const Date& date) const {
 std::optional<Date> DateFormatter::dateFromString(const std::string& text) const {
     Impl& i = impl();
     std::lock_guard<std::mutex> lock(i.mutex);
-    if (!i.built) {
-        i.format = build(pattern_, usesStyles_, dateStyle_, timeStyle_, timeZone_, locale_);
-        i.built = true;
-    }
+    buildLocked(i);
     if (!i.format)
         return std::nullopt;
     icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);

@@ -51,6 +51,8 @@ public:
 private:
     struct Impl;
     Impl& impl() const;
+    // Makes the library's formatter after a change; the Impl's lock is held.
+    void buildLocked(Impl& impl) const;
     void invalidate();
 
     std::string pattern_;

@@ -5,7 +5,6 @@
 #include "foundation/Error.h"
 #include "foundation/Value.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,26 +32,18 @@ FormatArg makeFormatArg(const Value& value) {
     return a;
 }
 
-FormatArg makeFormatArg(const Error& error) {
+namespace {
+FormatArg textArg(std::string text) {
     FormatArg a;
     a.type = FormatArg::Type::Text;
-    a.text = error.description();
+    a.text = std::move(text);
     return a;
 }
+} // namespace
 
-FormatArg makeFormatArg(const Date& date) {
-    FormatArg a;
-    a.type = FormatArg::Type::Text;
-    a.text = date.description();
-    return a;
-}
-
-FormatArg makeFormatArg(const Data& data) {
-    FormatArg a;
-    a.type = FormatArg::Type::Text;
-    a.text = data.description();
-    return a;
-}
+FormatArg makeFormatArg(const Error& error) { return textArg(error.description()); }
+FormatArg makeFormatArg(const Date& date) { return textArg(date.description()); }
+FormatArg makeFormatArg(const Data& data) { return textArg(data.description()); }
 
 namespace {
 
@@ -64,16 +55,6 @@ struct Spec {
     char conversion = 0;
 };
 
-std::string shortestReal(double d) {
-    if (std::isnan(d))
-        return "nan";
-    if (std::isinf(d))
-        return d > 0 ? "inf" : "-inf";
-    char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
-    return std::string(buffer, r.ptr);
-}
-
 // The text of an argument for "%@" and "%s".
 std::string textOf(const FormatArg* a) {
     if (!a)
@@ -83,7 +64,7 @@ std::string textOf(const FormatArg* a) {
     case FormatArg::Type::Null: return "(null)";
     case FormatArg::Type::Signed: return std::to_string(a->i);
     case FormatArg::Type::Unsigned: return std::to_string(a->u);
-    case FormatArg::Type::Real: return shortestReal(a->d);
+    case FormatArg::Type::Real: return Value(a->d).stringValue();
     case FormatArg::Type::Pointer: {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%p", a->p);

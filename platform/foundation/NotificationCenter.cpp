@@ -60,11 +60,11 @@ void NotificationCenter::postNotificationNameObjectUserInfo(const std::string& n
     postNotification(Notification{name, object, userInfo});
 }
 
-std::shared_ptr<ObserverToken> NotificationCenter::addObserverForNameObjectQueueUsingBlock(const std::string& name,
-                                                                                         const void* object,
-                                                                                         DispatchQueue* queue,
-                                                                                         Block block) {
+std::shared_ptr<NotificationCenter::Entry> NotificationCenter::add(const void* observer, const std::string& name,
+                                                                 const void* object, DispatchQueue* queue,
+                                                                 Block block) {
     auto e = std::make_shared<Entry>();
+    e->observer = observer;
     e->name = name;
     e->object = object;
     e->queue = queue;
@@ -74,17 +74,18 @@ std::shared_ptr<ObserverToken> NotificationCenter::addObserverForNameObjectQueue
     return e;
 }
 
+std::shared_ptr<ObserverToken> NotificationCenter::addObserverForNameObjectQueueUsingBlock(const std::string& name,
+                                                                                         const void* object,
+                                                                                         DispatchQueue* queue,
+                                                                                         Block block) {
+    return add(nullptr, name, object, queue, std::move(block));
+}
+
 void NotificationCenter::addObserverSelectorNameObject(const void* observer, Block selector, const std::string& name,
                                                        const void* object) {
     if (!observer || !selector)
         return;
-    auto e = std::make_shared<Entry>();
-    e->observer = observer;
-    e->name = name;
-    e->object = object;
-    e->block = std::move(selector);
-    std::lock_guard<std::mutex> lock(mutex_);
-    entries_.push_back(e);
+    add(observer, name, object, nullptr, std::move(selector));
 }
 
 void NotificationCenter::removeObserver(const void* observer) {

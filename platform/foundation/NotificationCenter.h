@@ -56,6 +56,8 @@ public:
 
 private:
     struct Entry;
+    std::shared_ptr<Entry> add(const void* observer, const std::string& name, const void* object,
+                               DispatchQueue* queue, Block block);
     std::mutex mutex_;
     std::vector<std::shared_ptr<Entry>> entries_;
 };

@@ -1,5 +1,8 @@
 #include "ui/Utf16.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 namespace ui {
 
 namespace {
@@ -57,6 +60,12 @@ std::vector<std::string> utf8CodePoints(std::string_view text) {
         out.emplace_back(text.substr(i, n));
         i += n;
     }
+    return out;
+}
+
+std::string uppercaseString(std::string_view text) {
+    std::string out;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size()))).toUpper(icu::Locale::getRoot()).toUTF8String(out);
     return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-16 counting over UTF-8 texts: text delegates speak in UTF-16 code units.
+// UTF-16 counting over UTF-8 texts (text delegates speak in UTF-16 code units), and case mapping.
 
 #include "ui/Geometry.h"
 
@@ -15,5 +15,8 @@ std::size_t utf16Length(std::string_view text);
 std::string replacingUtf16Range(std::string_view text, Range range, std::string_view replacement);
 // The characters (code points) of the text, each as its UTF-8 bytes.
 std::vector<std::string> utf8CodePoints(std::string_view text);
+
+// The text in upper case, every script's letters ("più" gives "PIÙ"), in the root locale.
+std::string uppercaseString(std::string_view text);
 
 } // namespace ui

@@ -255,6 +255,9 @@ void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& rec
 }
 
 void View::setNeedsLayout() {
+    // Changes a view makes to itself while laying out belong to that same pass.
+    if (inLayout_)
+        return;
     needsLayout_ = true;
     Window::scheduleLayoutPass();
 }
@@ -263,6 +266,7 @@ void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         auto vc = viewController();
+        inLayout_ = true;
         if (vc)
             vc->viewWillLayoutSubviews();
         layoutSubviews();
@@ -270,6 +274,7 @@ void View::layoutIfNeeded() {
         needsLayout_ = false;
         if (vc)
             vc->viewDidLayoutSubviews();
+        inLayout_ = false;
     }
     for (auto& s : std::vector(subviews_))
         s->layoutIfNeeded();

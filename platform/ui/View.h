@@ -154,6 +154,7 @@ private:
     bool userInteractionEnabled_ = true;
     long tag_ = 0;
     bool needsLayout_ = true;
+    bool inLayout_ = false;
     View* superviewRaw_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;

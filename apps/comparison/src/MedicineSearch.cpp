@@ -2,7 +2,7 @@
 
 #include "MyMedicine.h"
 #include "MyUtils.h"
-#include "foundation/StringCase.h"
+#include "foundation/StringSearch.h"
 #include "ui/Utf16.h"
 
 std::string MedicineSearch::filterTextForSearchText(const std::optional<std::string>& searchText) {

@@ -1,4 +1,4 @@
-#include "foundation/StringCase.h"
+#include "foundation/StringSearch.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -30,12 +30,6 @@ bool stringContainsStringCaseInsensitive(std::string_view text, std::string_view
     if (part.empty())
         return false;
     return foldedText(text).indexOf(foldedText(part)) >= 0;
-}
-
-std::string uppercaseString(std::string_view text) {
-    std::string upper;
-    unicodeText(text).toUpper().toUTF8String(upper);
-    return upper;
 }
 
 } // namespace ns

@@ -1,0 +1,26 @@
+#pragma once
+// The device: its system version text and orientation (1 portrait, 2 upside down,
+// 3 landscape left, 4 landscape right), which can be set by key as the platform allows.
+
+#include "foundation/Value.h"
+
+#include <string>
+
+namespace ui {
+
+class Device {
+public:
+    static Device& currentDevice();
+
+    const std::string& systemVersion() const { return systemVersion_; }
+    void setSystemVersion(std::string v) { systemVersion_ = std::move(v); }
+    long orientation() const { return orientation_; }
+    // Key-value setting; "orientation" is the one key a device takes.
+    void setValueForKey(const ns::Value& value, const std::string& key);
+
+private:
+    std::string systemVersion_ = "9.3";
+    long orientation_ = 1;
+};
+
+} // namespace ui
