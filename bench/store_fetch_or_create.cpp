@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +107,7 @@ double upsertRun(int count) {
     double elapsed;
     {
         cd::Database database;
-        if (!database.open(folder + "/Plain.sqlite") ||
+        if (!database.open(folder + "/Plain.sqlite") || !database.execute("PRAGMA journal_mode = WAL") ||
             !database.execute("CREATE TABLE MyMedicine (Z_PK INTEGER PRIMARY KEY, entityID TEXT UNIQUE, name TEXT, "
                               "desc TEXT, category TEXT, subcategory TEXT, owner TEXT, created REAL, updated REAL, "
                               "price TEXT, status TEXT, competitor TEXT)"))
@@ -178,12 +179,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], pageSize);
         return 2;
     }
+    // Each figure is the best of a few runs, so that other work on the
+    // machine does not count.
+    constexpr int repetitions = 3;
     bool pass = true;
     double storeTimes[2];
     for (int run = 0; run < 2; ++run) {
         int n = count << run;
-        double upsert = upsertRun(n);
-        double store = storeRunInChild(n);
+        double upsert = 1e30, store = 1e30;
+        for (int r = 0; r < repetitions; ++r) {
+            upsert = std::min(upsert, upsertRun(n));
+            store = std::min(store, storeRunInChild(n));
+        }
         storeTimes[run] = store;
         double ratio = store / upsert;
         std::printf("%6d records: store fetch-or-create %9.0f records/s (%.3f s), plain upsert %9.0f records/s "

@@ -1,7 +1,6 @@
 #include "store/AttributeDescription.h"
 
 #include <array>
-#include <cstdint>
 #include <utility>
 
 namespace cd {
@@ -16,31 +15,6 @@ constexpr std::array<std::pair<AttributeType, std::string_view>, 6> typeNames{{
     {AttributeType::Binary, "binary"},
 }};
 
-// Number values read as double and as int64 whatever number kind they hold.
-double numberAsDouble(const ns::Value& value) {
-    if (value.isReal())
-        return value.asDouble();
-    if (value.isInteger())
-        return static_cast<double>(value.asInt64());
-    return value.asBool() ? 1.0 : 0.0;
-}
-
-int64_t numberAsInt64(const ns::Value& value) {
-    if (value.isInteger())
-        return value.asInt64();
-    if (value.isBool())
-        return value.asBool() ? 1 : 0;
-    double d = value.asDouble(); // truncated toward zero, clamped to the range
-    if (!(d == d))
-        return 0;
-    if (d >= 9.2233720368547758e18)
-        return INT64_MAX;
-    if (d <= -9.2233720368547758e18)
-        return INT64_MIN;
-    return static_cast<int64_t>(d);
-}
-
-bool isNumber(const ns::Value& value) { return value.isBool() || value.isInteger() || value.isReal(); }
 } // namespace
 
 AttributeDescription::AttributeDescription(std::string name, AttributeType type, bool indexed)
@@ -61,16 +35,16 @@ std::optional<ns::Value> AttributeDescription::storableValue(const ns::Value& va
             return value;
         return std::nullopt;
     case AttributeType::Integer:
-        if (isNumber(value))
-            return ns::Value(numberAsInt64(value));
+        if (value.isNumber())
+            return ns::Value(value.asInt64());
         return std::nullopt;
     case AttributeType::Double:
-        if (isNumber(value))
-            return ns::Value(numberAsDouble(value));
+        if (value.isNumber())
+            return ns::Value(value.asDouble());
         return std::nullopt;
     case AttributeType::Boolean:
-        if (isNumber(value))
-            return ns::Value(numberAsDouble(value) != 0.0);
+        if (value.isNumber())
+            return ns::Value(value.asBool());
         return std::nullopt;
     case AttributeType::Binary:
         if (value.isData())

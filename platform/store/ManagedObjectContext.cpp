@@ -212,7 +212,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
                 return;
             results.push_back(std::move(object));
         },
-        error);
+        hasChanges(), error);
     if (!fetched)
         return std::nullopt;
     if (!includePending)
@@ -237,9 +237,12 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
 }
 
 bool ManagedObjectContext::save(std::shared_ptr<ns::Error>* error) {
-    if (!hasChanges())
-        return true;
     auto store = this->store();
+    if (!hasChanges()) {
+        if (store)
+            store->endReading();
+        return true;
+    }
     if (!store)
         return StoreError::fail(error, StoreError::Save, "There is no store to save to.");
     std::vector<PersistentStore::Change> inserts, updates, deletes;

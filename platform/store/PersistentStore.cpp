@@ -257,6 +257,11 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
                                 "The model used to open the store is incompatible with the one used to create the "
                                 "store " + name + ".");
 
+    // Write-ahead logging: readers do not lock the file per statement, and
+    // a commit appends to the log instead of rewriting pages twice.
+    if (!database_.execute("PRAGMA journal_mode = WAL"))
+        return StoreError::fail(error, StoreError::Open,
+                                "The store file " + name + " could not be opened (" + database_.lastErrorMessage() + ").");
     const std::string modelText = model_->JSONRepresentation();
     if (plan.empty() && storedModel && storedModel->JSONRepresentation() == modelText)
         return true;
@@ -305,8 +310,16 @@ void PersistentStore::prepareSQL() {
     }
 }
 
+void PersistentStore::endReading() {
+    if (reading_ && !database_.execute("COMMIT"))
+        database_.execute("ROLLBACK");
+    reading_ = false;
+}
+
 bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition* condition,
-                                const RowHandler& handler, std::shared_ptr<ns::Error>* error) {
+                                const RowHandler& handler, bool keepReading, std::shared_ptr<ns::Error>* error) {
+    if (keepReading && !reading_)
+        reading_ = database_.execute("BEGIN");
     const EntitySQL& sql = sql_.at(entity.index());
     const std::string& text = !condition ? sql.selectAll
                               : condition->value.isNull() ? sql.selectNull.at(condition->attribute)
@@ -332,6 +345,8 @@ bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition
     bool ok = result == Statement::Result::Done;
     std::string message = database_.lastErrorMessage();
     statement->reset();
+    if (!keepReading || !ok)
+        endReading();
     if (!ok)
         return StoreError::fail(error, StoreError::Operation, "The store could not be read (" + message + ").");
     return true;
@@ -354,6 +369,7 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
         for (size_t i = 0; i < attributes.size(); ++i)
             bindValue(statement, static_cast<int>(i + 1), (*change.values)[i], attributes[i].attributeType());
     };
+    endReading();
     std::vector<int64_t> keys;
     keys.reserve(inserts.size());
     Transaction transaction(database_);

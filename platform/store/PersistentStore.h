@@ -53,8 +53,14 @@ public:
 
     const std::string& path() const { return database_.path(); }
 
+    // With keepReading the fetch runs in a read transaction that stays open
+    // for the fetches after it, until a fetch without it or the next save:
+    // lookups between changes and their save then share one snapshot instead
+    // of locking the file once each.
     bool fetchRows(const EntityDescription& entity, const Condition* condition, const RowHandler& handler,
-                   std::shared_ptr<ns::Error>* error);
+                   bool keepReading, std::shared_ptr<ns::Error>* error);
+    // Closes the read transaction fetches kept open, if any.
+    void endReading();
     // Writes every change in one transaction; on success *insertedKeys holds
     // the new rows' keys in the order of inserts. On failure nothing is written.
     bool saveChanges(const std::vector<Change>& inserts, const std::vector<Change>& updates,
@@ -78,6 +84,7 @@ private:
     std::shared_ptr<ManagedObjectModel> model_;
     Database database_;
     std::vector<EntitySQL> sql_; // by entity position in the model
+    bool reading_ = false;       // a read transaction is open
 };
 
 } // namespace cd

@@ -49,8 +49,7 @@ bool optionIsSet(const ns::Dictionary& options, const char* key) {
     auto found = options.find(key);
     if (found == options.end())
         return false;
-    const ns::Value& value = found->second;
-    return value.isBool() ? value.asBool() : value.isInteger() ? value.asInt64() != 0 : false;
+    return found->second.isNumber() && found->second.asBool();
 }
 
 } // namespace
