@@ -1,0 +1,351 @@
+// Miradune's table sync end to end: the sample backend program, the backend
+// client, the engine and the store.
+#include "SyncTestSupport.h"
+#include "TestHome.h"
+
+#include "MyConstants.h"
+#include "MyCoreDataManager.h"
+#include "MyDataManager.h"
+#include "MyMedicine.h"
+#include "MyNetworkAdapterBackendLess.h"
+#include "MyUpdateManager.h"
+
+#include "backend/Client.h"
+#include "foundation/DateFormatter.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "store/ManagedObjectContext.h"
+
+namespace {
+
+using namespace synctest;
+
+const std::string DefaultDateText = "02/03/2000 12:00:00";
+const std::vector<std::string> Tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"};
+
+std::string dateText(const ns::Date& date) {
+    ns::DateFormatter formatter;
+    formatter.setDateFormat("MM/dd/yyyy HH:mm:ss");
+    formatter.setTimeZone(*ns::TimeZone::timeZoneWithName("UTC"));
+    formatter.setLocale(ns::Locale::localeWithLocaleIdentifier("en_US_POSIX"));
+    return formatter.stringFromDate(date);
+}
+
+class SyncTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.write("settings.json", ns::Value(ns::Dictionary{{"appId", AppId}, {"apiKey", ApiKey}}).toJSON());
+        for (const auto& table : Tables) {
+            setTable(table, {});
+        }
+        observer = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
+            "", nullptr, nullptr, [this](const ns::Notification& notification) {
+                if (notification.name.rfind("EVENT_SYNCH_", 0) == 0) {
+                    events.push_back(notification.name);
+                }
+            });
+    }
+    void TearDown() override { ns::NotificationCenter::defaultCenter().removeObserver(observer); }
+
+    void setTable(const std::string& table, const ns::Array& records) {
+        data.write(table + ".json", ns::Value(records).toJSON());
+    }
+
+    void startBackend(const std::vector<std::string>& arguments = {}) {
+        std::string upstream = backend.start(data.path(), arguments);
+        ASSERT_FALSE(upstream.empty());
+        backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
+        backend::Client::sharedInstance().setHostURL(proxy.start(upstream));
+    }
+
+    // Starts a run; its completion writes "completion" among the events.
+    void startSync(int& completions, std::shared_ptr<ns::Error>& error) {
+        adapter->synchBaseDataWithCompletion([this, &completions, &error](const std::shared_ptr<ns::Error>& e) {
+            ++completions;
+            error = e;
+            events.push_back(e ? "completion with error" : "completion");
+        });
+    }
+
+    // One run to its end; answers the completion's error.
+    std::shared_ptr<ns::Error> sync() {
+        int completions = 0;
+        std::shared_ptr<ns::Error> error;
+        startSync(completions, error);
+        EXPECT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return completions > 0; }, 60));
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+        EXPECT_EQ(completions, 1);
+        return error;
+    }
+
+    std::vector<std::string> findsOf(const std::string& table) const {
+        std::vector<std::string> found;
+        for (const auto& target : proxy.targets()) {
+            if (target.rfind("/api/data/" + table + "?", 0) == 0) {
+                found.push_back(target);
+            }
+        }
+        return found;
+    }
+
+    static std::optional<ns::Date> lastUpdate(const std::string& key) {
+        auto row = MyDataManager::instance()->getConstants(key);
+        return row ? row->valueDate() : std::nullopt;
+    }
+    static size_t medicineCount() { return MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine")->size(); }
+
+    TestHome home;
+    TemporaryFolder data;
+    BackendServerProcess backend;
+    RecordingProxy proxy;
+    std::shared_ptr<MyNetworkAdapterBackendLess> adapter = std::make_shared<MyNetworkAdapterBackendLess>();
+    std::vector<std::string> events;
+    std::shared_ptr<ns::ObserverToken> observer;
+};
+
+TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
+    setTable("BK_CONSTANTS", {constant("K-1", Base, "PASSWORD_NEEDED", "0"), constant("K-2", Base + 1, "X", "y")});
+    setTable("BK_MEDICINE_01", medicines("A", 250));
+    setTable("BK_MEDICINE_02", medicines("B", 100, Base + 86400));
+    setTable("BK_MEDICINE_03", medicines("C", 3));
+    startBackend();
+    // Before each further page of BK_MEDICINE_01 the last page's newest date is stored and saved.
+    std::vector<std::pair<std::optional<ns::Date>, bool>> storedBeforePage;
+    proxy.beforeForwarding = [&](const httplib::Request& req) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") != "0") {
+            onMainThread([&] {
+                storedBeforePage.emplace_back(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"),
+                                              MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
+            });
+        }
+    };
+    ns::LogCapture log(true);
+
+    EXPECT_FALSE(sync());
+
+    EXPECT_EQ(findsOf("BK_CONSTANTS"), (std::vector<std::string>{findTarget("BK_CONSTANTS", 0, DefaultDateText),
+                                                                findTarget("BK_CONSTANTS", 100, DefaultDateText)}));
+    std::vector<std::string> pages;
+    for (int offset : {0, 100, 200, 300}) {
+        pages.push_back(findTarget("BK_MEDICINE_01", offset, DefaultDateText));
+    }
+    EXPECT_EQ(findsOf("BK_MEDICINE_01"), pages);
+    // Exactly a hundred records: a second request, which comes back empty.
+    EXPECT_EQ(findsOf("BK_MEDICINE_02").size(), 2u);
+    EXPECT_EQ(findsOf("BK_MEDICINE_03").size(), 2u);
+    EXPECT_EQ(proxy.targets().size(), 10u);
+
+    ASSERT_EQ(storedBeforePage.size(), 3u);
+    EXPECT_EQ(storedBeforePage[0].first, date(Base + 60 * 99));
+    EXPECT_EQ(storedBeforePage[1].first, date(Base + 60 * 199));
+    EXPECT_EQ(storedBeforePage[2].first, date(Base + 60 * 249));
+    for (const auto& stored : storedBeforePage) {
+        EXPECT_FALSE(stored.second) << "the page was not saved";
+    }
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_02"), date(Base + 86400 + 60 * 99));
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_CONSTANTS"), date(Base + 1));
+
+    EXPECT_EQ(medicineCount(), 353u);
+    auto medicine = MyDataManager::instance()->getMedicine("A-042");
+    ASSERT_TRUE(medicine);
+    EXPECT_EQ(medicine->name(), "Medicine A-042");
+    EXPECT_EQ(medicine->price(), "1,00");
+    EXPECT_EQ(medicine->competitor(), "C-A-042");
+    EXPECT_EQ(medicine->created(), date(Base + 60 * 42));
+    EXPECT_FALSE(medicine->updated());
+    EXPECT_EQ(MyDataManager::instance()->getConstants("PASSWORD_NEEDED")->valueString(), "0");
+    EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
+
+    for (const char* line : {"Successfully retrieved 2 BK_CONSTANTS objects", "Successfully retrieved 100 BK_MEDICINE_01 objects",
+                             "Successfully retrieved 50 BK_MEDICINE_01 objects", "Successfully retrieved 0 BK_MEDICINE_03 objects"}) {
+        EXPECT_TRUE(log.contains(line)) << line;
+    }
+}
+
+TEST_F(SyncTest, SecondRunAsksOnlyForNewerRecordsAndUpdatesThemInPlace) {
+    setTable("BK_MEDICINE_01", medicines("A", 5));
+    startBackend();
+    ASSERT_FALSE(sync());
+    ASSERT_EQ(medicineCount(), 5u);
+
+    // Changed on the server: a new price, a price taken away (updated within a
+    // second, with a fraction), and a new record.
+    ns::Dictionary repriced = medicine("A-001", Base + 60, Base + 90000.5, "", "9,99");
+    ns::Dictionary unpriced = medicine("A-003", Base + 180, Base + 90000.25);
+    unpriced["Price"] = ns::Value();
+    ns::Dictionary added = medicine("A-100", Base + 89000);
+    ASSERT_EQ(backend.control("/control/upsert?table=BK_MEDICINE_01", ns::Value(ns::Array{repriced, unpriced, added}).toJSON()), 200);
+    proxy.clear();
+    auto medicineBefore = MyDataManager::instance()->getMedicine("A-001");
+
+    ASSERT_FALSE(sync());
+
+    EXPECT_EQ(findsOf("BK_MEDICINE_01"),
+              (std::vector<std::string>{findTarget("BK_MEDICINE_01", 0, dateText(date(Base + 240))),
+                                        findTarget("BK_MEDICINE_01", 100, dateText(date(Base + 240)))}));
+    EXPECT_EQ(findsOf("BK_MEDICINE_02"), std::vector<std::string>{findTarget("BK_MEDICINE_02", 0, DefaultDateText)});
+    EXPECT_EQ(medicineCount(), 6u);
+    auto medicine = MyDataManager::instance()->getMedicine("A-001");
+    EXPECT_EQ(medicine, medicineBefore); // the same record, updated in place
+    EXPECT_EQ(medicine->price(), "9,99");
+    EXPECT_FALSE(MyDataManager::instance()->getMedicine("A-003")->price());
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 90000.5));
+
+    // The clause drops the fraction: both records of that second come again,
+    // are written in place, and the date stays where it was.
+    proxy.clear();
+    ns::LogCapture log(true);
+    ASSERT_FALSE(sync());
+    EXPECT_EQ(findsOf("BK_MEDICINE_01").front(), findTarget("BK_MEDICINE_01", 0, dateText(date(Base + 90000))));
+    EXPECT_TRUE(log.contains("Successfully retrieved 2 BK_MEDICINE_01 objects"));
+    EXPECT_EQ(medicineCount(), 6u);
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 90000.5));
+}
+
+TEST_F(SyncTest, NewestDateTakesUpdatedOverCreated) {
+    // In server order (by created): updated moves the date to 12:00; a record
+    // without updated moves it by its created (12:30); a later created does
+    // not count when updated is there and earlier (11:00).
+    setTable("BK_MEDICINE_03", {medicine("M-1", Base + 10 * 3600, Base + 12 * 3600), medicine("M-2", Base + 12.5 * 3600),
+                                medicine("M-3", Base + 13 * 3600, Base + 11 * 3600)});
+    startBackend();
+    ASSERT_FALSE(sync());
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_03"), date(Base + 12.5 * 3600));
+}
+
+TEST_F(SyncTest, RunWithoutChangesAsksFourTimesAndPostsInOrder) {
+    setTable("BK_CONSTANTS", {constant("K-1", Base, "A", "b")});
+    setTable("BK_MEDICINE_02", medicines("B", 2));
+    startBackend();
+    ASSERT_FALSE(sync());
+    proxy.clear();
+    events.clear();
+
+    ASSERT_FALSE(sync());
+
+    EXPECT_EQ(proxy.targets().size(), 4u);
+    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+                                                "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
+                                                "completion", "EVENT_SYNCH_MEDICINE_03_COMPLETED"}));
+}
+
+TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
+    setTable("BK_CONSTANTS", {constant("K-1", Base, "A", "b")});
+    setTable("BK_MEDICINE_01", medicines("A", 3));
+    setTable("BK_MEDICINE_02", medicines("B", 250));
+    setTable("BK_MEDICINE_03", medicines("C", 3));
+    startBackend();
+    // The second page of BK_MEDICINE_02 meets a fault of the server.
+    proxy.beforeForwarding = [&](const httplib::Request& req) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_02?", 0) == 0 && req.get_param_value("offset") == "100") {
+            EXPECT_EQ(backend.control("/control/fail?table=BK_MEDICINE_02&status=503"), 200);
+        }
+    };
+    ns::LogCapture log(true);
+
+    auto error = sync();
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->domain(), "");
+    EXPECT_EQ(error->code(), 0);
+    EXPECT_EQ(error->localizedDescription(), "");
+    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+                                                "completion with error", "EVENT_SYNCH_MEDICINE_02_ERROR"}));
+    EXPECT_TRUE(findsOf("BK_MEDICINE_03").empty());
+    EXPECT_EQ(findsOf("BK_MEDICINE_02").size(), 2u);
+    EXPECT_EQ(medicineCount(), 103u);
+    EXPECT_TRUE(MyDataManager::instance()->getMedicine("B-099"));
+    EXPECT_FALSE(MyDataManager::instance()->getMedicine("B-100"));
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_02"), date(Base + 60 * 99));
+    EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
+    bool logged = false;
+    for (const auto& line : log.lines()) {
+        logged = logged || (line.rfind("Error: ", 0) == 0 && line.size() > 7);
+    }
+    EXPECT_TRUE(logged);
+
+    // The next run goes on from the date reached.
+    ASSERT_EQ(backend.control("/control/reset"), 200);
+    proxy.beforeForwarding = nullptr;
+    proxy.clear();
+    EXPECT_FALSE(sync());
+    EXPECT_EQ(findsOf("BK_MEDICINE_02").front(), findTarget("BK_MEDICINE_02", 0, dateText(date(Base + 60 * 99))));
+    EXPECT_EQ(medicineCount(), 256u);
+}
+
+TEST_F(SyncTest, EachTablesFaultPostsItsOwnErrorNotification) {
+    const std::vector<std::string> done = {"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+                                           "EVENT_SYNCH_MEDICINE_02_COMPLETED"};
+    const std::vector<std::string> failed = {"EVENT_SYNCH_CONSTANTS_ERROR", "EVENT_SYNCH_MEDICINE_01_ERROR",
+                                             "EVENT_SYNCH_MEDICINE_02_ERROR", "EVENT_SYNCH_MEDICINE_03_ERROR"};
+    startBackend();
+    for (size_t failing = 0; failing < Tables.size(); ++failing) {
+        ASSERT_EQ(backend.control("/control/reset"), 200);
+        ASSERT_EQ(backend.control("/control/fail?table=" + Tables[failing]), 200);
+        events.clear();
+        EXPECT_TRUE(sync()) << Tables[failing];
+        std::vector<std::string> expected(done.begin(), done.begin() + failing);
+        expected.push_back("completion with error");
+        expected.push_back(failed[failing]);
+        EXPECT_EQ(events, expected);
+    }
+}
+
+TEST_F(SyncTest, WithoutCompletionTheChainRunsTheSame) {
+    startBackend();
+    adapter->synchBaseDataWithCompletion(nullptr);
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return events.size() == 5; }, 60));
+    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+                                                "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
+                                                "EVENT_SYNCH_MEDICINE_03_COMPLETED"}));
+}
+
+TEST_F(SyncTest, TwoRunsBackToBackBothComplete) {
+    setTable("BK_MEDICINE_01", medicines("A", 150));
+    setTable("BK_MEDICINE_03", medicines("C", 20));
+    startBackend();
+    int first = 0, second = 0;
+    std::shared_ptr<ns::Error> firstError, secondError;
+    startSync(first, firstError);
+    startSync(second, secondError);
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return first > 0 && second > 0; }, 60));
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(firstError);
+    EXPECT_FALSE(secondError);
+    EXPECT_EQ(medicineCount(), 170u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_SYNCH_BASE_DATA_COMPLETED"), 2);
+}
+
+TEST_F(SyncTest, ValueOfTheWrongKindIsConvertedOrLeftEmptyWithoutFailingThePage) {
+    // Whole columns of another kind: Price numbers, Name booleans; constants
+    // with a text ValueNumber.
+    ns::Array records = medicines("C", 2);
+    for (auto& record : records) {
+        ns::Dictionary fields = record.asDictionary();
+        fields["Price"] = 4.5;
+        fields["Name"] = true;
+        record = fields;
+    }
+    setTable("BK_MEDICINE_03", records);
+    ns::Dictionary odd = constant("K-1", Base, "LIMIT", "x");
+    odd["ValueNumber"] = "12";
+    setTable("BK_CONSTANTS", {odd});
+    startBackend();
+    ns::LogCapture log(true);
+
+    EXPECT_FALSE(sync());
+
+    auto medicine = MyDataManager::instance()->getMedicine("C-001");
+    ASSERT_TRUE(medicine);
+    EXPECT_EQ(medicine->price(), "4.5");
+    EXPECT_FALSE(medicine->name());
+    EXPECT_EQ(medicine->owner(), "KV");
+    EXPECT_FALSE(MyDataManager::instance()->getConstants("LIMIT")->valueNumber());
+    EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
+    EXPECT_TRUE(log.contains("Record C-001 of MyMedicine: the value of name does not fit the attribute and is left empty"));
+    EXPECT_TRUE(log.contains("Record K-1 of MyConstants: the value of valueNumber does not fit the attribute and is left empty"));
+}
+
+} // namespace
