@@ -27,8 +27,8 @@ namespace {
 // The events that end a sync of Miradune's chain: the whole chain done, or
 // the first table that failed.
 const char* const syncEndEvents[] = {
-    "EVENT_SYNCH_BASE_DATA_COMPLETED",   "EVENT_SYNCH_CONSTANTS_ERROR",       "EVENT_SYNCH_MEDICINE_01_ERROR",
-    "EVENT_SYNCH_MEDICINE_02_ERROR",     "EVENT_SYNCH_MEDICINE_03_ERROR",
+    "EVENT_SYNCH_BASE_DATA_COMPLETED", "EVENT_SYNCH_CONSTANTS_ERROR",   "EVENT_SYNCH_MEDICINE_01_ERROR",
+    "EVENT_SYNCH_MEDICINE_02_ERROR",   "EVENT_SYNCH_MEDICINE_03_ERROR",
 };
 
 constexpr double syncTimeout = 120;

@@ -18,7 +18,9 @@ void AutoSingleLabelTableViewCell::setMyLabelText(const std::string& text) {
         label->setText(text);
 }
 
-void AutoSingleLabelTableViewCell::awakeFromNib() { ui::TableViewCell::awakeFromNib(); }
+void AutoSingleLabelTableViewCell::awakeFromNib() {
+    ui::TableViewCell::awakeFromNib();
+}
 
 void AutoSingleLabelTableViewCell::setSelectedAnimated(bool selected, bool animated) {
     ui::TableViewCell::setSelectedAnimated(selected, animated);

@@ -37,7 +37,8 @@ std::optional<float> MedicinePair::saving() const {
     return brandPrice - ownPrice;
 }
 
-float MedicinePair::totalSaving(const std::vector<std::shared_ptr<MyMedicine>>& entries, const Lookup& lookup) {
+float MedicinePair::totalSaving(const std::vector<std::shared_ptr<MyMedicine>>& entries,
+                                const Lookup& lookup) {
     float total = 0.0f;
     for (const auto& entry : entries) {
         if (auto s = pairForEntry(entry, lookup).saving())

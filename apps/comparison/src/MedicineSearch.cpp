@@ -11,8 +11,9 @@ std::string MedicineSearch::filterTextForSearchText(const std::optional<std::str
     return "";
 }
 
-std::vector<std::shared_ptr<MyMedicine>> MedicineSearch::medicinesMatching(
-    const std::vector<std::shared_ptr<MyMedicine>>& all, const std::string& text) {
+std::vector<std::shared_ptr<MyMedicine>>
+MedicineSearch::medicinesMatching(const std::vector<std::shared_ptr<MyMedicine>>& all,
+                                  const std::string& text) {
     if (MyUtils::isStringEmptyOrNull(text))
         return all;
     std::vector<std::shared_ptr<MyMedicine>> shown;

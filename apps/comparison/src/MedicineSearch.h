@@ -16,6 +16,6 @@ public:
     // The medicines of `all`, in their order, whose name contains the text
     // regardless of letter case (accents count; the description is not
     // searched). An empty text, or "null" in any letter case, shows them all.
-    static std::vector<std::shared_ptr<MyMedicine>> medicinesMatching(
-        const std::vector<std::shared_ptr<MyMedicine>>& all, const std::string& text);
+    static std::vector<std::shared_ptr<MyMedicine>>
+    medicinesMatching(const std::vector<std::shared_ptr<MyMedicine>>& all, const std::string& text);
 };

@@ -17,11 +17,14 @@ bool MedicineSelection::isSameMedicine(const MyMedicine& a, const MyMedicine& b)
 
 bool MedicineSelection::listContains(const std::vector<std::shared_ptr<MyMedicine>>& list,
                                      const MyMedicine& medicine) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const std::shared_ptr<MyMedicine>& m) { return m && isSameMedicine(*m, medicine); });
+    return std::any_of(list.begin(), list.end(), [&](const std::shared_ptr<MyMedicine>& m) {
+        return m && isSameMedicine(*m, medicine);
+    });
 }
 
-bool MedicineSelection::isSelected(const MyMedicine& medicine) const { return listContains(_selected, medicine); }
+bool MedicineSelection::isSelected(const MyMedicine& medicine) const {
+    return listContains(_selected, medicine);
+}
 
 bool MedicineSelection::isAlreadySelected(const MyMedicine& medicine) const {
     return listContains(_alreadySelected, medicine);
@@ -31,8 +34,9 @@ bool MedicineSelection::toggle(const std::shared_ptr<MyMedicine>& medicine) {
     if (!medicine || isAlreadySelected(*medicine))
         return false;
     if (isSelected(*medicine)) {
-        std::erase_if(_selected,
-                      [&](const std::shared_ptr<MyMedicine>& m) { return m && isSameMedicine(*m, *medicine); });
+        std::erase_if(_selected, [&](const std::shared_ptr<MyMedicine>& m) {
+            return m && isSameMedicine(*m, *medicine);
+        });
     } else {
         _selected.push_back(medicine);
     }

@@ -29,7 +29,8 @@ public:
     const std::vector<std::shared_ptr<MyMedicine>>& alreadySelected() const { return _alreadySelected; }
 
 private:
-    static bool listContains(const std::vector<std::shared_ptr<MyMedicine>>& list, const MyMedicine& medicine);
+    static bool listContains(const std::vector<std::shared_ptr<MyMedicine>>& list,
+                             const MyMedicine& medicine);
 
     std::vector<std::shared_ptr<MyMedicine>> _selected;
     std::vector<std::shared_ptr<MyMedicine>> _alreadySelected;

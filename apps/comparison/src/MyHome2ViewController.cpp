@@ -109,9 +109,13 @@ void MyHome2ViewController::clearDrawing() {
         v->setImage(nullptr);
 }
 
-void MyHome2ViewController::clickStartDraw(ui::Control*) { setDrawingMode(true); }
+void MyHome2ViewController::clickStartDraw(ui::Control*) {
+    setDrawingMode(true);
+}
 
-void MyHome2ViewController::clickCancelDraw(ui::Control*) { clearDrawing(); }
+void MyHome2ViewController::clickCancelDraw(ui::Control*) {
+    clearDrawing();
+}
 
 void MyHome2ViewController::clickEndDraw(ui::Control*) {
     setDrawingMode(false);
@@ -131,7 +135,9 @@ void MyHome2ViewController::openClicked2() {
         navigation->pushViewControllerAnimated(std::make_shared<MyPricesViewController>(), true);
 }
 
-void MyHome2ViewController::openClicked(ui::Control*) { openClicked2(); }
+void MyHome2ViewController::openClicked(ui::Control*) {
+    openClicked2();
+}
 
 void MyHome2ViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
@@ -154,9 +160,13 @@ void MyHome2ViewController::viewWillDisappear(bool animated) {
     removeObservers();
 }
 
-void MyHome2ViewController::openMenu() { MySystem::openLateralMenu(); }
+void MyHome2ViewController::openMenu() {
+    MySystem::openLateralMenu();
+}
 
-void MyHome2ViewController::showHUD() { showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", "")); }
+void MyHome2ViewController::showHUD() {
+    showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
+}
 
 void MyHome2ViewController::showHUD(const std::string& labelText) {
     if (!_hud) {
@@ -176,7 +186,9 @@ void MyHome2ViewController::showHudNow() {
         _hud->show(true);
 }
 
-void MyHome2ViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void MyHome2ViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
 void MyHome2ViewController::hideHUDWithDuration(float duration) {
     if (_timer) {

@@ -18,8 +18,8 @@
 MyMedListViewController::MyMedListViewController(Medicines alreadySelected)
     : _selection(std::move(alreadySelected)) {}
 
-std::shared_ptr<MyMedListViewController> MyMedListViewController::initWithAlreadySelected(
-    const Medicines& alreadySelected) {
+std::shared_ptr<MyMedListViewController>
+MyMedListViewController::initWithAlreadySelected(const Medicines& alreadySelected) {
     return std::make_shared<MyMedListViewController>(alreadySelected);
 }
 
@@ -36,9 +36,10 @@ void MyMedListViewController::viewDidLoad() {
     _selection = MedicineSelection(_selection.alreadySelected());
     _allObjects = MyDataManager::instance()->allMedicine().value_or(Medicines{});
     if (auto table = tableView.lock())
-        table->registerNibForCellReuseIdentifier(ui::Nib::nibWithNibNameBundle("AutoSingleLabelTableViewCell"),
-                                                 "cellAutoIdentifier");
-    MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(), "Scegli uno o più farmaci");
+        table->registerNibForCellReuseIdentifier(
+            ui::Nib::nibWithNibNameBundle("AutoSingleLabelTableViewCell"), "cellAutoIdentifier");
+    MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(),
+                                                                 "Scegli uno o più farmaci");
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
         "CONFERMA", ui::BarButtonItemStyle::Plain, sharedAs<MyMedListViewController>(),
@@ -72,18 +73,25 @@ void MyMedListViewController::reloadData(const std::string& text) {
         table->reloadData();
 }
 
-long MyMedListViewController::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+long MyMedListViewController::numberOfSectionsInTableView(ui::TableView&) {
+    return 1;
+}
 
 long MyMedListViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) {
     return long(_objectsToShow.size());
 }
 
-std::string MyMedListViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) { return ""; }
+std::string MyMedListViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::string MyMedListViewController::tableViewTitleForFooterInSection(ui::TableView&, long) { return ""; }
+std::string MyMedListViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::shared_ptr<ui::TableViewCell> MyMedListViewController::tableViewCellForRowAtIndexPath(
-    ui::TableView& table, const ui::IndexPath& indexPath) {
+std::shared_ptr<ui::TableViewCell>
+MyMedListViewController::tableViewCellForRowAtIndexPath(ui::TableView& table,
+                                                        const ui::IndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<AutoSingleLabelTableViewCell>(
         table.dequeueReusableCellWithIdentifier("cellAutoIdentifier"));
     if (!cell)
@@ -107,7 +115,8 @@ std::shared_ptr<ui::TableViewCell> MyMedListViewController::tableViewCellForRowA
     return cell;
 }
 
-void MyMedListViewController::tableViewDidSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
+void MyMedListViewController::tableViewDidSelectRowAtIndexPath(ui::TableView& table,
+                                                               const ui::IndexPath& indexPath) {
     if (size_t(indexPath.row) >= _objectsToShow.size())
         return;
     if (_selection.toggle(_objectsToShow[size_t(indexPath.row)]))
@@ -118,6 +127,7 @@ double MyMedListViewController::tableViewHeightForRowAtIndexPath(ui::TableView&,
     return ui::TableViewAutomaticDimension;
 }
 
-double MyMedListViewController::tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+double MyMedListViewController::tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&,
+                                                                          const ui::IndexPath&) {
     return 50;
 }

@@ -44,15 +44,18 @@ public:
     long tableViewNumberOfRowsInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForHeaderInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForFooterInSection(ui::TableView& tableView, long section) override;
-    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& tableView,
-                                                                      const ui::IndexPath& indexPath) override;
+    std::shared_ptr<ui::TableViewCell>
+    tableViewCellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    double tableViewHeightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    double tableViewHeightForRowAtIndexPath(ui::TableView& tableView,
+                                            const ui::IndexPath& indexPath) override;
     double tableViewEstimatedHeightForRowAtIndexPath(ui::TableView& tableView,
                                                      const ui::IndexPath& indexPath) override;
 
     bool isSelected(const MyMedicine& medicine) const { return _selection.isSelected(medicine); }
-    bool isAlreadySelected(const MyMedicine& medicine) const { return _selection.isAlreadySelected(medicine); }
+    bool isAlreadySelected(const MyMedicine& medicine) const {
+        return _selection.isAlreadySelected(medicine);
+    }
 
     const SavedPressed& savedPressed() const { return _savedPressed; }
     void setSavedPressed(SavedPressed block) { _savedPressed = std::move(block); }

@@ -33,7 +33,8 @@ void MyPasswordLockViewController::viewDidLoad() {
     if (auto button = actionButton.lock())
         button->layer()->setCornerRadius(5);
     if (auto label = decription.lock())
-        label->setText(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocPasswordLockDescription", "", ""));
+        label->setText(ns::Bundle::mainBundle().localizedStringForKeyValueTable(
+            "strlocPasswordLockDescription", "", ""));
     if (auto field = password.lock())
         field->setTintColor(ui::Color::blackColor());
     _tapRecognizer = std::make_shared<ui::TapGestureRecognizer>(sharedAs<MyPasswordLockViewController>(),
@@ -59,7 +60,9 @@ void MyPasswordLockViewController::buttonClicked(ui::Control*) {
             dismissViewControllerAnimatedCompletion(true, nullptr);
         return;
     }
-    UIViewAdditions::alertWithTitleWithMessage(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocAlertErrorTitle", "", ""), ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocPasswordLockError", "", ""));
+    UIViewAdditions::alertWithTitleWithMessage(
+        ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocAlertErrorTitle", "", ""),
+        ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocPasswordLockError", "", ""));
 }
 
 void MyPasswordLockViewController::viewDidDisappear(bool animated) {

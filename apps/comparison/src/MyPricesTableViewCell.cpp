@@ -14,8 +14,7 @@ UI_REGISTER_VIEW_CLASS(MyPricesTableViewCell);
 
 namespace {
 
-template <class V>
-void show(const std::weak_ptr<V>& view, bool visible = true) {
+template <class V> void show(const std::weak_ptr<V>& view, bool visible = true) {
     if (auto v = view.lock())
         v->setHidden(!visible);
 }
@@ -69,11 +68,12 @@ void MyPricesTableViewCell::initialize(const std::shared_ptr<MyPricesViewControl
 }
 
 void MyPricesTableViewCell::hideAll() {
-    for (auto* label : {&kv_price, &kv_name, &kv_header, &kv_description, &brand_price, &brand_name, &brand_header,
-                        &brand_total, &brand_description, &saving_price, &saving_total_price, &saving_header,
-                        &saving_euro, &saving_euro_total})
+    for (auto* label : {&kv_price, &kv_name, &kv_header, &kv_description, &brand_price, &brand_name,
+                        &brand_header, &brand_total, &brand_description, &saving_price, &saving_total_price,
+                        &saving_header, &saving_euro, &saving_euro_total})
         show(*label, false);
-    for (auto* image : {&kv_back, &kv_back_price, &brand_back, &brand_back_price, &saving_back, &saving_back_total})
+    for (auto* image :
+         {&kv_back, &kv_back_price, &brand_back, &brand_back_price, &saving_back, &saving_back_total})
         show(*image, false);
     show(button_remove, false);
 }
@@ -92,8 +92,8 @@ void MyPricesTableViewCell::setProductsWithKVAndBrand(const std::shared_ptr<MyMe
     _medKV = kv;
     _medBrand = brand;
     hideAll();
-    for (auto* label : {&kv_price, &kv_name, &kv_description, &brand_price, &brand_name, &brand_description,
-                        &saving_price})
+    for (auto* label :
+         {&kv_price, &kv_name, &kv_description, &brand_price, &brand_name, &brand_description, &saving_price})
         show(*label);
     for (auto* image : {&kv_back, &kv_back_price, &brand_back, &brand_back_price, &saving_back})
         show(*image);

@@ -27,7 +27,8 @@ public:
     void useAsHeader();
     // The product form: own product, brand product (either may be missing)
     // and the saving, or "-" when the pair is not complete.
-    void setProductsWithKVAndBrand(const std::shared_ptr<MyMedicine>& selected, const std::shared_ptr<MyMedicine>& kv,
+    void setProductsWithKVAndBrand(const std::shared_ptr<MyMedicine>& selected,
+                                   const std::shared_ptr<MyMedicine>& kv,
                                    const std::shared_ptr<MyMedicine>& brand);
     // The total form; the text gets its decimal comma here.
     void useAsTotal(const std::string& total);

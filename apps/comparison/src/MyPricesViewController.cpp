@@ -37,10 +37,13 @@ void MyPricesViewController::viewDidLoad() {
     MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(), "KV - Miradune");
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        "CHIUDI", ui::BarButtonItemStyle::Plain, sharedAs<MyPricesViewController>(), &MyPricesViewController::close));
+        "CHIUDI", ui::BarButtonItemStyle::Plain, sharedAs<MyPricesViewController>(),
+        &MyPricesViewController::close));
 }
 
-void MyPricesViewController::close() { showCloseWarning(); }
+void MyPricesViewController::close() {
+    showCloseWarning();
+}
 
 void MyPricesViewController::reloadData() {
     if (auto table = tableView.lock())
@@ -79,10 +82,11 @@ void MyPricesViewController::removeMedicineSelected(const std::shared_ptr<MyMedi
 }
 
 void MyPricesViewController::showCloseWarning() {
-    auto sheet = ui::ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
-        "Se chiudi la lista verrà resettata", sharedAs<MyPricesViewController>(),
-        ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocAlertButtonCancel", "", ""),
-        std::string("CHIUDI"));
+    auto sheet =
+        ui::ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
+            "Se chiudi la lista verrà resettata", sharedAs<MyPricesViewController>(),
+            ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocAlertButtonCancel", "", ""),
+            std::string("CHIUDI"));
     sheet->setTag(2);
     sheet->showInView(view());
 }
@@ -94,20 +98,26 @@ void MyPricesViewController::actionSheetClickedButtonAtIndex(ui::ActionSheet& ac
     }
 }
 
-long MyPricesViewController::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+long MyPricesViewController::numberOfSectionsInTableView(ui::TableView&) {
+    return 1;
+}
 
 long MyPricesViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) {
     return _medSelected.empty() ? 0 : long(_medSelected.size()) + 1;
 }
 
-std::string MyPricesViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) { return ""; }
+std::string MyPricesViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::string MyPricesViewController::tableViewTitleForFooterInSection(ui::TableView&, long) { return ""; }
+std::string MyPricesViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::shared_ptr<ui::TableViewCell> MyPricesViewController::tableViewCellForRowAtIndexPath(
-    ui::TableView& table, const ui::IndexPath& indexPath) {
-    auto cell =
-        std::dynamic_pointer_cast<MyPricesTableViewCell>(table.dequeueReusableCellWithIdentifier("cellPriceIdentifier"));
+std::shared_ptr<ui::TableViewCell>
+MyPricesViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<MyPricesTableViewCell>(
+        table.dequeueReusableCellWithIdentifier("cellPriceIdentifier"));
     if (!cell)
         return nullptr;
     MyUtils::resetCell(cell);
@@ -124,4 +134,6 @@ std::shared_ptr<ui::TableViewCell> MyPricesViewController::tableViewCellForRowAt
     return cell;
 }
 
-double MyPricesViewController::tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) { return 85; }
+double MyPricesViewController::tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+    return 85;
+}

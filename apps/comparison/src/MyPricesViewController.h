@@ -44,10 +44,11 @@ public:
     long tableViewNumberOfRowsInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForHeaderInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForFooterInSection(ui::TableView& tableView, long section) override;
-    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& tableView,
-                                                                      const ui::IndexPath& indexPath) override;
+    std::shared_ptr<ui::TableViewCell>
+    tableViewCellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {}
-    double tableViewHeightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    double tableViewHeightForRowAtIndexPath(ui::TableView& tableView,
+                                            const ui::IndexPath& indexPath) override;
     void actionSheetClickedButtonAtIndex(ui::ActionSheet& actionSheet, long buttonIndex) override;
 
     const Medicines& medSelected() const { return _medSelected; }

@@ -33,8 +33,8 @@ TEST(PriceFormatTest, TwoDecimalsFromTheSinglePrecisionValueWithADecimalComma) {
     const Case cases[] = {
         {12.4f, "€ 12,40", "12,40", "12.40"},
         {10.0f, "€ 10,00", "10,00", "10.00"},
-        {0.125f, "€ 0,12", "0,12", "0.12"},  // exact tie: rounded as "%.2f" does
-        {1.005f, "€ 1,00", "1,00", "1.00"},  // the float lies just below 1.005
+        {0.125f, "€ 0,12", "0,12", "0.12"}, // exact tie: rounded as "%.2f" does
+        {1.005f, "€ 1,00", "1,00", "1.00"}, // the float lies just below 1.005
         {-1.5f, "€ -1,50", "-1,50", "-1.50"},
         {1234.5f, "€ 1234,50", "1234,50", "1234.50"}, // no thousands separators
         {0.0f, "€ 0,00", "0,00", "0.00"},
@@ -125,8 +125,8 @@ TEST_F(MedicineSearchTest, SearchTextNeedsTwoUtf16CodeUnits) {
         std::string filter;
     };
     const Case cases[] = {
-        {std::nullopt, ""}, {"", ""},         {"v", ""},  {"è", ""}, // one code unit, two bytes
-        {"ve", "ve"},       {"😀", "😀"}, // two code units
+        {std::nullopt, ""}, {"", ""},   {"v", ""}, {"è", ""}, // one code unit, two bytes
+        {"ve", "ve"},       {"😀", "😀"},                       // two code units
         {"vel", "vel"},
     };
     for (const auto& c : cases) {
@@ -149,13 +149,14 @@ TEST_F(MedicineSearchTest, NamesMatchRegardlessOfCaseButWithAccents) {
         std::string text;
         std::vector<std::string> names;
     };
-    const std::vector<std::string> everyName = {"Aspirin", "VELOTRIN", "Velotrin", "Vèlotrin", "ÈSTRA", "Straße", "?"};
+    const std::vector<std::string> everyName = {"Aspirin", "VELOTRIN", "Velotrin", "Vèlotrin",
+                                                "ÈSTRA",   "Straße",   "?"};
     const Case cases[] = {
         {"vel", {"VELOTRIN", "Velotrin"}},
         {"VÈL", {"Vèlotrin"}},
         {"ès", {"ÈSTRA"}},
         {"e\xCC\x80s", {"ÈSTRA"}}, // decomposed è
-        {"STRASSE", {"Straße"}},    // full case folding
+        {"STRASSE", {"Straße"}},   // full case folding
         {"tri", {"VELOTRIN", "Velotrin", "Vèlotrin"}},
         {"xyz", {}},
         {"", everyName},

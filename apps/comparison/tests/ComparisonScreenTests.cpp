@@ -98,7 +98,8 @@ TEST_F(ComparisonScreens, PickerListsEnabledMedicinesTicksGreenAndKeepsChosenOne
         return std::make_pair(cell->backgroundColor(), cell->tintColor());
     };
     ASSERT_TRUE(run("select Alfa"));
-    EXPECT_EQ(look(0), std::make_pair(MyUtils::colorFromHexString(std::string("#98e36e")), ui::Color::greenColor()));
+    EXPECT_EQ(look(0),
+              std::make_pair(MyUtils::colorFromHexString(std::string("#98e36e")), ui::Color::greenColor()));
     EXPECT_EQ(look(1).first, ui::Color::whiteColor());
     EXPECT_EQ(look(2), std::make_pair(ui::Color::lightGrayColor(), ui::Color::darkGrayColor()));
 
@@ -116,8 +117,9 @@ TEST_F(ComparisonScreens, PickerListsEnabledMedicinesTicksGreenAndKeepsChosenOne
         std::vector<std::string> rows;
     };
     const Case searches[] = {
-        {"g", {"Alfa", "Beta", "Gamma"}}, {"GA", {"Gamma"}}, {"nUlL", {"Alfa", "Beta", "Gamma"}},
-        {"et", {"Beta"}},                 {"", {"Alfa", "Beta", "Gamma"}},
+        {"g", {"Alfa", "Beta", "Gamma"}},    {"GA", {"Gamma"}},
+        {"nUlL", {"Alfa", "Beta", "Gamma"}}, {"et", {"Beta"}},
+        {"", {"Alfa", "Beta", "Gamma"}},
     };
     for (const auto& c : searches) {
         picker->searchBarTextDidChange(bar, c.text);
@@ -158,7 +160,9 @@ TEST_F(ComparisonScreens, RowsAreTheEntriesAndATotalAndEachCellShowsItsForm) {
     ASSERT_EQ(rows(prices->tableView), 3);
 
     using Views = std::map<std::string, std::string>;
-    auto cell = [&](long row) { return std::dynamic_pointer_cast<MyPricesTableViewCell>(cellAt(prices->tableView, row)); };
+    auto cell = [&](long row) {
+        return std::dynamic_pointer_cast<MyPricesTableViewCell>(cellAt(prices->tableView, row));
+    };
     EXPECT_EQ(visibleViews(*cell(0)), (Views{{"kv_price", "€ 10,00"},
                                              {"kv_name", "Alfa"},
                                              {"kv_description", "28 compresse"},
@@ -184,7 +188,8 @@ TEST_F(ComparisonScreens, RowsAreTheEntriesAndATotalAndEachCellShowsItsForm) {
                                              {"saving_euro_total", "€"}}));
 
     cell(2)->useAsHeader();
-    EXPECT_EQ(visibleViews(*cell(2)), (Views{{"kv_header", "KV"}, {"brand_header", "MARCA"}, {"saving_header", "RISPARMIO"}}));
+    EXPECT_EQ(visibleViews(*cell(2)),
+              (Views{{"kv_header", "KV"}, {"brand_header", "MARCA"}, {"saving_header", "RISPARMIO"}}));
 
     // The remove button of a row takes its entry out.
     cell(0)->button_remove.lock()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);

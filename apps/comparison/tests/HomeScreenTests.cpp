@@ -24,7 +24,8 @@ protected:
         return home;
     }
     std::shared_ptr<MyPasswordLockViewController> presentedLock() {
-        auto presented = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+        auto presented =
+            std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
         if (!presented)
             return nullptr;
         return std::dynamic_pointer_cast<MyPasswordLockViewController>(presented->topViewController());
@@ -82,8 +83,10 @@ TEST_F(HomeScreen, LockFollowsTheSyncOnlyWhenTheServerAsksAndNoPasswordWasAccept
     const Case cases[] = {
         {std::nullopt, false, false}, {false, false, false}, {true, true, false}, {true, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "needed " << c.needed.value_or(false) << ", validated " << c.validated);
-        for (const auto& old : MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyConstants").value_or(cd::ObjectArray{}))
+        SCOPED_TRACE(testing::Message()
+                     << "needed " << c.needed.value_or(false) << ", validated " << c.validated);
+        for (const auto& old :
+             MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyConstants").value_or(cd::ObjectArray{}))
             MyCoreDataManager::instance()->deleteEntity(old);
         MyCoreDataManager::instance()->save();
         setLockConstants(c.needed);
@@ -163,9 +166,12 @@ TEST_F(HomeScreen, DrawingLeavesYellowRoundCappedStrokesAndDotsUntilDrawingEnds)
     auto home = showHome();
     adapter->finish();
     settle();
-    auto start = home->startDrawButton.lock(), end = home->endDrawButton.lock(), erase = home->eraseDrawButton.lock();
+    auto start = home->startDrawButton.lock(), end = home->endDrawButton.lock(),
+         erase = home->eraseDrawButton.lock();
     auto content = home->scrollView.lock();
-    auto visible = [&] { return std::vector<bool>{!start->isHidden(), !end->isHidden(), !erase->isHidden()}; };
+    auto visible = [&] {
+        return std::vector<bool>{!start->isHidden(), !end->isHidden(), !erase->isHidden()};
+    };
     EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(content->isUserInteractionEnabled());
 
@@ -191,8 +197,8 @@ TEST_F(HomeScreen, DrawingLeavesYellowRoundCappedStrokesAndDotsUntilDrawingEnds)
     };
     const Pixel line[] = {
         {150, 200, yellow}, {150, 207, yellow}, {150, 193, yellow}, // 16 points wide
-        {150, 210, clear},  {150, 190, clear},
-        {44, 200, yellow},  {256, 200, yellow}, // round caps reach 8 points past the ends
+        {150, 210, clear},  {150, 190, clear},  {44, 200, yellow},
+        {256, 200, yellow},                                       // round caps reach 8 points past the ends
         {40, 200, clear},   {260, 200, clear},  {43, 207, clear}, // rounded, not square
     };
     for (const auto& p : line)
@@ -222,8 +228,10 @@ TEST_F(HomeScreen, StartingAComparisonPushesANewEmptyOneEachTime) {
     auto first = navigation->topViewController();
     EXPECT_TRUE(shows("AGGIUNGI FARMACO"));
     EXPECT_TRUE(navigation->lastTransitionAnimated());
+    navigation->setNavigationBarHidden(true); // a screen above may hide the bar
     navigation->popViewControllerAnimated(false);
     settle();
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
     ASSERT_TRUE(run("tap AVVIA UN CONFRONTO"));
     EXPECT_NE(navigation->topViewController(), first);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);

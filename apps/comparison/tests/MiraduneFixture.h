@@ -37,7 +37,8 @@ protected:
                                             const std::optional<std::string>& competitor,
                                             const std::optional<std::string>& desc = std::nullopt,
                                             const std::string& status = "ENABLED") {
-        auto m = std::static_pointer_cast<MyMedicine>(MyCoreDataManager::instance()->createEntity("MyMedicine"));
+        auto m =
+            std::static_pointer_cast<MyMedicine>(MyCoreDataManager::instance()->createEntity("MyMedicine"));
         m->setEntityID(id);
         m->setName(name);
         m->setOwner(owner);
@@ -48,7 +49,8 @@ protected:
         return m;
     }
     std::shared_ptr<MyConstants> addConstant(const std::string& key) {
-        auto c = std::static_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
+        auto c =
+            std::static_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
         c->setEntityID("const-" + key);
         c->setKey(key);
         c->setStatus(std::string("ENABLED"));
