@@ -10,19 +10,6 @@
 
 #include <vector>
 
-namespace {
-
-using Medicines = std::vector<std::shared_ptr<MyMedicine>>;
-
-std::vector<std::string> namesOf(const Medicines& list) {
-    std::vector<std::string> names;
-    for (const auto& m : list)
-        names.push_back(m->name().value_or("?"));
-    return names;
-}
-
-} // namespace
-
 TEST(PriceFormatTest, TwoDecimalsFromTheSinglePrecisionValueWithADecimalComma) {
     struct Case {
         float value;

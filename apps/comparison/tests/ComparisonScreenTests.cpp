@@ -16,15 +16,6 @@
 
 namespace {
 
-using Medicines = std::vector<std::shared_ptr<MyMedicine>>;
-
-std::vector<std::string> namesOf(const Medicines& list) {
-    std::vector<std::string> names;
-    for (const auto& m : list)
-        names.push_back(m->name().value_or("?"));
-    return names;
-}
-
 class ComparisonScreens : public MiraduneScreenFixture {
 protected:
     std::shared_ptr<MyPricesViewController> showComparison() {

@@ -16,6 +16,17 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+using Medicines = std::vector<std::shared_ptr<MyMedicine>>;
+
+// The names of the medicines, in order ("?" for none).
+inline std::vector<std::string> namesOf(const Medicines& list) {
+    std::vector<std::string> names;
+    for (const auto& m : list)
+        names.push_back(m->name().value_or("?"));
+    return names;
+}
 
 class MiraduneFixture : public ::testing::Test {
 protected:
