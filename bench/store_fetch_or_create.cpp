@@ -6,6 +6,8 @@
 //
 //   store_fetch_or_create [COUNT]   (default: 20000, then twice as many)
 
+#include "BenchSupport.h"
+
 #include "MyCoreDataManager.h"
 #include "MyMedicine.h"
 
@@ -16,15 +18,10 @@
 #include "store/Statement.h"
 #include "store/Transaction.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,29 +44,14 @@ Row rowAt(int i) {
                1.7e9 + i, 1.7e9 + i + 0.5};
 }
 
-double seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::string makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
 // The application's path: fetch-or-create by identifier, set every field,
 // save once per page.
 double storeRun(int count) {
-    std::string folder = makeFolder();
+    std::string folder = bench::makeFolder("store-bench");
     ns::Sandbox::setHome(folder + "/home");
     ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
     auto manager = MyCoreDataManager::instance();
-    double elapsed = seconds([&] {
+    double elapsed = bench::seconds([&] {
         for (int page = 0; page < count; page += pageSize) {
             for (int i = page; i < page + pageSize && i < count; ++i) {
                 Row row = rowAt(i);
@@ -103,24 +85,17 @@ double storeRun(int count) {
 // The same rows written straight into SQLite: one upsert per row on a
 // unique identifier, one transaction per page.
 double upsertRun(int count) {
-    std::string folder = makeFolder();
+    std::string folder = bench::makeFolder("store-bench");
     double elapsed;
     {
         cd::Database database;
         if (!database.open(folder + "/Plain.sqlite") || !database.execute("PRAGMA journal_mode = WAL") ||
-            !database.execute("CREATE TABLE MyMedicine (Z_PK INTEGER PRIMARY KEY, entityID TEXT UNIQUE, name TEXT, "
-                              "desc TEXT, category TEXT, subcategory TEXT, owner TEXT, created REAL, updated REAL, "
-                              "price TEXT, status TEXT, competitor TEXT)"))
+            !database.execute(bench::PlainMedicineSchema))
             std::exit(5);
-        auto upsert = database.prepare(
-            "INSERT INTO MyMedicine (entityID, name, desc, category, subcategory, owner, created, updated, price, "
-            "status, competitor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entityID) DO UPDATE SET "
-            "name = excluded.name, desc = excluded.desc, category = excluded.category, subcategory = "
-            "excluded.subcategory, owner = excluded.owner, created = excluded.created, updated = excluded.updated, "
-            "price = excluded.price, status = excluded.status, competitor = excluded.competitor");
+        auto upsert = database.prepare(bench::PlainMedicineUpsert);
         if (!upsert)
             std::exit(5);
-        elapsed = seconds([&] {
+        elapsed = bench::seconds([&] {
             for (int page = 0; page < count; page += pageSize) {
                 cd::Transaction transaction(database);
                 for (int i = page; i < page + pageSize && i < count; ++i) {
@@ -145,40 +120,10 @@ double upsertRun(int count) {
     return elapsed;
 }
 
-// The store run in a child process: the manager is one per process.
-double storeRunInChild(int count) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        std::exit(2);
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        double elapsed = storeRun(count);
-        ssize_t written = write(fds[1], &elapsed, sizeof elapsed);
-        _exit(written == sizeof elapsed ? 0 : 7);
-    }
-    close(fds[1]);
-    double elapsed = -1;
-    ssize_t got = read(fds[0], &elapsed, sizeof elapsed);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (got != sizeof elapsed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "store run of %d records failed\n", count);
-        std::exit(8);
-    }
-    return elapsed;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int count = argc > 1 ? std::atoi(argv[1]) : 20000;
-    if (count < pageSize) {
-        std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], pageSize);
-        return 2;
-    }
+    int count = bench::countArgument(argc, argv, pageSize);
     // Each figure is the best of a few runs, so that other work on the
     // machine does not count.
     constexpr int repetitions = 3;
@@ -189,7 +134,7 @@ int main(int argc, char** argv) {
         double upsert = 1e30, store = 1e30;
         for (int r = 0; r < repetitions; ++r) {
             upsert = std::min(upsert, upsertRun(n));
-            store = std::min(store, storeRunInChild(n));
+            store = std::min(store, bench::inChild([n] { return storeRun(n); }).seconds);
         }
         storeTimes[run] = store;
         double ratio = store / upsert;

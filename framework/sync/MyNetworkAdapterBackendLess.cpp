@@ -4,19 +4,9 @@
 #include "MyCoreDataManager.h"
 #include "MyMedicine.h"
 #include "MyUpdateManager.h"
+#include "MyUtils.h"
 
 #include "foundation/NotificationCenter.h"
-
-namespace {
-
-// The record's value under the key as the client delivered it, null when
-// the record has no such key.
-ns::Value valueOfRecord(const ns::Dictionary& record, const std::string& key) {
-    auto it = record.find(key);
-    return it == record.end() ? ns::Value() : it->second;
-}
-
-} // namespace
 
 MyNetworkAdapterBackendLess::MyNetworkAdapterBackendLess() { initialize(); }
 
@@ -163,14 +153,14 @@ void MyNetworkAdapterBackendLess::synchAllMedicine_03_WithCompletion_pagingWithQ
 
 std::shared_ptr<MyConstants> MyNetworkAdapterBackendLess::saveOnCoreDataConstantsWithCommit(const ns::Dictionary& record,
                                                                                            bool commit) {
-    ns::Value updated = valueOfRecord(record, "updated");
-    ns::Value created = valueOfRecord(record, "created");
-    ns::Value key = valueOfRecord(record, "Key");
-    ns::Value valueBoolean = valueOfRecord(record, "ValueBoolean");
-    ns::Value valueDate = valueOfRecord(record, "ValueDate");
-    ns::Value valueNumber = valueOfRecord(record, "ValueNumber");
-    ns::Value valueString = valueOfRecord(record, "ValueString");
-    ns::Value status = valueOfRecord(record, "Status");
+    ns::Value updated = MyUtils::getJsonDateWithKey(record, "updated").value_or(ns::Value());
+    ns::Value created = MyUtils::getJsonDateWithKey(record, "created").value_or(ns::Value());
+    ns::Value key = MyUtils::getJsonStringWithKey(record, "Key").value_or(ns::Value());
+    ns::Value valueBoolean = MyUtils::getJsonBooleanWithKey(record, "ValueBoolean").value_or(ns::Value());
+    ns::Value valueDate = MyUtils::getJsonDateWithKey(record, "ValueDate").value_or(ns::Value());
+    ns::Value valueNumber = MyUtils::getJsonNumberWithKey(record, "ValueNumber").value_or(ns::Value());
+    ns::Value valueString = MyUtils::getJsonStringWithKey(record, "ValueString").value_or(ns::Value());
+    ns::Value status = MyUtils::getJsonStringWithKey(record, "Status").value_or(ns::Value());
 
     auto constants = std::dynamic_pointer_cast<MyConstants>(
         MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyConstants"));
@@ -193,16 +183,16 @@ std::shared_ptr<MyConstants> MyNetworkAdapterBackendLess::saveOnCoreDataConstant
 
 std::shared_ptr<MyMedicine> MyNetworkAdapterBackendLess::saveOnCoreDataMedicineWithCommit(const ns::Dictionary& record,
                                                                                          bool commit) {
-    ns::Value updated = valueOfRecord(record, "updated");
-    ns::Value created = valueOfRecord(record, "created");
-    ns::Value name = valueOfRecord(record, "Name");
-    ns::Value description = valueOfRecord(record, "Description");
-    ns::Value category = valueOfRecord(record, "Category");
-    ns::Value subCategory = valueOfRecord(record, "SubCategory");
-    ns::Value status = valueOfRecord(record, "Status");
-    ns::Value owner = valueOfRecord(record, "Owner");
-    ns::Value price = valueOfRecord(record, "Price");
-    ns::Value competitor = valueOfRecord(record, "Competitor");
+    ns::Value updated = MyUtils::getJsonDateWithKey(record, "updated").value_or(ns::Value());
+    ns::Value created = MyUtils::getJsonDateWithKey(record, "created").value_or(ns::Value());
+    ns::Value name = MyUtils::getJsonStringWithKey(record, "Name").value_or(ns::Value());
+    ns::Value description = MyUtils::getJsonStringWithKey(record, "Description").value_or(ns::Value());
+    ns::Value category = MyUtils::getJsonStringWithKey(record, "Category").value_or(ns::Value());
+    ns::Value subCategory = MyUtils::getJsonStringWithKey(record, "SubCategory").value_or(ns::Value());
+    ns::Value status = MyUtils::getJsonStringWithKey(record, "Status").value_or(ns::Value());
+    ns::Value owner = MyUtils::getJsonStringWithKey(record, "Owner").value_or(ns::Value());
+    ns::Value price = MyUtils::getJsonStringWithKey(record, "Price").value_or(ns::Value());
+    ns::Value competitor = MyUtils::getJsonStringWithKey(record, "Competitor").value_or(ns::Value());
 
     auto medicine = std::dynamic_pointer_cast<MyMedicine>(
         MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyMedicine"));

@@ -5,6 +5,7 @@
 #include "net/HTTPURLResponse.h"
 #include "net/URLConnection.h"
 #include "net/URLError.h"
+#include "ui/Image.h"
 
 namespace {
 
@@ -37,6 +38,17 @@ std::shared_ptr<MyNetworkManager> MyNetworkManager::instance() {
 }
 
 void MyNetworkManager::initialize() { dataDownloaded = false; }
+
+void MyNetworkManager::fetchImageFromURLCompletion(const std::string& url,
+                                                   std::function<void(std::shared_ptr<ui::Image> image)> completion) {
+    auto address = net::URL::URLWithString(url);
+    ns::DispatchQueue::global().async([address, completion = std::move(completion)] {
+        auto data = contentsOfURL(address);
+        ns::DispatchQueue::main().async([data = std::move(data), completion] {
+            completion(data ? ui::Image::imageWithData(*data) : nullptr);
+        });
+    });
+}
 
 void MyNetworkManager::downloadDataFromUrlWithBlock(const std::optional<std::string>& url,
                                                     std::function<void(std::optional<ns::Data> data)> completion) {

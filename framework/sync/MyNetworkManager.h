@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace ui {
+class Image;
+}
+
 // The framework's one entry point for network work: holds the network
 // adapter that runs the table sync, and downloads single addresses.
 class MyNetworkManager {
@@ -22,6 +26,12 @@ public:
 
     void setNetworkAdapter(std::shared_ptr<MyNetworkAdapter> adapter) { _adapter = std::move(adapter); }
     const std::shared_ptr<MyNetworkAdapter>& adapter() const { return _adapter; }
+
+    // Reads the address on the global queue; the completion (required) runs
+    // on the main queue with the decoded image, or nothing when the read
+    // failed (a status that is no success included) or the bytes are no image.
+    void fetchImageFromURLCompletion(const std::string& url,
+                                     std::function<void(std::shared_ptr<ui::Image> image)> completion);
 
     // Reads the address on the global queue; the completion (required) runs
     // on the main queue with the bytes, or nothing when the read failed or

@@ -52,7 +52,9 @@ protected:
     }
 
     void startBackend(const std::vector<std::string>& arguments = {}) {
-        std::string upstream = backend.start(data.path(), arguments);
+        std::vector<std::string> withControl = {"--control"};
+        withControl.insert(withControl.end(), arguments.begin(), arguments.end());
+        std::string upstream = backend.start(BACKEND_SERVER_PROGRAM, data.path(), withControl);
         ASSERT_FALSE(upstream.empty());
         backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
         backend::Client::sharedInstance().setHostURL(proxy.start(upstream));
@@ -174,7 +176,7 @@ TEST_F(SyncTest, SecondRunAsksOnlyForNewerRecordsAndUpdatesThemInPlace) {
     ns::Dictionary unpriced = medicine("A-003", Base + 180, Base + 90000.25);
     unpriced["Price"] = ns::Value();
     ns::Dictionary added = medicine("A-100", Base + 89000);
-    ASSERT_EQ(backend.control("/control/upsert?table=BK_MEDICINE_01", ns::Value(ns::Array{repriced, unpriced, added}).toJSON()), 200);
+    ASSERT_EQ(control(backend.address(), "/control/upsert?table=BK_MEDICINE_01", ns::Value(ns::Array{repriced, unpriced, added}).toJSON()), 200);
     proxy.clear();
     auto medicineBefore = MyDataManager::instance()->getMedicine("A-001");
 
@@ -238,7 +240,7 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
     // The second page of BK_MEDICINE_02 meets a fault of the server.
     proxy.beforeForwarding = [&](const httplib::Request& req) {
         if (req.target.rfind("/api/data/BK_MEDICINE_02?", 0) == 0 && req.get_param_value("offset") == "100") {
-            EXPECT_EQ(backend.control("/control/fail?table=BK_MEDICINE_02&status=503"), 200);
+            EXPECT_EQ(control(backend.address(), "/control/fail?table=BK_MEDICINE_02&status=503"), 200);
         }
     };
     ns::LogCapture log(true);
@@ -265,7 +267,7 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
     EXPECT_TRUE(logged);
 
     // The next run goes on from the date reached.
-    ASSERT_EQ(backend.control("/control/reset"), 200);
+    ASSERT_EQ(control(backend.address(), "/control/reset"), 200);
     proxy.beforeForwarding = nullptr;
     proxy.clear();
     EXPECT_FALSE(sync());
@@ -280,8 +282,8 @@ TEST_F(SyncTest, EachTablesFaultPostsItsOwnErrorNotification) {
                                              "EVENT_SYNCH_MEDICINE_02_ERROR", "EVENT_SYNCH_MEDICINE_03_ERROR"};
     startBackend();
     for (size_t failing = 0; failing < Tables.size(); ++failing) {
-        ASSERT_EQ(backend.control("/control/reset"), 200);
-        ASSERT_EQ(backend.control("/control/fail?table=" + Tables[failing]), 200);
+        ASSERT_EQ(control(backend.address(), "/control/reset"), 200);
+        ASSERT_EQ(control(backend.address(), "/control/fail?table=" + Tables[failing]), 200);
         events.clear();
         EXPECT_TRUE(sync()) << Tables[failing];
         std::vector<std::string> expected(done.begin(), done.begin() + failing);

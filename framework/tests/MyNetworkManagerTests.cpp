@@ -9,41 +9,15 @@
 #include "foundation/Thread.h"
 #include "net/URLConnection.h"
 #include "net/URLError.h"
+#include "ui/Image.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <numeric>
 
 namespace {
-
-// Lets the server send the next piece of a body only once the test has seen
-// the one before, so that every piece arrives on its own.
-class PieceGate {
-public:
-    void seen() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        ++_seen;
-        _changed.notify_all();
-    }
-    void waitUntilSeen(int count) {
-        std::unique_lock<std::mutex> lock(_mutex);
-        _changed.wait_for(lock, std::chrono::seconds(20), [&] { return _seen >= count || _released; });
-    }
-    void release() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _released = true;
-        _changed.notify_all();
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    int _seen = 0;
-    bool _released = false;
-};
 
 // What one progress download reported.
 struct Download {
@@ -70,14 +44,14 @@ protected:
             res.set_content("not here", "text/plain");
         });
         s.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            gate.waitUntilSeen(1000);
+            gate.waitUntilOpen();
             res.set_content("late", "text/plain");
         });
         server.start();
     }
     void TearDown() override {
         net::URLConnection::setTimeoutIntervalOverride(std::nullopt);
-        gate.release();
+        gate.open();
         server.stop();
     }
 
@@ -87,7 +61,7 @@ protected:
             size_t start = 0;
             for (size_t index = 0; index < pieces.size(); ++index) {
                 if (start == offset) {
-                    gate.waitUntilSeen(static_cast<int>(index));
+                    gate.waitUntilSignalled(static_cast<int>(index));
                     std::string piece(pieces[index], static_cast<char>('a' + index));
                     sink.write(piece.data(), piece.size());
                     return true;
@@ -113,7 +87,7 @@ protected:
                 download->offMainThread = download->offMainThread || !ns::Thread::isMainThread();
                 download->percentages.push_back(percentage);
                 if (opensGate) {
-                    gate.seen();
+                    gate.signal();
                 }
             });
         return download;
@@ -127,7 +101,9 @@ protected:
     }
 
     TestHTTPServer server;
-    PieceGate gate;
+    // The server sends the next piece of a body only once the test has seen
+    // the one before, so that every piece arrives on its own.
+    TestGate gate;
     std::vector<size_t> pieces;
 };
 
@@ -271,6 +247,28 @@ TEST_F(MyNetworkManagerTest, DataFetchAnswersTheBytesOnTheMainQueueOrNothing) {
         }
     }
     EXPECT_EQ(withBytes, 1);
+}
+
+TEST_F(MyNetworkManagerTest, ImageFetchDecodesTheBytesOrAnswersNothing) {
+    auto png = ns::Data::dataWithContentsOfFile(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/images/kv-logo.png");
+    ASSERT_TRUE(png);
+    server.server().Get("/logo.png", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(png->toString(), "image/png");
+    });
+    std::vector<std::shared_ptr<ui::Image>> images;
+    for (const char* path : {"/logo.png", "/hello", "/missing"}) {
+        MyNetworkManager::instance()->fetchImageFromURLCompletion(server.url(path), [&](std::shared_ptr<ui::Image> image) {
+            EXPECT_TRUE(ns::Thread::isMainThread());
+            images.push_back(std::move(image));
+        });
+        ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return images.size() == 1; }, 30));
+        if (std::string(path) == "/logo.png") {
+            EXPECT_TRUE(images[0]) << "a PNG decodes";
+        } else {
+            EXPECT_FALSE(images[0]) << path;
+        }
+        images.clear();
+    }
 }
 
 TEST(DataDownloader, PercentageStaysInTheThirtyTwoBitRange) {

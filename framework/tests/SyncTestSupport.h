@@ -4,20 +4,15 @@
 // free port and a data folder of the test's own, a recording pass-through in
 // front of it, and builders of records.
 
+#include "BackendServerProcess.h"
 #include "TestHTTPServer.h"
 
 #include "foundation/Date.h"
-#include "net/URL.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Value.h"
+#include "net/URL.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,8 +21,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace synctest {
 
@@ -57,81 +50,13 @@ private:
     std::string _path;
 };
 
-// The sample backend program, started on a data folder and stopped at the end.
-class BackendServerProcess {
-public:
-    ~BackendServerProcess() { stop(); }
-
-    // Starts it on 127.0.0.1, port 0; answers its base address.
-    std::string start(const std::string& dataFolder, const std::vector<std::string>& extraArguments = {}) {
-        std::vector<std::string> arguments = {BACKEND_SERVER_PROGRAM, "--data", dataFolder, "--port", "0",
-                                              "--host", "127.0.0.1", "--control"};
-        arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-        std::vector<char*> argv;
-        for (auto& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        int out[2];
-        if (pipe(out) != 0) {
-            ADD_FAILURE() << "pipe failed";
-            return {};
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        _output = out[0];
-        if (failed != 0) {
-            _pid = 0;
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return {};
-        }
-        // The first line: "listening on http://127.0.0.1:PORT".
-        std::string line;
-        char c = 0;
-        while (read(_output, &c, 1) == 1 && c != '\n') {
-            line.push_back(c);
-        }
-        const std::string prefix = "listening on ";
-        if (line.rfind(prefix, 0) != 0) {
-            ADD_FAILURE() << "the backend did not start: " << line;
-            return {};
-        }
-        _address = line.substr(prefix.size());
-        return _address;
-    }
-
-    void stop() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-            _pid = 0;
-        }
-        if (_output >= 0) {
-            close(_output);
-            _output = -1;
-        }
-    }
-
-    // A control request; answers the status.
-    int control(const std::string& pathAndQuery, const std::string& body = "") const {
-        httplib::Client client(_address);
-        httplib::Headers headers = {{"X-Application-Id", AppId}, {"X-Api-Key", ApiKey}};
-        auto result = client.Post(pathAndQuery.c_str(), headers, body, "application/json");
-        return result ? result->status : -1;
-    }
-
-private:
-    pid_t _pid = 0;
-    int _output = -1;
-    std::string _address;
-};
+// Sends a control request to the sample backend; answers the status.
+inline int control(const std::string& backend, const std::string& pathAndQuery, const std::string& body = "") {
+    httplib::Client client(backend);
+    httplib::Headers headers = {{"X-Application-Id", AppId}, {"X-Api-Key", ApiKey}};
+    auto result = client.Post(pathAndQuery.c_str(), headers, body, "application/json");
+    return result ? result->status : -1;
+}
 
 // Passes every request on to the backend as it is and writes down each
 // address asked for. A hook sees each request before it is passed on.

@@ -11,9 +11,9 @@ namespace backend {
 
 namespace {
 
-// The outcome of one find: the page, or the fault.
+// The outcome of one find: the page (an array of records), or the fault.
 struct Page {
-    ns::Array records;
+    ns::Value records;
     std::shared_ptr<Fault> fault;
 };
 
@@ -43,7 +43,7 @@ Page pageOfAnswer(const std::string& body) {
             return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
         }
     }
-    return {value->asArray(), nullptr};
+    return {std::move(*value), nullptr};
 }
 
 Page load(const net::URLRequest& request) {
@@ -85,7 +85,7 @@ void deliver(Page page, const Table::ResponseHandler& response, const Table::Fau
                 fault(page.fault);
             }
         } else if (response) {
-            response(page.records);
+            response(page.records.asArray());
         }
     });
 }

@@ -7,21 +7,12 @@ namespace net {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-    size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
-}
-
 std::string mimeTypeOf(const HTTPHeaderFields& fields) {
     auto it = fields.find("Content-Type");
     if (it == fields.end()) {
         return {};
     }
-    std::string type = trimmed(it->second.substr(0, it->second.find(';')));
+    std::string type = trimmedHeaderText(it->second.substr(0, it->second.find(';')));
     for (char& c : type) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -33,7 +24,7 @@ int64_t contentLengthOf(const HTTPHeaderFields& fields) {
     if (it == fields.end()) {
         return -1;
     }
-    std::string text = trimmed(it->second);
+    std::string text = trimmedHeaderText(it->second);
     int64_t length = -1;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
     if (error != std::errc() || end != text.data() + text.size() || length < 0) {

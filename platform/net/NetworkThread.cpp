@@ -40,10 +40,17 @@ NetworkThread::~NetworkThread() {
     }
     curl_multi_wakeup(_multi->handle.get());
     _thread.join();
+    // Loads still under way end as cancelled, so that no synchronous caller
+    // waits on past the end of the process.
     for (auto& [handle, transfer] : _running) {
         curl_multi_remove_handle(_multi->handle.get(), handle);
+        transfer->cancelled();
     }
     _running.clear();
+    for (auto& transfer : _toAdd) {
+        transfer->cancelled();
+    }
+    _toAdd.clear();
 }
 
 void NetworkThread::addTransfer(std::shared_ptr<Transfer> transfer) {

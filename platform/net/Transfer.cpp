@@ -86,15 +86,6 @@ ErrorText errorTextFor(CURLcode result) {
     }
 }
 
-std::string trimmedLine(const std::string& line) {
-    size_t end = line.find_last_not_of("\r\n \t");
-    if (end == std::string::npos) {
-        return {};
-    }
-    size_t begin = line.find_first_not_of(" \t");
-    return line.substr(begin, end - begin + 1);
-}
-
 } // namespace
 
 void Transfer::initialiseLibrary() {
@@ -187,7 +178,7 @@ int Transfer::progressCallback(void* transfer, int64_t, int64_t downloaded, int6
 }
 
 void Transfer::headerLine(const std::string& line) {
-    std::string text = trimmedLine(line);
+    std::string text = trimmedHeaderText(line);
     if (text.compare(0, 5, "HTTP/") == 0) {
         // A status line opens the head of a new answer.
         _inHead = true;
@@ -240,6 +231,10 @@ void Transfer::complete(int resultCode) {
 }
 
 void Transfer::timeOut() { complete(CURLE_OPERATION_TIMEDOUT); }
+
+void Transfer::cancelled() {
+    finish(URLError::errorWithCodeDescriptionFailingURL(URLErrorCancelled, "cancelled", _address));
+}
 
 void Transfer::finish(std::shared_ptr<ns::Error> error) {
     if (_completed) {

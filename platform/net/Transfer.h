@@ -45,6 +45,8 @@ public:
     void complete(int resultCode);
     // Ends the load as timed out.
     void timeOut();
+    // Ends the load as cancelled (the network thread is going away).
+    void cancelled();
 
     // Sets libcurl up once per process; every user of the library calls it first.
     static void initialiseLibrary();

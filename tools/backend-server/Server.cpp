@@ -177,6 +177,9 @@ Server::Server(TableStore& store, Settings settings)
     }
     httplib::Server& http = _routes->http;
     http.set_payload_max_length(kMaxUpsertBytes);
+    // Answers go out at once: with Nagle's algorithm the body of an answer on
+    // a kept-alive connection waits for the client's delayed ACK (~40 ms).
+    http.set_tcp_nodelay(true);
     http.set_logger(logRequest);
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {

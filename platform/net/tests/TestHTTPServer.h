@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -48,6 +51,33 @@ private:
     httplib::Server _server;
     std::thread _thread;
     int _port = 0;
+};
+
+// Lets a server handler wait until the test lets it go on: after a number
+// of signals, or once the gate is open (at the latest after 20 seconds).
+class TestGate {
+public:
+    void signal() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_signals;
+        _changed.notify_all();
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _open = true;
+        _changed.notify_all();
+    }
+    void waitUntilSignalled(int count) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _changed.wait_for(lock, std::chrono::seconds(20), [&] { return _signals >= count || _open; });
+    }
+    void waitUntilOpen() { waitUntilSignalled(INT_MAX); }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _signals = 0;
+    bool _open = false;
 };
 
 // A port that was free a moment ago and has no listener now.

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 
 namespace {
 
@@ -58,25 +56,6 @@ private:
     void note() { onOtherThread = onOtherThread || std::this_thread::get_id() != _thread; }
 };
 
-// Lets a server handler wait until the test lets it go.
-class Gate {
-public:
-    void wait() {
-        std::unique_lock<std::mutex> lock(_mutex);
-        _changed.wait_for(lock, std::chrono::seconds(20), [this] { return _open; });
-    }
-    void open() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _open = true;
-        _changed.notify_all();
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    bool _open = false;
-};
-
 class URLConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,7 +85,7 @@ protected:
             res.set_content(req.method + " " + req.get_header_value("X-Test") + " " + req.body, "text/plain");
         });
         s.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            gate.wait();
+            gate.waitUntilOpen();
             res.set_content("late", "text/plain");
         });
         s.Get("/slow-body", [this](const httplib::Request&, httplib::Response& res) {
@@ -115,7 +94,7 @@ protected:
                     sink.write("first", 5);
                     return true;
                 }
-                gate.wait();
+                gate.waitUntilOpen();
                 sink.write("second", 6);
                 sink.done();
                 return true;
@@ -142,7 +121,7 @@ protected:
     }
 
     TestHTTPServer server;
-    Gate gate;
+    TestGate gate;
 };
 
 TEST_F(URLConnectionTest, DeliversResponseDataAndFinishOnTheStartingThread) {
