@@ -6,6 +6,13 @@
 #include <memory>
 #include <mutex>
 
+// The font libraries keep caches for the life of the process that they never free;
+// leak checks of programs that draw text leave them out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
+           "leak:libcairo.so\nleak:libharfbuzz.so\nleak:libfreetype.so\n";
+}
+
 namespace ui {
 
 namespace {
@@ -49,10 +56,24 @@ std::mutex& measureMutex() {
     return m;
 }
 
+// The context text is measured in, for the life of the program.
+class MeasureContext {
+public:
+    MeasureContext() : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {}
+    ~MeasureContext() {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    cairo_t* get() const { return cr_; }
+
+private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
 cairo_t* measureContext() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    return cr;
+    static MeasureContext context;
+    return context.get();
 }
 
 Size layoutSize(PangoLayout* layout) {

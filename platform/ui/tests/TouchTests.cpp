@@ -13,12 +13,12 @@ class TouchView : public ui::View {
 public:
     std::vector<std::string> log;
     std::vector<ui::Point> local, inRoot;
-    std::shared_ptr<ui::View> root;
+    ui::View* root = nullptr; // the screen's root view, which holds this one
     void note(const char* phase, const ui::TouchSet& touches) {
         log.push_back(phase);
         auto t = ui::anyObject(touches);
         local.push_back(t->locationInView(this));
-        inRoot.push_back(t->locationInView(root.get()));
+        inRoot.push_back(t->locationInView(root));
     }
     void touchesBeganWithEvent(const ui::TouchSet& t, ui::Event*) override { note("began", t); }
     void touchesMovedWithEvent(const ui::TouchSet& t, ui::Event*) override { note("moved", t); }
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         show(screen);
         inner->setFrame(ui::Rect(20, 30, 100, 100));
-        inner->root = screen->view();
+        inner->root = screen->view().get();
         panel->addSubview(inner);
         screen->view()->addSubview(panel);
     }
@@ -118,7 +118,7 @@ TEST_F(Touches, DraggingAScrollViewMovesItsContentAndPagingSnaps) {
     scroll->setPagingEnabled(true);
     auto content = std::make_shared<TouchView>();
     content->setFrame(ui::Rect(0, 0, 900, 200));
-    content->root = screen->view();
+    content->root = screen->view().get();
     scroll->addSubview(content);
     screen->view()->addSubview(scroll);
     window->touchDown(ui::Point{250, 500});
