@@ -2,10 +2,13 @@
 
 #include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
+#include "MyHome2ViewController.h"
+#include "MySystem.h"
 
 #include "foundation/Thread.h"
 #include "ui/ApplicationMain.h"
 #include "ui/NavigationBar.h"
+#include "ui/NavigationController.h"
 #include "ui/Screen.h"
 #include "ui/TextAttributes.h"
 #include "ui/Window.h"
@@ -49,6 +52,13 @@ bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, c
     }
     setWindow(std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds()));
     MyBackendSetup::setUpBackendClientAndNetworkAdapter();
+    // The side menu is switched off in both applications: the root is a
+    // navigation controller over the home screen.
+    if (!MySystem::withLateralMenu()) {
+        _mainViewController =
+            ui::NavigationController::initWithRootViewController(std::make_shared<MyHome2ViewController>());
+        window()->setRootViewController(_mainViewController);
+    }
     window()->setTintColor(ui::Color::whiteColor());
     ui::TextAttributes title;
     title.foregroundColor = ui::Color::whiteColor();

@@ -43,6 +43,8 @@ public:
 
     ui::BackgroundTaskIdentifier backgroundTaskId() const { return _backgroundTaskId; }
     void setBackgroundTaskId(ui::BackgroundTaskIdentifier identifier) { _backgroundTaskId = identifier; }
+    // The root controller made at launch.
+    const std::shared_ptr<ui::ViewController>& mainViewController() const { return _mainViewController; }
 
 private:
     std::shared_ptr<ui::ViewController> _mainViewController;

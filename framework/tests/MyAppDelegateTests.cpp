@@ -3,6 +3,8 @@
 
 #include "MyAppDelegate.h"
 #include "MyCoreDataManager.h"
+#include "MyHome2ViewController.h"
+#include "MyNetworkManager.h"
 
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
@@ -10,6 +12,7 @@
 #include "foundation/TestClock.h"
 #include "store/ManagedObjectContext.h"
 #include "ui/ApplicationMain.h"
+#include "ui/NavigationController.h"
 #include "ui/NavigationBar.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
@@ -30,18 +33,24 @@ std::shared_ptr<MyAppDelegate> launched() {
 
 } // namespace
 
-TEST(MyAppDelegate, LaunchWaitsThreeSecondsBecomesTheSharedDelegateAndLeavesTheStoreClosed) {
+TEST(MyAppDelegate, LaunchWaitsThreeSecondsBecomesTheSharedDelegateAndShowsTheWindow) {
     TestHome home;
     ns::TestClock clock(1000);
     auto delegate = launched();
     EXPECT_EQ(ns::Clock::now(), 1003);
     EXPECT_EQ(MyAppDelegate::instance(), delegate);
     EXPECT_EQ(delegate->backgroundTaskId(), ui::BackgroundTaskInvalid);
-    EXPECT_FALSE(std::filesystem::exists(home.storePath()));
 
     auto window = delegate->window();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isKeyWindow());
+    // Without the side menu the root is a navigation controller over the home screen.
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(delegate->mainViewController(), navigation);
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MyHome2ViewController>(navigation->viewControllers().front()));
+    EXPECT_TRUE(MyNetworkManager::instance()->adapter());
     EXPECT_EQ(window->frame().size.width, ui::Screen::mainScreen().bounds().size.width);
     EXPECT_EQ(window->tintColor(), ui::Color::whiteColor());
     EXPECT_EQ(window->backgroundColor(), ui::Color::whiteColor());

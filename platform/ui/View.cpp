@@ -270,6 +270,8 @@ void View::layoutIfNeeded() {
         if (vc)
             vc->viewWillLayoutSubviews();
         layoutSubviews();
+        // What the view changed in its own subviews while laying them out asks for no further pass.
+        needsLayout_ = false;
         if (vc)
             vc->viewDidLayoutSubviews();
         inLayout_ = false;

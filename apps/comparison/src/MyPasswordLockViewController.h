@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/ViewController.h"
+
+#include <memory>
+
+namespace ui {
+class Button;
+class Control;
+class Label;
+class TapGestureRecognizer;
+class TextField;
+} // namespace ui
+
+// A full-screen gate with no way out: it closes, for good, once the user
+// types one of the passwords the server lists ("PASSWORD_NEEDED_STRING",
+// separated by ";"); a wrong one shows an error alert. Neither the typed
+// text nor the list is ever logged.
+class MyPasswordLockViewController : public ui::ViewController {
+public:
+    MyPasswordLockViewController();
+
+    void viewDidLoad() override;
+    void buttonClicked(ui::Control* sender);
+    void viewDidDisappear(bool animated) override;
+    void viewTapped();
+
+    const ui::LayoutBindings* layoutBindings() const override;
+
+    std::weak_ptr<ui::Label> decription;
+    std::weak_ptr<ui::TextField> password;
+    std::weak_ptr<ui::Button> actionButton;
+
+private:
+    std::shared_ptr<ui::TapGestureRecognizer> _tapRecognizer;
+};

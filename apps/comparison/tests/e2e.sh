@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# End-to-end runs of the real miradune program against the real sample
+# backend on loopback (a free port each time).
+#
+#   e2e.sh SCENARIO MIRADUNE BACKEND_SERVER SAMPLE_DATA
+#
+# Scenarios: first-and-second-launch, password-lock, failing-table.
+set -euo pipefail
+
+scenario=$1
+miradune=$2
+server=$3
+sample=$4
+
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  stop_server
+  rm -rf "$work"
+}
+stop_server() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
+  fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e $scenario: $*" >&2
+  exit 1
+}
+
+# A copy of the sample data that a scenario may edit before the server reads it.
+data="$work/data"
+cp -r "$sample" "$data"
+home="$work/home"
+
+# start_server [server options...]: sets $url.
+start_server() {
+  "$server" --data "$data" --port 0 "$@" >"$work/server.out" 2>"$work/server.err" &
+  server_pid=$!
+  url=""
+  for _ in $(seq 100); do
+    url=$(sed -n 's/^listening on //p' "$work/server.out" | head -n 1)
+    [ -n "$url" ] && return 0
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/server.err" >&2
+  fail "the backend did not start"
+}
+
+# run NAME SCRIPT: runs miradune with the script text; output in $work/NAME.out and .err.
+run() {
+  local name=$1
+  printf '%s\n' "$2" >"$work/$name.script"
+  if ! "$miradune" --home "$home" --backend "$url" --script "$work/$name.script" --snapshots "$work/snapshots" \
+    >"$work/$name.out" 2>"$work/$name.err"; then
+    cat "$work/$name.out" "$work/$name.err" >&2
+    fail "run $name failed"
+  fi
+}
+
+expect_log() {
+  grep -qF -- "$2" "$work/$1.err" || { cat "$work/$1.err" >&2; fail "run $1 did not log: $2"; }
+}
+
+# The rows of two chosen pairs and their total: Velmarin against Corvastil
+# (7,35 - 4,90) and Presdalia against Ipertrex (8,10 - 5,20).
+compare_two='wait-idle
+expect-not Aggiornamento in corso
+tap INIZIA CONFRONTO
+tap AGGIUNGI FARMACO
+select Velmarin
+select Ipertrex
+tap CONFERMA
+print'
+
+case "$scenario" in
+first-and-second-launch)
+  start_server
+  run first "$compare_two
+expect 2,45
+expect 2,90
+expect 5,35"
+  expect_log first "Successfully retrieved 14 BK_MEDICINE_01 objects"
+  grep -q '"DOWNLOADED_EVERYTHING_ONCE"' "$home/Library/Preferences/defaults.json" ||
+    fail "the first download was not recorded"
+  stop_server
+
+  # The brand price of the first pair changes on the server.
+  sed -i '/"Name": "Corvastil 5 mg"/{s/"updated": null/"updated": {"$date": "2025-01-10T10:00:00.000Z"}/;s/"Price": "7,35"/"Price": "8,35"/}' \
+    "$data/BK_MEDICINE_01.json"
+  start_server
+  run second "$compare_two
+expect 3,45
+expect 2,90
+expect 6,35"
+  # Only the changed record comes again.
+  expect_log second "Successfully retrieved 1 BK_MEDICINE_01 objects"
+  expect_log second "Successfully retrieved 0 BK_CONSTANTS objects"
+  expect_log second "Successfully retrieved 0 BK_MEDICINE_02 objects"
+  expect_log second "Successfully retrieved 0 BK_MEDICINE_03 objects"
+  ;;
+password-lock)
+  sed -i '/"Key": "PASSWORD_NEEDED"/s/"ValueBoolean": false/"ValueBoolean": true/' "$data/BK_CONSTANTS.json"
+  start_server
+  run locked 'wait-idle
+expect Per usare l'"'"'applicazione inserisci la password
+tap @password
+type miradune2024
+tap ACCEDI
+expect La password inserita non è corretta.
+press Ok
+expect Per usare l'"'"'applicazione inserisci la password
+tap @password
+type \b\b\b\b\b\b\b\b\b\b\b\b
+type Miradune2024
+tap ACCEDI
+expect-not Per usare l'"'"'applicazione
+expect INIZIA CONFRONTO'
+  if grep -qF "Miradune2024" "$work/locked.err" "$work/locked.out"; then
+    fail "a password was written out"
+  fi
+  run unlocked 'wait-idle
+expect-not Per usare l'"'"'applicazione
+expect INIZIA CONFRONTO'
+  ;;
+failing-table)
+  start_server --fail-table BK_MEDICINE_02
+  run failing 'wait-idle
+tap INIZIA CONFRONTO
+tap AGGIUNGI FARMACO
+tap @searchBar
+type Gastr
+expect-not Gastrelio
+type \b\b\b\b\bNeura
+expect-not Neurasca
+type \b\b\b\b\bVelm
+expect Velmarin
+select Velmarin
+tap CONFERMA
+expect 2,45'
+  expect_log failing "Successfully retrieved 14 BK_MEDICINE_01 objects"
+  ;;
+*)
+  fail "unknown scenario"
+  ;;
+esac
+echo "e2e $scenario: passed"
