@@ -31,7 +31,9 @@ public:
 };
 
 int runProgram(const std::string& script, const std::string& size) {
-    std::string dir = std::string(PROJECT_BINARY_DIR) + "/ui-script-main";
+    // One folder per test: ctest runs the tests of this file at the same time.
+    std::string dir = std::string(PROJECT_BINARY_DIR) + "/ui-script-main/" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/run.script") << script;
     std::vector<std::string> args{"program", "--script", dir + "/run.script", "--size", size, "--snapshots", dir};
@@ -52,7 +54,8 @@ TEST(ScriptMain, AProgramRunsItsScriptInPlaceOfTheLoopAndAnswersItsResult) {
     EXPECT_EQ(runProgram("tap Count\ntap Count\nexpect Count\nsnapshot shot\n", "320x480"), 0);
     EXPECT_EQ(ScriptedDelegate::taps, 2);
     EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{320, 480}));
-    auto shot = ui::Image::imageWithContentsOfFile(std::string(PROJECT_BINARY_DIR) + "/ui-script-main/shot.png");
+    auto shot = ui::Image::imageWithContentsOfFile(std::string(PROJECT_BINARY_DIR) +
+                                                "/ui-script-main/AProgramRunsItsScriptInPlaceOfTheLoopAndAnswersItsResult/shot.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->size(), (ui::Size{320, 480}));
 }

@@ -76,7 +76,9 @@ public:
 class Scripts : public UiTest {
 protected:
     std::shared_ptr<FruitScreen> screen = std::make_shared<FruitScreen>();
-    std::string snapshots = std::string(PROJECT_BINARY_DIR) + "/ui-script-snapshots";
+    // One folder per test: ctest runs the tests of this file at the same time.
+    std::string snapshots = std::string(PROJECT_BINARY_DIR) + "/ui-script-snapshots/" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ostringstream printed;
     void SetUp() override { show(ui::NavigationController::initWithRootViewController(screen)); }
 
