@@ -113,7 +113,7 @@ void NavigationBar::layoutSubviews() {
     double w = bounds().width();
     double leftEdge = 8, rightEdge = w - 8;
     Font buttonFont = Font::systemFontOfSize(16);
-    auto width = [&](const std::string& t) { return std::min(w / 3, TextLayout::sizeOfText(t, buttonFont, 0, 1).width + 12); };
+    auto width = [&](const std::string& t) { return std::min(w / 2, TextLayout::sizeOfText(t, buttonFont, 0, 1).width + 12); };
 
     leftButton_ = rightButton_ = backButton_ = nullptr;
     if (top_ && top_->leftBarButtonItem()) {
@@ -145,10 +145,19 @@ void NavigationBar::layoutSubviews() {
         rightEdge -= bw;
     }
 
-    // The title is centred on the bar, narrowed to stay clear of the buttons.
+    // The title is centred on the bar when it fits between the buttons that
+    // way; otherwise it takes all the room between them.
     auto container = std::make_shared<NavigationTitleView>();
+    double wanted = 0;
+    if (top_ && top_->titleView())
+        wanted = top_->titleView()->frame().width();
+    else if (top_ && !top_->title().empty())
+        wanted = TextLayout::sizeOfText(top_->title(), *effectiveTitleAttributes().font, 0, 1).width;
     double side = std::max(leftEdge, w - rightEdge) + 4;
-    container->setFrame(Rect(side, 0, std::max(0.0, w - 2 * side), height));
+    if (w - 2 * side >= wanted)
+        container->setFrame(Rect(side, 0, w - 2 * side, height));
+    else
+        container->setFrame(Rect(leftEdge + 4, 0, std::max(0.0, rightEdge - leftEdge - 8), height));
     container->setUserInteractionEnabled(false);
     if (top_ && top_->titleView()) {
         auto tv = top_->titleView();
