@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <type_traits>
@@ -107,7 +109,12 @@ Transfer::Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(request.maximumRedirects(), 0)));
+    if (request.resourceTimeoutInterval() > 0) {
+        // libcurl ends the whole load itself, as timed out, once this has passed.
+        double milliseconds = std::clamp(request.resourceTimeoutInterval() * 1000, 1.0, 1e12);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(milliseconds));
+    }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -28,7 +28,8 @@ public:
     };
 
     // Only http and https load, redirects included; TLS peers are verified.
-    // A load fails when it makes no progress for timeoutInterval seconds.
+    // A load fails when it makes no progress for timeoutInterval seconds, when
+    // the request's resource time-out has passed, or past its redirect limit.
     Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, Events events);
     ~Transfer();
     Transfer(const Transfer&) = delete;

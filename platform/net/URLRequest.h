@@ -16,13 +16,15 @@ enum class URLRequestCachePolicy {
     ReloadIgnoringLocalCacheData,
 };
 
-// What to load: address, method, header fields, body and the time-out, the
-// longest a load may stay without any progress before it fails.
+// What to load: address, method, header fields, body, the time-out (the
+// longest a load may stay without any progress before it fails), an optional
+// bound on the whole load and the number of redirects followed.
 // This layer keeps no cache, so every request loads from the source whatever
 // its cache policy.
 class URLRequest {
 public:
     static constexpr ns::TimeInterval DefaultTimeoutInterval = 60;
+    static constexpr int DefaultMaximumRedirects = 16;
 
     explicit URLRequest(std::shared_ptr<net::URL> url = nullptr,
                         URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::UseProtocolCachePolicy,
@@ -37,6 +39,16 @@ public:
     URLRequestCachePolicy cachePolicy() const { return _cachePolicy; }
     ns::TimeInterval timeoutInterval() const { return _timeoutInterval; }
     void setTimeoutInterval(ns::TimeInterval interval) { _timeoutInterval = interval; }
+
+    // The longest the whole load may take, redirects included, however steadily
+    // it progresses; 0 (the default) sets no such bound.
+    ns::TimeInterval resourceTimeoutInterval() const { return _resourceTimeoutInterval; }
+    void setResourceTimeoutInterval(ns::TimeInterval interval) { _resourceTimeoutInterval = interval; }
+
+    // Redirects followed at most; one more fails the load with
+    // URLErrorHTTPTooManyRedirects (with 0, any redirect does).
+    int maximumRedirects() const { return _maximumRedirects; }
+    void setMaximumRedirects(int count) { _maximumRedirects = count; }
 
     // "GET" unless set.
     const std::string& HTTPMethod() const { return _HTTPMethod; }
@@ -57,6 +69,8 @@ private:
     std::shared_ptr<net::URL> _URL;
     URLRequestCachePolicy _cachePolicy;
     ns::TimeInterval _timeoutInterval;
+    ns::TimeInterval _resourceTimeoutInterval = 0;
+    int _maximumRedirects = DefaultMaximumRedirects;
     std::string _HTTPMethod = "GET";
     HTTPHeaderFields _headerFields;
     ns::Data _HTTPBody;

@@ -19,10 +19,12 @@ namespace {
 
 constexpr const char* kEmptyScene = R"({"objects": []})";
 
-// A local HTTP server on 127.0.0.1 with a free port.
+// A local HTTP server on 127.0.0.1 with a free port. Each connection serves one request, so
+// that stopping never waits for a connection the client keeps open for reuse.
 class LocalServer {
 public:
     LocalServer() {
+        server_.set_keep_alive_max_count(1);
         server_.Get(R"(/status/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
             ++hits;
             res.status = std::stoi(req.matches[1]);

@@ -7,9 +7,9 @@
 
 namespace engine::web {
 
-// A synchronous HTTP GET over libcurl, in the manner of the class library's web request:
-// GetResponse blocks until the response is there (or the time-out passes) and raises
-// WebException on failure.
+// A synchronous HTTP GET over net's synchronous request, in the manner of the class library's
+// web request: GetResponse blocks the calling thread until the response is there (or the
+// time-out passes) and raises WebException on failure.
 class HttpWebRequest {
 public:
     // Raises UriFormatException unless the address is an absolute http:// or https:// address.
@@ -19,7 +19,7 @@ public:
     // Whole exchange time-out in milliseconds (default 100 s, as the class library's).
     int timeout() const { return timeoutMs_; }
     void setTimeout(int ms) { timeoutMs_ = ms; }
-    // Redirects followed at most (default 50); only to http and https.
+    // Redirects followed at most (default 50); only to http and https. One more fails.
     int maximumAutomaticRedirections() const { return maxRedirects_; }
     void setMaximumAutomaticRedirections(int n) { maxRedirects_ = n; }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 
 namespace {
 
@@ -80,6 +81,15 @@ protected:
                 sink.write(block.data(), block.size());
                 return true;
             });
+        });
+        // /hops/N redirects N times before it answers.
+        s.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            int left = std::stoi(req.matches[1]);
+            if (left == 0) {
+                res.set_content("arrived", "text/plain");
+            } else {
+                res.set_redirect("/hops/" + std::to_string(left - 1));
+            }
         });
         s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.method + " " + req.get_header_value("X-Test") + " " + req.body, "text/plain");
@@ -272,6 +282,52 @@ TEST_F(URLConnectionTest, SynchronousRequestAnswersBodyResponseOrError) {
     EXPECT_FALSE(body);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), net::URLErrorCannotConnectToHost);
+
+    // The calling (main) thread only waited: nothing was posted to its run loop.
+    EXPECT_TRUE(ns::isMainThread());
+    EXPECT_FALSE(ns::RunLoop::mainRunLoop().runOnce(0));
+}
+
+TEST_F(URLConnectionTest, RedirectsPastTheRequestsLimitFail) {
+    struct Case {
+        std::optional<int> limit; // none: the default
+        int hops;
+        bool arrives;
+    };
+    const Case cases[] = {{2, 2, true}, {2, 3, false}, {0, 0, true}, {0, 1, false},
+                          {std::nullopt, net::URLRequest::DefaultMaximumRedirects, true},
+                          {std::nullopt, net::URLRequest::DefaultMaximumRedirects + 1, false}};
+    for (const Case& c : cases) {
+        auto request =
+            net::URLRequest::requestWithURL(net::URL::URLWithString(server.url("/hops/" + std::to_string(c.hops))));
+        if (c.limit) {
+            request.setMaximumRedirects(*c.limit);
+        }
+        std::shared_ptr<net::URLResponse> response;
+        std::shared_ptr<ns::Error> error;
+        auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
+        std::string label = std::to_string(c.limit.value_or(-1)) + " " + std::to_string(c.hops);
+        if (c.arrives) {
+            ASSERT_TRUE(body) << label;
+            EXPECT_EQ(body->toString(), "arrived") << label;
+        } else {
+            EXPECT_FALSE(body) << label;
+            ASSERT_TRUE(error) << label;
+            EXPECT_EQ(error->code(), net::URLErrorHTTPTooManyRedirects) << label;
+        }
+    }
+}
+
+TEST_F(URLConnectionTest, ResourceTimeOutBoundsALoadThatIsNotIdleTimedOut) {
+    // The body stops after its first piece; the idle time-out is far off.
+    auto request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
+        net::URL::URLWithString(server.url("/slow-body")), net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 60);
+    request.setResourceTimeoutInterval(0.2);
+    std::shared_ptr<ns::Error> error;
+    auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, nullptr, &error);
+    EXPECT_FALSE(body);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), net::URLErrorTimedOut);
 }
 
 TEST(URLTest, FormsOnlyAbsoluteAddresses) {
