@@ -161,11 +161,13 @@ TEST(MyAppDelegate, LaunchSucceedsWhenTheStoreCannotOpenAndTheFailureIsOnlyLogge
     TestHome home;
     ns::TestClock clock;
     home.writeFile(home.documents(), "a file where the documents folder should be");
-    auto delegate = launched();
     ns::LogCapture log(true);
+    auto delegate = launched();
     app().simulateEnterBackground();
     app().simulateTerminate();
-    EXPECT_FALSE(log.lines().empty());
+    EXPECT_TRUE(log.contains("Error setting up database: "));
+    EXPECT_TRUE(log.contains("Save error: "));
+    EXPECT_EQ(delegate->window()->rootViewController(), delegate->mainViewController());
 }
 
 TEST(MyAppDelegate, OpenURLAnswersYesForAnyAddress) {
