@@ -77,6 +77,10 @@ public:
     std::vector<CoroutineInfo> coroutines;
     std::vector<const ClassInfo*> required;
     int executionOrder = 0;
+    // Editor marks, kept with the class though this headless engine has no editor: the path of
+    // the class in the editor's component menu, and whether its messages also run in the editor.
+    std::string componentMenu;
+    bool executeInEditMode = false;
 
     const FieldInfo* findField(const std::string& n) const;
     const MethodInfo* findMethod(const std::string& n) const;
@@ -162,6 +166,14 @@ public:
     }
     ClassBuilder& executionOrder(int order) {
         info_.executionOrder = order;
+        return *this;
+    }
+    ClassBuilder& componentMenu(std::string path) {
+        info_.componentMenu = std::move(path);
+        return *this;
+    }
+    ClassBuilder& executeInEditMode() {
+        info_.executeInEditMode = true;
         return *this;
     }
     ClassInfo build() {

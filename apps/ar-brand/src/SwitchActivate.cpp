@@ -11,6 +11,7 @@ const ClassInfo& SwitchActivate::Class() {
                                       .base<MonoBehaviour>()
                                       .field("ActivationTarget", &SwitchActivate::ActivationTarget)
                                       .method("ApplySwitchActivation", &SwitchActivate::ApplySwitchActivation)
+                                      .componentMenu("NGUI/Widget/Event/Switch Activate")
                                       .build();
     return info;
 }

@@ -9,6 +9,7 @@ const ClassInfo& SwitchStateSetter::Class() {
                                       .base<MonoBehaviour>()
                                       .field("SwitchOn", &SwitchStateSetter::SwitchOn)
                                       .executionOrder(100)
+                                      .executeInEditMode()
                                       .build();
     return info;
 }

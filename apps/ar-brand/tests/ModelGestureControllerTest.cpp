@@ -3,6 +3,7 @@
 #include "ModelGestureController.h"
 
 #include "engine/BoxCollider.h"
+#include "engine/Time.h"
 #include "engine/easytouch/EasyTouch.h"
 
 using namespace engine;
@@ -121,6 +122,10 @@ TEST_F(Gestures, DragRotatesFromTheTouchStartPointOnlyWhenTheFingerMoves) {
     EXPECT_LT(Vector3::Distance(centre + afterDrag * (reference - centre), under),
               Vector3::Distance(reference, under));
     EXPECT_TRUE(controller->DragReferencePoint == reference);
+    // By 6 x the angle between the two points (seen from the centre) x the frame time; `under`
+    // is measured on the turned box, hence the tolerance.
+    const float want = Vector3::Angle(reference - centre, under - centre) * 6.0f * Time::deltaTime();
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), afterDrag), want, 0.1f);
 
     EasyTouch::On_Swipe.raise(moved); // swipes run the same handler
     EXPECT_NE(t->rotation(), afterDrag);

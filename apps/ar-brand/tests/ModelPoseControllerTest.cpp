@@ -80,6 +80,19 @@ TEST_F(ModelPose, RequestsAreIgnoredWhileAnAnimationRuns) {
     EXPECT_FALSE(pose->MovingToPresentation);
 }
 
+TEST_F(ModelPose, TheHomeBranchTakesPrecedenceAndOnlyItsFlagClears) {
+    model->transform()->setLocalPosition({0, 0, -0.5f});
+    pose->MovingToPresentation = true;
+    pose->ReturningHome = true;
+    Engine::get().tick(0.025f);
+    expectNear(model->transform()->localPosition(), {0, 0, -0.375f}); // towards home at 5 units/s
+    for (int i = 0; i < 3; ++i)
+        Engine::get().tick(0.025f);
+    EXPECT_FALSE(pose->ReturningHome); // arrived home
+    EXPECT_TRUE(pose->MovingToPresentation);
+    EXPECT_TRUE(model->transform()->localPosition() == Vector3::zero());
+}
+
 TEST_F(ModelPose, MoveToPresentationActivatesTheModel) {
     model->SetActive(false);
     pose->MoveToPresentationPose();

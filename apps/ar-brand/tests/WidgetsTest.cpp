@@ -122,6 +122,8 @@ Switch makeSwitch(bool on) {
 } // namespace
 
 TEST_F(KestovaTest, SwitchStartsWithTheSettersStateAndClicksFlipIt) {
+    EXPECT_EQ(SwitchActivate::Class().componentMenu, "NGUI/Widget/Event/Switch Activate");
+    EXPECT_TRUE(SwitchStateSetter::Class().executeInEditMode);
     Switch s = makeSwitch(true);
     Engine::get().tick(0.02f); // the toggle starts first: its tween is known when the setter applies
     EXPECT_TRUE(s.toggle->SwitchOn);
