@@ -17,8 +17,18 @@
 
 namespace bench {
 
+// In memory (/dev/shm) unless TMPDIR names a folder: the figures then
+// measure the code and not the disk's flush at every commit, and the runs
+// stay short.
+inline std::filesystem::path scratchRoot() {
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error))
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 inline std::string makeFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern = (scratchRoot() / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::exit(2);

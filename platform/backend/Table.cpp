@@ -78,8 +78,11 @@ std::string findAddress(const std::string& hostURL, const std::string& table, co
     return address;
 }
 
-void deliver(Page page, const Table::ResponseHandler& response, const Table::FaultHandler& fault) {
-    ns::DispatchQueue::main().async([page = std::move(page), response, fault] {
+// The handlers move to the main queue: whatever they hold is released on
+// the main thread, never on the thread that read the answer.
+void deliver(Page page, Table::ResponseHandler response, Table::FaultHandler fault) {
+    ns::DispatchQueue::main().async([page = std::move(page), response = std::move(response),
+                                     fault = std::move(fault)] {
         if (page.fault) {
             if (fault) {
                 fault(page.fault);
@@ -97,12 +100,14 @@ Table::Table(std::string name) : _name(std::move(name)) {}
 void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler response, FaultHandler fault) const {
     Client::Credentials credentials = Client::sharedInstance().credentials();
     if (credentials.hostURL.empty()) {
-        deliver({{}, std::make_shared<Fault>("The backend host address is not set.")}, response, fault);
+        deliver({{}, std::make_shared<Fault>("The backend host address is not set.")}, std::move(response),
+                std::move(fault));
         return;
     }
     auto url = net::URL::URLWithString(findAddress(credentials.hostURL, _name, query ? *query : QueryBuilder()));
     if (!url) {
-        deliver({{}, std::make_shared<Fault>("The backend host address is not a URL.")}, response, fault);
+        deliver({{}, std::make_shared<Fault>("The backend host address is not a URL.")}, std::move(response),
+                std::move(fault));
         return;
     }
     auto request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
@@ -111,14 +116,14 @@ void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler res
     request.setValueForHTTPHeaderField(credentials.apiKey, "X-Api-Key");
     request.setValueForHTTPHeaderField("application/json", "Accept");
     // The blocking load and the reading of the answer stay off the main thread.
-    ns::DispatchQueue::global().async([request, response = std::move(response), fault = std::move(fault)] {
+    ns::DispatchQueue::global().async([request, response = std::move(response), fault = std::move(fault)]() mutable {
         Page page;
         try {
             page = load(request);
         } catch (const std::exception& exception) {
             page = {{}, std::make_shared<Fault>(ns::format("The backend's answer could not be read: %s", exception.what()))};
         }
-        deliver(std::move(page), response, fault);
+        deliver(std::move(page), std::move(response), std::move(fault));
     });
 }
 
