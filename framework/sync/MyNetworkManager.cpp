@@ -42,9 +42,10 @@ void MyNetworkManager::initialize() { dataDownloaded = false; }
 void MyNetworkManager::fetchImageFromURLCompletion(const std::string& url,
                                                    std::function<void(std::shared_ptr<ui::Image> image)> completion) {
     auto address = net::URL::URLWithString(url);
-    ns::DispatchQueue::global().async([address, completion = std::move(completion)] {
+    // The completion moves on to the main queue, so what it holds is released there.
+    ns::DispatchQueue::global().async([address, completion = std::move(completion)]() mutable {
         auto data = contentsOfURL(address);
-        ns::DispatchQueue::main().async([data = std::move(data), completion] {
+        ns::DispatchQueue::main().async([data = std::move(data), completion = std::move(completion)] {
             completion(data ? ui::Image::imageWithData(*data) : nullptr);
         });
     });
@@ -57,9 +58,10 @@ void MyNetworkManager::downloadDataFromUrlWithBlock(const std::optional<std::str
         return;
     }
     auto address = net::URL::URLWithString(*url);
-    ns::DispatchQueue::global().async([address, completion = std::move(completion)] {
+    ns::DispatchQueue::global().async([address, completion = std::move(completion)]() mutable {
         auto data = contentsOfURL(address);
-        ns::DispatchQueue::main().async([data = std::move(data), completion] { completion(data); });
+        ns::DispatchQueue::main().async(
+            [data = std::move(data), completion = std::move(completion)] { completion(data); });
     });
 }
 
