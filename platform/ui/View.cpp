@@ -127,7 +127,9 @@ void View::insertSubviewAtIndex(const std::shared_ptr<View>& view, size_t index)
     if (view->superviewRaw_ == this) {
         std::erase(subviews_, view);
     } else {
-        view->removeFromSuperview();
+        if (Window* old = view->window(); old && old != window())
+            view->resignFirstResponderLeavingWindow(*old);
+        view->detachFromSuperview();
     }
     index = std::min(index, subviews_.size());
     subviews_.insert(subviews_.begin() + long(index), keep);
@@ -138,6 +140,23 @@ void View::insertSubviewAtIndex(const std::shared_ptr<View>& view, size_t index)
 }
 
 void View::removeFromSuperview() {
+    if (!superviewRaw_)
+        return;
+    if (Window* w = window())
+        resignFirstResponderLeavingWindow(*w);
+    detachFromSuperview();
+}
+
+void View::resignFirstResponderLeavingWindow(Window& w) {
+    // A text input that leaves the window gives up the keyboard, as on the platform.
+    auto responder = w.firstResponder();
+    if (!responder || !(responder.get() == this || responder->isDescendantOfView(this)))
+        return;
+    if (!responder->resignFirstResponder() || w.firstResponder() == responder)
+        w.makeFirstResponder(nullptr);
+}
+
+void View::detachFromSuperview() {
     View* parent = superviewRaw_;
     if (!parent)
         return;

@@ -138,6 +138,8 @@ private:
     struct PropertyAnimation;
     void setSuperviewInternal(View* parent);
     void moveToWindow();
+    void detachFromSuperview();
+    void resignFirstResponderLeavingWindow(Window& window);
     void recordAnimation(const std::string& key, double fromAlpha, double toAlpha, const Rect& fromFrame,
                          const Rect& toFrame);
 

@@ -209,11 +209,15 @@ void MyHome2ViewController::touchesBeganWithEvent(const ui::TouchSet& touches, u
 
 void MyHome2ViewController::touchesMovedWithEvent(const ui::TouchSet& touches, ui::Event*) {
     auto touch = ui::anyObject(touches);
-    auto temp = tempDrawImage.lock();
-    if (!touch || !temp)
+    if (!touch)
         return;
     mouseSwiped = true;
     ui::Point current = touch->locationInView(view().get());
+    auto temp = tempDrawImage.lock();
+    if (!temp) {
+        lastPoint = current;
+        return;
+    }
     ui::Size size = view()->frame().size;
 
     ui::GraphicsBeginImageContext(size);

@@ -10,6 +10,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
+#include "ui/Keyboard.h"
 #include "ui/ProgressHUD.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
@@ -138,6 +139,7 @@ TEST_F(HomeScreen, LockRefusesAWrongPasswordWithAnAlertAndClosesForGoodOnARightO
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_TRUE(MySystem::isPasswordValidated());
     EXPECT_EQ(lock->password.lock()->text(), ""); // leaving the gate empties the field
+    EXPECT_FALSE(ui::Keyboard::isVisible());       // and takes its keyboard away
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find("Beta"), std::string::npos) << line;
         EXPECT_EQ(line.find("alpha"), std::string::npos) << line;
@@ -213,8 +215,18 @@ TEST_F(HomeScreen, DrawingLeavesYellowRoundCappedStrokesAndDotsUntilDrawingEnds)
     for (const auto& p : dot)
         EXPECT_EQ(dotted->pixelAt(p.x, p.y), p.colour) << p.x << "," << p.y;
 
+    // Cancel clears the drawing and stays in drawing mode.
+    home->clickCancelDraw(nullptr);
+    EXPECT_FALSE(home->mainImage.lock()->image());
+    EXPECT_FALSE(home->tempDrawImage.lock()->image());
+    EXPECT_EQ(visible(), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(content->isUserInteractionEnabled());
+    ASSERT_TRUE(run("drag " + point(50, 300) + " " + point(100, 300) + " 4"));
+    ASSERT_TRUE(home->mainImage.lock()->image());
+
     ASSERT_TRUE(run("tap FINE DISEGNO"));
     EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(content->isUserInteractionEnabled());
     EXPECT_FALSE(home->mainImage.lock()->image());
     ASSERT_TRUE(run("tap DISEGNA"));
     EXPECT_FALSE(home->mainImage.lock()->image()); // a clean screen again

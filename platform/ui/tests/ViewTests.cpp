@@ -140,6 +140,29 @@ TEST_F(Views, MovingTheKeyboardBetweenInputsKeepsItUpAndSearchBarsReportEachChan
     EXPECT_FALSE(loose->becomeFirstResponder()) << "a field out of any window cannot take the keyboard";
 }
 
+TEST_F(Views, AnInputLeavingTheWindowGivesUpTheKeyboard) {
+    auto holder = std::make_shared<ui::View>(ui::Rect(0, 100, 375, 200));
+    auto field = std::make_shared<ui::TextField>(ui::Rect(0, 0, 200, 40));
+    holder->addSubview(field);
+    screen->view()->addSubview(holder);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    // Moved within the window: it keeps the keyboard.
+    screen->view()->addSubview(field);
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(ui::Keyboard::isVisible());
+    // Its container leaves the window: the keyboard goes with it.
+    holder->addSubview(field);
+    holder->removeFromSuperview();
+    EXPECT_FALSE(ui::Keyboard::isVisible());
+    EXPECT_FALSE(screen->view()->window()->firstResponder());
+    // A field that was not the first responder leaves nothing behind either.
+    auto other = std::make_shared<ui::TextField>(ui::Rect(0, 300, 200, 40));
+    screen->view()->addSubview(other);
+    ASSERT_TRUE(other->becomeFirstResponder());
+    field->removeFromSuperview();
+    EXPECT_TRUE(other->isFirstResponder());
+}
+
 TEST_F(Views, TheProgressOverlayFadesInAndOutAndStaysInItsView) {
     auto root = screen->view();
     auto hud = ui::ProgressHUD::showHUDAddedToAnimated(root, false);
