@@ -1,8 +1,13 @@
 # Build helpers shared by every folder.
 
+# Properties of every test. In the sanitized build the leak checker reads
+# scripts/lsan.supp (caches that the font libraries and OpenSSL keep for the
+# life of a process), so ctest needs nothing from its caller.
+set(PROJECT_TEST_PROPERTIES TIMEOUT 120)
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  list(APPEND PROJECT_TEST_PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
 endif()
 
 # project_warnings(<target>): the warning set for the project's own code.
@@ -43,7 +48,7 @@ function(add_module_tests name)
     PROJECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PROJECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   project_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${PROJECT_TEST_PROPERTIES})
 endfunction()
 
 # add_native_app_library(<target> [APP_DIR dir] [LIBS deps...])
