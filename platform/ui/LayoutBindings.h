@@ -60,22 +60,10 @@ std::shared_ptr<C> sharedTarget(Responder& target) {
 }
 } // namespace detail
 
-template <class C, class V>
-LayoutBindings::Entry outlet(const std::string& name, std::weak_ptr<V> C::*field) {
-    return {LayoutBindings::Entry::Kind::Outlet, name,
-            [field](Responder& target, const std::shared_ptr<View>& view) {
-                auto* self = dynamic_cast<C*>(&target);
-                auto v = std::dynamic_pointer_cast<V>(view);
-                if (!self || !v)
-                    return false;
-                self->*field = v;
-                return true;
-            },
-            nullptr};
-}
-
-template <class C, class V>
-LayoutBindings::Entry outlet(const std::string& name, std::shared_ptr<V> C::*field) {
+// An outlet field held weakly (std::weak_ptr<V>) or strongly (std::shared_ptr<V>).
+template <class C, class Pointer>
+LayoutBindings::Entry outlet(const std::string& name, Pointer C::*field) {
+    using V = typename Pointer::element_type;
     return {LayoutBindings::Entry::Kind::Outlet, name,
             [field](Responder& target, const std::shared_ptr<View>& view) {
                 auto* self = dynamic_cast<C*>(&target);
