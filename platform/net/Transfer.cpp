@@ -168,6 +168,9 @@ size_t Transfer::headerCallback(char* bytes, size_t size, size_t count, void* tr
 size_t Transfer::writeCallback(char* bytes, size_t size, size_t count, void* transfer) {
     auto* self = static_cast<Transfer*>(transfer);
     self->_lastActivity = std::chrono::steady_clock::now();
+    if (self->_events.acceptsData && !self->_events.acceptsData()) {
+        return CURL_WRITEFUNC_PAUSE;
+    }
     if (self->_events.didReceiveData) {
         self->_events.didReceiveData(ns::Data::dataWithBytesLength(bytes, size * count));
     }

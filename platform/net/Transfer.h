@@ -25,6 +25,9 @@ public:
         std::function<void(std::shared_ptr<HTTPURLResponse>)> didReceiveResponse;
         std::function<void(ns::Data)> didReceiveData;
         std::function<void(std::shared_ptr<ns::Error>)> didComplete;
+        // Optional flow control: asked before each data piece; false pauses the load with the
+        // piece kept, until NetworkThread::resumeTransfer hands it over again.
+        std::function<bool()> acceptsData;
     };
 
     // Only http and https load, redirects included; TLS peers are verified.
@@ -48,6 +51,8 @@ public:
     void timeOut();
     // Ends the load as cancelled (the network thread is going away).
     void cancelled();
+    // A paused load goes on: the time it waited for its reader is not idleness.
+    void resumed() { _lastActivity = std::chrono::steady_clock::now(); }
 
     // Sets libcurl up once per process; every user of the library calls it first.
     static void initialiseLibrary();
