@@ -5,7 +5,8 @@
 //   drag X1,Y1 X2,Y2 [STEPS]   wait SECONDS   wait-idle   print   snapshot NAME
 //   expect TEXT   expect-not TEXT
 //
-// A step that cannot be carried out stops the run with a message naming the line.
+// A step that cannot be carried out stops the run with a message naming the line; so does a
+// number that is not finite or out of its command's range.
 
 #include <iosfwd>
 #include <string>
@@ -29,6 +30,11 @@ struct ScriptOptions {
 
 class ScriptRunner {
 public:
+    // Bounds of what a script may ask for: numbers beyond them (and NaN or infinities) are refused.
+    static constexpr double MaximumWaitSeconds = 3600;
+    static constexpr long long MaximumDragSteps = 1000;
+    static constexpr double MaximumScreenPoints = 10000;
+
     explicit ScriptRunner(ScriptOptions options);
 
     // Runs every line; answers 0, or 1 at the first failing step (see error()).
