@@ -33,14 +33,21 @@ const char* const syncEndEvents[] = {
 
 constexpr double syncTimeout = 120;
 
+constexpr const char* usageText = "usage: miradune [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: miradune [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]\n");
+    std::fputs(usageText, stderr);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
     backend::Settings::parseCommandLine(argc, argv);
     std::string script;
     std::string snapshots = ".";
