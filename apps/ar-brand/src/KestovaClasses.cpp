@@ -17,6 +17,8 @@
 #include "ViewerBackButton.h"
 #include "WidgetColorReset.h"
 
+#include "engine/BuildData.h"
+
 void registerKestovaClasses() {
     for (const engine::ClassInfo* c : {&ModelPoseController::Class(),
                                        &ModelGestureController::Class(),
@@ -42,4 +44,7 @@ void registerKestovaClasses() {
                                        &PlaceholderBehaviour::Class(),
                                        &PlaceholderHookBehaviour::Class()})
         engine::ClassRegistry::add(*c);
+    // The connectivity check blocks the frame loop: a short time-out and a few redirects at most.
+    engine::BuildData::declareNumber("ConnectivityTimeoutSeconds", 0.1, 30);
+    engine::BuildData::declareNumber("ConnectivityMaxRedirects", 0, 20, true);
 }
