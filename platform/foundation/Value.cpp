@@ -210,11 +210,23 @@ Value fromJson(const json& j) {
 } // namespace
 
 std::optional<Value> Value::fromJSON(std::string_view text, std::string* error) {
+    struct TooDeep {};
     try {
-        return fromJson(json::parse(text.begin(), text.end()));
+        // The parser reports the depth of each value it opens; past the limit it stops at once.
+        auto limit = [](int depth, json::parse_event_t event, json&) {
+            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+                depth >= MaximumJSONDepth)
+                throw TooDeep{};
+            return true;
+        };
+        return fromJson(json::parse(text.begin(), text.end(), limit));
     } catch (const json::exception& e) {
         if (error)
             *error = e.what();
+        return std::nullopt;
+    } catch (const TooDeep&) {
+        if (error)
+            *error = "arrays and objects nested more than " + std::to_string(MaximumJSONDepth) + " deep";
         return std::nullopt;
     }
 }

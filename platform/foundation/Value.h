@@ -83,7 +83,9 @@ public:
 
     // Parses a JSON document; on failure answers nothing and, when error is
     // given, a description of the fault. {"$date": "<ISO 8601>"} becomes a
-    // date, {"$data": "<base64>"} bytes.
+    // date, {"$data": "<base64>"} bytes. Arrays and objects nested deeper
+    // than MaximumJSONDepth are a fault (values are built and freed recursively).
+    static constexpr int MaximumJSONDepth = 512;
     static std::optional<Value> fromJSON(std::string_view text, std::string* error = nullptr);
     // Compact JSON; indent >= 0 pretty-prints.
     std::string toJSON(int indent = -1) const;
