@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -58,6 +59,9 @@ int screenPixels(const nlohmann::json& n) {
 }
 
 std::string readFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw BuildDataError("cannot read '" + path + "': it is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw BuildDataError("cannot read '" + path + "'");

@@ -62,6 +62,7 @@ TEST_F(KestovaTest, MalformedScenesAreLoadErrorsNamingThePlace) {
 
 TEST_F(KestovaTest, ConnectivitySettingsOutOfRangeRefuseTheBuild) {
     const std::string dir = std::string(PROJECT_BINARY_DIR) + "/kestova-bad-settings";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir + "/scenes");
     std::ofstream(dir + "/scenes/Menu.json") << R"({"objects": []})";
     const std::pair<std::string, std::string> cases[] = {
@@ -87,6 +88,17 @@ TEST_F(KestovaTest, ConnectivitySettingsOutOfRangeRefuseTheBuild) {
             EXPECT_NE(error.find(expected), std::string::npos) << numbers << "\n  gave: " << error;
     }
     EXPECT_THROW(BuildData::setNumber("ConnectivityTimeoutSeconds", 0), BuildDataError);
+
+    std::filesystem::remove(dir + "/scenes/Menu.json");
+    std::filesystem::create_directories(dir + "/scenes/Menu.json");
+    std::ofstream(dir + "/build.json") << R"({"scenes": ["Menu"], "numbers": {)" << cases[0].first << "}}";
+    try {
+        BuildData::load(dir);
+        ADD_FAILURE() << "a scene that is a folder was read";
+    } catch (const BuildDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("scenes/Menu.json': it is a folder"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(KestovaTest, AClickThatCallsItselfOrItsCallerIsRefusedNotRecursed) {

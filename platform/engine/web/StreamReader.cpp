@@ -1,5 +1,7 @@
 #include "engine/web/StreamReader.h"
 
+#include "foundation/UTF8.h"
+
 #include <algorithm>
 
 namespace engine::web {
@@ -16,24 +18,6 @@ void appendUtf16(std::deque<char16_t>& out, char32_t c) {
         c -= 0x10000;
         out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
         out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    }
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -135,12 +119,12 @@ std::string StreamReader::ToUtf8(const char16_t* characters, std::size_t count) 
         const char16_t c = characters[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && characters[i + 1] >= 0xDC00 &&
             characters[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (characters[i + 1] - 0xDC00));
+            ns::appendUTF8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (characters[i + 1] - 0xDC00));
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            appendUtf8(out, Replacement);
+            ns::appendUTF8(out, Replacement);
         } else {
-            appendUtf8(out, c);
+            ns::appendUTF8(out, c);
         }
     }
     return out;
