@@ -158,6 +158,30 @@ json toJson(const Value& v) {
     return nullptr;
 }
 
+// Whether arrays and objects nest deeper than the limit anywhere in the text (brackets inside
+// strings do not count). One quick pass, before the parser builds anything.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Value fromJson(const json& j) {
     switch (j.type()) {
     case json::value_t::null:
@@ -210,23 +234,16 @@ Value fromJson(const json& j) {
 } // namespace
 
 std::optional<Value> Value::fromJSON(std::string_view text, std::string* error) {
-    struct TooDeep {};
+    if (nestsDeeperThan(text, MaximumJSONDepth)) {
+        if (error)
+            *error = "arrays and objects nested more than " + std::to_string(MaximumJSONDepth) + " deep";
+        return std::nullopt;
+    }
     try {
-        // The parser reports the depth of each value it opens; past the limit it stops at once.
-        auto limit = [](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                depth >= MaximumJSONDepth)
-                throw TooDeep{};
-            return true;
-        };
-        return fromJson(json::parse(text.begin(), text.end(), limit));
+        return fromJson(json::parse(text.begin(), text.end()));
     } catch (const json::exception& e) {
         if (error)
             *error = e.what();
-        return std::nullopt;
-    } catch (const TooDeep&) {
-        if (error)
-            *error = "arrays and objects nested more than " + std::to_string(MaximumJSONDepth) + " deep";
         return std::nullopt;
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace engine;
 
@@ -24,6 +25,8 @@ TEST(Math, RoundToIntHalvesToEven) {
                                            {-0.5f, 0}, {127.5f, 128}, {0.49f, 0}, {-1.5f, -2}};
     for (auto [v, want] : cases)
         EXPECT_EQ(Mathf::RoundToInt(v), want) << v;
+    for (float v : {NAN, INFINITY, -INFINITY, 3e9f, -3e9f})
+        EXPECT_EQ(Mathf::RoundToInt(v), std::numeric_limits<int>::min()) << v;
 }
 
 TEST(Math, FromToRotationTurnsOntoTargetIncludingOpposites) {
