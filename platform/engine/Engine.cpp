@@ -273,7 +273,8 @@ Ref<Component> Engine::addComponent(GameObject& go, const ClassInfo& type) {
     Ref<Component> c = go.attach(type.create());
     if (go.inScene_) {
         registerTree(go);
-        if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && go.activeInHierarchy() && ps->playOnAwake)
+        if (auto* ps = dynamic_cast<ParticleSystem*>(c.get());
+            ps && go.activeInHierarchy() && ps->playOnAwake)
             ps->Play(false);
         if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()))
             wake({b});

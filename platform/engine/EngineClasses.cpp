@@ -28,8 +28,8 @@ void registerEngineClasses() {
           &ngui::UILabel::Class(), &ngui::UIProgressBar::Class(), &ngui::UISlider::Class(),
           &ngui::UIButton::Class(), &vuforia::ImageTargetBehaviour::Class(),
           &vuforia::DefaultTrackableEventHandler::Class(), &pdfrenderer::PDFViewer::Class(),
-          &pdfrenderer::PDFViewerUI::Class(), &ParticleSystem::Class(), &Light::Class(),
-          &GUIText::Class(), &GUITexture::Class()})
+          &pdfrenderer::PDFViewerUI::Class(), &ParticleSystem::Class(), &Light::Class(), &GUIText::Class(),
+          &GUITexture::Class()})
         ClassRegistry::add(*c);
 }
 

@@ -9,7 +9,17 @@ namespace engine {
 
 // One control an immediate-mode GUI pass drew (GUILayout), in call order.
 struct GUIControl {
-    enum class Kind { Area, EndArea, Horizontal, EndHorizontal, Label, Button, TextField, Space, FlexibleSpace };
+    enum class Kind {
+        Area,
+        EndArea,
+        Horizontal,
+        EndHorizontal,
+        Label,
+        Button,
+        TextField,
+        Space,
+        FlexibleSpace
+    };
     Kind kind = Kind::Label;
     std::string text;   // label text, button caption, text field contents (after the call)
     float width = -1;   // a fixed width in pixels, or -1 for the natural width; the size of a space

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-std::string Regex::Replace(const std::string& input, const std::string& pattern, const std::string& replacement) {
+std::string Regex::Replace(const std::string& input, const std::string& pattern,
+                           const std::string& replacement) {
     std::regex re;
     try {
         re = std::regex(pattern);
