@@ -22,7 +22,8 @@ public:
     void SetUp() override {
         KestovaTest::SetUp();
         std::ifstream in(std::string(KESTOVA_BUILD_DIR) + "/build.json");
-        for (auto& [k, v] : nlohmann::json::parse(in)["texts"].items())
+        const auto build = nlohmann::json::parse(in);
+        for (const auto& [k, v] : build.at("texts").items())
             engine::BuildData::setText(k, v.get<std::string>());
         engine::Screen::SetResolution(1024, 768);
         engine::Random::InitState(11);
