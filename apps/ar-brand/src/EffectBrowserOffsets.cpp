@@ -6,12 +6,7 @@ using namespace engine;
 
 const ClassInfo& EffectBrowserOffsets::Class() {
     static const ClassInfo info =
-        ClassBuilder<EffectBrowserOffsets>("EffectBrowserOffsets")
-            .base<AutoSpawnEffectBrowser>()
-            .field("GroundMaterial", &EffectBrowserOffsets::GroundMaterial)
-            .field("AlternateGroundMaterial", &EffectBrowserOffsets::AlternateGroundMaterial)
-            .method("SpawnAtPointer", &EffectBrowserOffsets::SpawnAtPointer)
-            .build();
+        ClassBuilder<EffectBrowserOffsets>("EffectBrowserOffsets").base<GroundEffectBrowser>().build();
     return info;
 }
 
@@ -29,10 +24,6 @@ EffectBrowserOffsets::EffectBrowserOffsets() {
     }
 }
 
-Ref<Renderer> EffectBrowserOffsets::groundRenderer() const {
-    return GetComponent<Renderer>();
-}
-
 Ref<GameObject> EffectBrowserOffsets::SpawnCurrentEffect() {
     auto copy = instantiateCurrent();
     if (!copy)
@@ -48,17 +39,7 @@ Ref<GameObject> EffectBrowserOffsets::SpawnCurrentEffect() {
     return copy;
 }
 
-void EffectBrowserOffsets::SpawnAtPointer() {
-    spawnAtPointerOn(GetComponent<Collider>());
-}
-
-void EffectBrowserOffsets::Update() {
-    handleArrowKeys(false);
-}
-
-void EffectBrowserOffsets::effectChanged() {
-    const std::string name = currentEffectName();
-    const bool alternate = name.find(BuildData::text("AlternateGroundContains")) != std::string::npos ||
-                           name == EffectHeightOffsets[18].first || name == EffectHeightOffsets[17].first;
-    GetComponent<Renderer>()->setMaterial(alternate ? AlternateGroundMaterial : GroundMaterial);
+bool EffectBrowserOffsets::usesAlternateGround(const std::string& name) const {
+    return name.find(BuildData::text("AlternateGroundContains")) != std::string::npos ||
+           name == EffectHeightOffsets[18].first || name == EffectHeightOffsets[17].first;
 }

@@ -6,17 +6,8 @@ using namespace engine;
 
 const ClassInfo& EffectBrowserSimple::Class() {
     static const ClassInfo info =
-        ClassBuilder<EffectBrowserSimple>("EffectBrowserSimple")
-            .base<AutoSpawnEffectBrowser>()
-            .field("GroundMaterial", &EffectBrowserSimple::GroundMaterial)
-            .field("AlternateGroundMaterial", &EffectBrowserSimple::AlternateGroundMaterial)
-            .method("SpawnAtPointer", &EffectBrowserSimple::SpawnAtPointer)
-            .build();
+        ClassBuilder<EffectBrowserSimple>("EffectBrowserSimple").base<GroundEffectBrowser>().build();
     return info;
-}
-
-Ref<Renderer> EffectBrowserSimple::groundRenderer() const {
-    return GetComponent<Renderer>();
 }
 
 Ref<GameObject> EffectBrowserSimple::SpawnCurrentEffect() {
@@ -28,17 +19,7 @@ Ref<GameObject> EffectBrowserSimple::SpawnCurrentEffect() {
     return copy;
 }
 
-void EffectBrowserSimple::SpawnAtPointer() {
-    spawnAtPointerOn(GetComponent<Collider>());
-}
-
-void EffectBrowserSimple::Update() {
-    handleArrowKeys(false);
-}
-
-void EffectBrowserSimple::effectChanged() {
-    const std::string name = currentEffectName();
-    const bool alternate = name.find(BuildData::text("AlternateGroundContains")) != std::string::npos ||
-                           name.find(BuildData::text("AlternateGroundSimpleContains")) != std::string::npos;
-    GetComponent<Renderer>()->setMaterial(alternate ? AlternateGroundMaterial : GroundMaterial);
+bool EffectBrowserSimple::usesAlternateGround(const std::string& name) const {
+    return name.find(BuildData::text("AlternateGroundContains")) != std::string::npos ||
+           name.find(BuildData::text("AlternateGroundSimpleContains")) != std::string::npos;
 }
