@@ -6,6 +6,8 @@
 #include "foundation/UserDefaults.h"
 #include "security/Keychain.h"
 
+#include <mutex>
+
 namespace {
 
 const std::string usernameKey = "KEY_LOGIN_USERNAME";
@@ -54,13 +56,32 @@ void movePasswordOutOfTheDefaults() {
 
 } // namespace
 
+namespace {
+
+std::mutex& sharedMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<MyLoginManager>& shared() {
+    static std::shared_ptr<MyLoginManager> manager;
+    return manager;
+}
+
+} // namespace
+
 std::shared_ptr<MyLoginManager> MyLoginManager::instance() {
-    static std::shared_ptr<MyLoginManager> shared = [] {
-        auto manager = std::make_shared<MyLoginManager>();
-        manager->initialize();
-        return manager;
-    }();
-    return shared;
+    std::lock_guard<std::mutex> lock(sharedMutex());
+    if (!shared()) {
+        shared() = std::make_shared<MyLoginManager>();
+        shared()->initialize();
+    }
+    return shared();
+}
+
+void MyLoginManager::setSharedInstance(std::shared_ptr<MyLoginManager> manager) {
+    std::lock_guard<std::mutex> lock(sharedMutex());
+    shared() = std::move(manager);
 }
 
 void MyLoginManager::initialize() {

@@ -17,6 +17,9 @@ public:
     using Completion = std::function<void(const std::shared_ptr<ns::Error>& error)>;
 
     static std::shared_ptr<MyLoginManager> instance();
+    // A manager that asks a server (or a test's) takes the local one's place.
+    static void setSharedInstance(std::shared_ptr<MyLoginManager> manager);
+    virtual ~MyLoginManager() = default;
 
     // Logged in from the start; a password an earlier installation left in
     // the user defaults moves into the keychain.
@@ -25,16 +28,16 @@ public:
     bool isLogged() const { return _userLoggedIn; }
 
     // Records both values and reports success before returning.
-    void loginWithUsernameWithPasswordWithCompletion(const std::string& username, const std::string& password,
+    virtual void loginWithUsernameWithPasswordWithCompletion(const std::string& username, const std::string& password,
                                                      const Completion& completion);
     // The same as a login; the extra data is not used.
-    void registertWithUsernameWithPasswordWithExtraDataWithCompletion(const std::string& username,
+    virtual void registertWithUsernameWithPasswordWithExtraDataWithCompletion(const std::string& username,
                                                                       const std::string& password,
                                                                       const ns::Value& extraData,
                                                                       const Completion& completion);
     // Nothing is sent from here, so this reports the error that recovery is
     // not available, before returning.
-    void recoverPasswordWithEmailWithCompletion(const std::string& email, const Completion& completion);
+    virtual void recoverPasswordWithEmailWithCompletion(const std::string& email, const Completion& completion);
 
     // The remembered values, or "".
     std::string getUsername() const;
