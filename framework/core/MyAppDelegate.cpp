@@ -4,6 +4,9 @@
 #include "MyCoreDataManager.h"
 #include "MyHome2ViewController.h"
 #include "MyLateralMenuViewController.h"
+#include "MyLoginViewController.h"
+#include "MyPrivacyPolicyViewController.h"
+#include "MyRegistrationViewController.h"
 #include "MyPushManager.h"
 #include "MySystem.h"
 
@@ -14,6 +17,7 @@
 #include "ui/RevealViewController.h"
 #include "ui/Screen.h"
 #include "ui/TextAttributes.h"
+#include "ui/ViewControllerClassRegistry.h"
 #include "ui/Window.h"
 
 #include <mutex>
@@ -31,6 +35,11 @@ std::shared_ptr<MyAppDelegate>& sharedDelegate() {
 }
 
 const ui::ApplicationDelegateRegistrar<MyAppDelegate> registrar(MyAppDelegate::className());
+
+// Screens no other screen presents, known by name to the script step "present".
+const ui::ViewControllerClassRegistrar<MyLoginViewController> loginScreen("MyLoginViewController");
+const ui::ViewControllerClassRegistrar<MyRegistrationViewController> registrationScreen("MyRegistrationViewController");
+const ui::ViewControllerClassRegistrar<MyPrivacyPolicyViewController> privacyScreen("MyPrivacyPolicyViewController");
 
 } // namespace
 

@@ -9,11 +9,13 @@
 #include "ui/ApplicationMain.h"
 #include "ui/KeyInput.h"
 #include "ui/LayoutLoader.h"
+#include "ui/NavigationController.h"
 #include "ui/ScreenDescription.h"
 #include "ui/ScreenRenderer.h"
 #include "ui/Screen.h"
 #include "ui/TableView.h"
 #include "ui/Utf16.h"
+#include "ui/ViewControllerClassRegistry.h"
 #include "ui/Window.h"
 
 #include <chrono>
@@ -172,6 +174,8 @@ bool ScriptRunner::runCommand(const std::string& line) {
         ok = expect(arg, false);
     else if (isLifecycleVerb(verb))
         ok = lifecycle(verb);
+    else if (verb == "present")
+        ok = present(arg);
     else if (verb == "location-authorization")
         ok = locationAuthorization(arg);
     else if (verb == "location")
@@ -442,6 +446,21 @@ bool ScriptRunner::lifecycle(const std::string& verb) {
         application.simulateTerminate();
         terminated_ = true;
     }
+    return true;
+}
+
+bool ScriptRunner::present(const std::string& name) {
+    auto screen = makeViewControllerOfClass(name);
+    if (!screen)
+        return fail("no screen class \"" + name + "\" can be presented");
+    auto root = window()->rootViewController();
+    if (!root)
+        return fail("the window has no root screen");
+    // Over whatever is presented already, inside a navigation controller of its own.
+    while (root->presentedViewController())
+        root = root->presentedViewController();
+    root->presentViewControllerAnimatedCompletion(NavigationController::initWithRootViewController(screen), true,
+                                                  nullptr);
     return true;
 }
 

@@ -5,7 +5,7 @@
 //   drag X1,Y1 X2,Y2 [STEPS]   wait SECONDS   wait-idle   print   snapshot NAME
 //   expect TEXT   expect-not TEXT
 //   resign-active   enter-background   enter-foreground   become-active   terminate
-//   location-authorization STATUS   location LAT,LON [ACCURACY] [LAT,LON [ACCURACY]]...
+//   present NAME   location-authorization STATUS   location LAT,LON [ACCURACY] [LAT,LON [ACCURACY]]...
 //
 // A step that cannot be carried out stops the run with a message naming the line.
 
@@ -64,6 +64,7 @@ private:
     bool snapshot(const std::string& name);
     bool expect(const std::string& text, bool present);
     bool lifecycle(const std::string& verb);
+    bool present(const std::string& name);
     bool locationAuthorization(const std::string& status);
     bool location(const std::string& args);
 
