@@ -24,7 +24,8 @@ void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceTo
     if (deviceToken.length() == 0)
         throw std::invalid_argument("registerDeviceToken: the device token is empty");
     Client::Credentials credentials = Client::sharedInstance().credentials();
-    auto finish = [this](ServiceCall::Answer answer, RegistrationHandler response, FaultHandler fault) {
+    auto finish = [registration = _registration](ServiceCall::Answer answer, RegistrationHandler response,
+                                                 FaultHandler fault) {
         std::string identifier;
         if (!answer.fault) {
             const ns::Value& id = answer.body["registrationId"];
@@ -34,8 +35,8 @@ void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceTo
                 answer.fault = std::make_shared<Fault>("The backend's answer holds no registration identifier.");
         }
         if (!answer.fault) {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _deviceRegistrationId = identifier;
+            std::lock_guard<std::mutex> lock(registration->mutex);
+            registration->deviceRegistrationId = identifier;
         }
         ns::DispatchQueue::main().async([answer = std::move(answer), identifier, response = std::move(response),
                                          fault = std::move(fault)] {
@@ -61,8 +62,8 @@ void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceTo
 }
 
 std::optional<std::string> MessagingService::deviceRegistrationId() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _deviceRegistrationId;
+    std::lock_guard<std::mutex> lock(_registration->mutex);
+    return _registration->deviceRegistrationId;
 }
 
 bool MessagingService::channelCall(const std::string& channelName, const std::string& action,

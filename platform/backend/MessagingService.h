@@ -50,8 +50,12 @@ public:
 private:
     bool channelCall(const std::string& channelName, const std::string& action, std::shared_ptr<Fault>* fault);
 
-    mutable std::mutex _mutex;
-    std::optional<std::string> _deviceRegistrationId;
+    // Shared with registrations in flight, which may end after the service is gone.
+    struct Registration {
+        std::mutex mutex;
+        std::optional<std::string> deviceRegistrationId;
+    };
+    std::shared_ptr<Registration> _registration = std::make_shared<Registration>();
 };
 
 } // namespace backend
