@@ -65,6 +65,10 @@ TEST_F(EffectPool, CopiesAreMadeInactiveUnderThePoolAndHandedOutInTurn) {
     }
     EXPECT_TRUE(
         prefab->GetComponentInChildren<LightFader>(true)->DestroyWhenFaded); // the prefab is unchanged
+    auto inactive = EffectObjectPool::TakeCopy(prefab, false);
+    EXPECT_EQ(indexOf(inactive), 0);
+    EXPECT_FALSE(inactive->activeSelf());
+    cursor() = 0;
     std::vector<int> order;
     for (int i = 0; i < 4; ++i)
         order.push_back(indexOf(EffectObjectPool::TakeCopy(prefab, true)));
@@ -73,15 +77,16 @@ TEST_F(EffectPool, CopiesAreMadeInactiveUnderThePoolAndHandedOutInTurn) {
     auto quiet = EffectObjectPool::TakeCopy(prefab, false);
     EXPECT_EQ(indexOf(quiet), 1);
     EXPECT_TRUE(quiet->activeSelf()); // still in use from the first round
-    auto third = EffectObjectPool::TakeCopy(prefab, false);
-    EXPECT_TRUE(third->activeSelf());
+    EffectObjectPool::TakeCopy(prefab, false);
+    EffectObjectPool::TakeCopy(prefab, false);
+    ASSERT_EQ(cursor(), 1);
 
     // More copies of a known prefab are appended and the cursor stays.
     pool->HidePooledCopies = true;
     pool->ParentCopiesToPool = false;
     EffectObjectPool::WarmPrefab(prefab, 2);
     ASSERT_EQ(copies().size(), 5u);
-    EXPECT_EQ(cursor(), 0);
+    EXPECT_EQ(cursor(), 1);
     EXPECT_EQ(copies()[4]->hideFlags(), 1);
     EXPECT_FALSE(copies()[4]->transform()->parent());
 }
