@@ -62,19 +62,22 @@ int ApplicationMain(int argc, char** argv, const std::string&, const std::string
     }
     Application& application = Application::sharedApplication();
     application.setDelegate(delegate);
+    int status = 0;
     try {
         delegate->applicationDidFinishLaunchingWithOptions(application, {});
         application.simulateBecomeActive();
         if (auto& hook = runner())
-            return hook(application);
-        if (!application.isTerminated())
+            status = hook(application);
+        else if (!application.isTerminated())
             ns::RunLoop::mainRunLoop().run();
     } catch (const LayoutError& error) {
         // A layout or picture of the bundle that cannot be honoured: the application cannot run.
         ns::Log("The application's bundle is broken: %@", std::string(error.what()));
         return 1;
     }
-    return 0;
+    // The program ends here: the delegate hears of it, unless a terminate event already told it.
+    application.sendWillTerminate();
+    return status;
 }
 
 } // namespace ui
