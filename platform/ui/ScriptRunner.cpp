@@ -521,10 +521,10 @@ bool ScriptRunner::location(const std::string& args) {
             latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
             return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
         if (i + 1 < words.size() && words[i + 1].find(',') == std::string::npos) {
-            char* end = nullptr;
-            accuracy = std::strtod(words[i + 1].c_str(), &end);
-            if (*end || accuracy < 0)
+            const auto metres = ns::finiteNumberFromText(words[i + 1]);
+            if (!metres || *metres < 0)
                 return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
+            accuracy = *metres;
             ++i;
         }
         locations.push_back(std::make_shared<cl::Location>(cl::LocationCoordinate2D{latitude, longitude}, accuracy,

@@ -161,6 +161,8 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"drag 1,2 3,inf\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
         {"drag 1,2 3,4 1e12\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
         {"drag 1,2 3,4 2.5\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
+        {"location 45,9 nan\n", "location needs LAT,LON [ACCURACY]"},
+        {"location 45,9 inf\n", "location needs LAT,LON [ACCURACY]"},
         // This test's snapshot folder was never made.
         {"snapshot shot\n", "test.script:1: snapshot shot: the snapshot folder " + snapshots + " does not exist"},
     };
