@@ -20,7 +20,9 @@ class StreamingServer {
 public:
     StreamingServer() {
         server_.set_keep_alive_max_count(1);
-        server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+        server_.Get("/endless", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.has_param("status"))
+                res.status = std::stoi(req.get_param_value("status"));
             res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
                 return send(sink);
             }, [this](bool) { finished(); });
@@ -105,11 +107,17 @@ constexpr std::size_t kBoundedBytes = 64u << 20;
 
 } // namespace
 
-TEST_F(ConnectivityCheck, BodiesWithoutEndOrOfGigabytesGiveTheirFirstEightyCharacters) {
-    for (const char* path : {"/endless", "/huge"}) {
+TEST_F(ConnectivityCheck, BodiesWithoutEndOrOfGigabytesAreDecidedByTheirStatusAtOnce) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"/endless", std::string(80, 'x')},
+        {"/huge", std::string(80, 'x')},
+        {"/endless?status=299", ""}, // a failure status: the body is never read
+        {"/endless?status=503", ""},
+    };
+    for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         StreamingServer local;
-        EXPECT_EQ(DocumentViewerController::FetchUrlText(local.url(path)), std::string(80, 'x'));
+        EXPECT_EQ(DocumentViewerController::FetchUrlText(local.url(path)), expected);
         EXPECT_LT(local.bytesSentWhenDone(), kBoundedBytes);
     }
 }
