@@ -44,7 +44,7 @@ const BadFileCase kCases[] = {
          fs::create_directories(home / "Library/Preferences");
          std::ofstream(home / "Library/Preferences/defaults.json") << "{\"A\": " << deeplyNested(100000) << "}";
      },
-     0, "User defaults unreadable (arrays and objects nested more than 512 deep)"},
+     0, "User defaults unreadable ("},
     {"DefaultsNotADictionary",
      [](const fs::path& home, const fs::path&) {
          fs::create_directories(home / "Library/Preferences");

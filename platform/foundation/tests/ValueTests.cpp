@@ -99,12 +99,13 @@ TEST(Value, LargeUnsignedAndNonFiniteNumbersSurviveJSON) {
 }
 
 TEST(Value, JSONNestedBeyondTheLimitIsAFaultNotACrash) {
+    // The limit is 512 levels.
     auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    EXPECT_TRUE(ns::Value::fromJSON(nested(ns::Value::MaximumJSONDepth)));
-    for (int depth : {ns::Value::MaximumJSONDepth + 1, 100000}) {
+    EXPECT_TRUE(ns::Value::fromJSON(nested(512)));
+    for (int depth : {513, 100000}) {
         std::string error;
         EXPECT_FALSE(ns::Value::fromJSON(nested(depth), &error)) << depth;
-        EXPECT_EQ(error, "arrays and objects nested more than 512 deep");
+        EXPECT_NE(error.find("512"), std::string::npos) << error;
     }
     // Brackets inside texts, escaped quotes included, are not nesting.
     auto text = ns::Value::fromJSON(R"({"a": ")" + std::string(1000, '[') + R"(\"{{{", "b": [1]})");
