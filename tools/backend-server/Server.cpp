@@ -180,6 +180,9 @@ Server::Server(TableStore& store, Settings settings)
     // Answers go out at once: with Nagle's algorithm the body of an answer on
     // a kept-alive connection waits for the client's delayed ACK (~40 ms).
     http.set_tcp_nodelay(true);
+    // A client keeps its connection for a whole sync instead of making a new
+    // one every few requests.
+    http.set_keep_alive_max_count(100000);
     http.set_logger(logRequest);
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
