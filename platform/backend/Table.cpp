@@ -3,6 +3,7 @@
 #include "backend/Client.h"
 #include "foundation/DispatchQueue.h"
 #include "foundation/Format.h"
+#include "foundation/JSONReader.h"
 #include "net/HTTPURLResponse.h"
 #include "net/URLConnection.h"
 #include "net/URLError.h"
@@ -13,13 +14,13 @@ namespace {
 
 // The outcome of one find: the page (an array of records), or the fault.
 struct Page {
-    ns::Value records;
+    ns::Array records;
     std::shared_ptr<Fault> fault;
 };
 
-std::shared_ptr<Fault> faultOfErrorAnswer(long status, const std::string& body, const std::string& address) {
+std::shared_ptr<Fault> faultOfErrorAnswer(long status, std::string_view body, const std::string& address) {
     // The service describes its faults as {"code": <int>, "message": "<text>"}.
-    auto value = ns::Value::fromJSON(body, nullptr);
+    auto value = ns::JSONReader::read(body, nullptr, Table::MaximumAnswerDepth);
     if (value && value->isDictionary() && (*value)["message"].isString() &&
         !(*value)["message"].asString().empty()) {
         long code = (*value)["code"].isNumber() ? static_cast<long>((*value)["code"].asInt64()) : status;
@@ -29,9 +30,9 @@ std::shared_ptr<Fault> faultOfErrorAnswer(long status, const std::string& body, 
         net::URLError::errorWithHTTPStatusCodeFailingURL(status, address)->localizedDescription(), status);
 }
 
-Page pageOfAnswer(const std::string& body) {
+Page pageOfAnswer(std::string_view body) {
     std::string parseError;
-    auto value = ns::Value::fromJSON(body, &parseError);
+    auto value = ns::JSONReader::read(body, &parseError, Table::MaximumAnswerDepth);
     if (!value) {
         return {{}, std::make_shared<Fault>(ns::format("The backend's answer is not valid JSON: %@", parseError))};
     }
@@ -43,7 +44,7 @@ Page pageOfAnswer(const std::string& body) {
             return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
         }
     }
-    return {std::move(*value), nullptr};
+    return {value->releaseArray(), nullptr};
 }
 
 Page load(const net::URLRequest& request) {
@@ -57,7 +58,8 @@ Page load(const net::URLRequest& request) {
     if (!http) {
         return {{}, std::make_shared<Fault>("The backend gave no answer.")};
     }
-    std::string text = body->toString();
+    // Read in place: the answer is in this one buffer only.
+    std::string_view text(reinterpret_cast<const char*>(body->bytes()), body->length());
     if (!net::URLError::isSuccessStatusCode(http->statusCode())) {
         return {{}, faultOfErrorAnswer(http->statusCode(), text, request.URL()->absoluteString())};
     }
@@ -82,13 +84,13 @@ std::string findAddress(const std::string& hostURL, const std::string& table, co
 // the main thread, never on the thread that read the answer.
 void deliver(Page page, Table::ResponseHandler response, Table::FaultHandler fault) {
     ns::DispatchQueue::main().async([page = std::move(page), response = std::move(response),
-                                     fault = std::move(fault)] {
+                                     fault = std::move(fault)]() mutable {
         if (page.fault) {
             if (fault) {
                 fault(page.fault);
             }
         } else if (response) {
-            response(page.records.asArray());
+            response(page.records);
         }
     });
 }
@@ -110,11 +112,23 @@ void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler res
                 std::move(fault));
         return;
     }
+    if (url->scheme() != "https" && !(url->scheme() == "http" && url->isLoopback())) {
+        // The key would cross the network in clear text.
+        deliver({{}, std::make_shared<Fault>(ns::format(
+                         "The backend host %@ is not https: the application id and API key go over plain http "
+                         "only to this machine (127.0.0.1, ::1 or localhost). Set BackendHost (or BACKEND_HOST, "
+                         "--backend) to an https address.",
+                         credentials.hostURL))},
+                std::move(response), std::move(fault));
+        return;
+    }
     auto request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
         url, net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, net::URLRequest::DefaultTimeoutInterval);
     request.setValueForHTTPHeaderField(credentials.applicationId, "X-Application-Id");
     request.setValueForHTTPHeaderField(credentials.apiKey, "X-Api-Key");
     request.setValueForHTTPHeaderField("application/json", "Accept");
+    request.setFollowsRedirectsWithinOriginOnly(true);
+    request.setMaximumResponseLength(MaximumAnswerLength);
     // The blocking load and the reading of the answer stay off the main thread.
     ns::DispatchQueue::global().async([request, response = std::move(response), fault = std::move(fault)]() mutable {
         Page page;

@@ -152,9 +152,10 @@ std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseEr
         outcome->response = std::move(received);
         outcome->data = ns::Data();
     };
-    events.didReceiveData = [outcome](ns::Data piece) {
+    // The pieces go straight into the one buffer that is answered.
+    events.didReceiveBytes = [outcome](const char* bytes, size_t length) {
         std::lock_guard<std::mutex> lock(outcome->mutex);
-        outcome->data.appendData(piece);
+        outcome->data.appendBytesLength(bytes, length);
     };
     events.didComplete = [outcome](std::shared_ptr<ns::Error> failure) {
         std::lock_guard<std::mutex> lock(outcome->mutex);

@@ -203,7 +203,11 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     if (matchesNothing)
         return results;
     const bool includePending = request.includesPendingChanges();
-    bool fetched = store->fetchRows(
+    // A text the store has never held needs no read of the file (the
+    // table sync asks so for every new record).
+    const bool unstored = condition && condition->value.isString() &&
+                          !store->mayHoldText(*entity, condition->attribute, condition->value.asString());
+    bool fetched = unstored || store->fetchRows(
         *entity, condition ? &*condition : nullptr,
         [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
             auto object = objectForRow(*entity, primaryKey, readValues);

@@ -281,6 +281,9 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
 
 void PersistentStore::prepareSQL() {
     sql_.clear();
+    storedTexts_.clear();
+    for (const auto& entity : model_->entities())
+        storedTexts_.emplace_back(entity->attributes().size());
     for (const auto& entity : model_->entities()) {
         EntitySQL sql;
         std::string columns, placeholders, assignments;
@@ -308,6 +311,29 @@ void PersistentStore::prepareSQL() {
         sql.remove = "DELETE FROM " + table + " WHERE " + primaryKeyColumn + " = ?";
         sql_.push_back(std::move(sql));
     }
+}
+
+bool PersistentStore::mayHoldText(const EntityDescription& entity, size_t attribute, const std::string& text) {
+    const auto& description = entity.attributes().at(attribute);
+    if (!description.isIndexed() || description.attributeType() != AttributeType::String)
+        return true;
+    auto& known = storedTexts_.at(entity.index()).at(attribute);
+    if (!known) {
+        Statement* statement = database_.cachedStatement("SELECT DISTINCT " + q(description.name()) + " FROM " +
+                                                         q(entity.name()) + " WHERE " + q(description.name()) +
+                                                         " IS NOT NULL");
+        if (!statement)
+            return true;
+        std::unordered_set<std::string> texts;
+        Statement::Result result;
+        while ((result = statement->step()) == Statement::Result::Row)
+            texts.insert(statement->columnText(0));
+        statement->reset();
+        if (result != Statement::Result::Done)
+            return true;
+        known = std::move(texts);
+    }
+    return known->count(text) != 0;
 }
 
 void PersistentStore::endReading() {
@@ -406,6 +432,15 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     }
     if (!transaction.commit())
         return failure();
+    // What was written is now stored.
+    for (const auto* list : {&inserts, &updates}) {
+        for (const auto& change : *list) {
+            auto& known = storedTexts_.at(change.entity->index());
+            for (size_t i = 0; i < known.size(); ++i)
+                if (known[i] && (*change.values)[i].isString())
+                    known[i]->insert((*change.values)[i].asString());
+        }
+    }
     if (insertedKeys)
         *insertedKeys = std::move(keys);
     return true;
