@@ -37,7 +37,9 @@ public:
     bool end_object() {
         Frame frame = std::move(_frames.back());
         _frames.pop_back();
-        return add(objectValue(std::move(frame.dictionary)));
+        if (frame.single)
+            return add(singleValue(std::move(frame.firstKey), std::move(*frame.single)));
+        return add(Value(std::move(frame.dictionary)));
     }
     bool start_array(std::size_t) { return open(false); }
     bool end_array() {
@@ -62,10 +64,15 @@ public:
 
 private:
     struct Frame {
-        bool isObject;
+        bool isObject = false;
         Array array;
         Dictionary dictionary;
         std::string key;
+        // The first member while it is the only one: {"$date": ...} needs
+        // no dictionary of its own.
+        std::string firstKey;
+        std::optional<Value> single;
+        bool started = false;
     };
 
     bool open(bool isObject) {
@@ -73,7 +80,8 @@ private:
             _error = "The JSON text nests deeper than " + std::to_string(_maximumDepth) + " levels.";
             return false;
         }
-        _frames.push_back(Frame{isObject, {}, {}, {}});
+        _frames.emplace_back();
+        _frames.back().isObject = isObject;
         return true;
     }
 
@@ -81,6 +89,17 @@ private:
         if (_frames.empty()) {
             _result = std::move(value);
         } else if (Frame& frame = _frames.back(); frame.isObject) {
+            if (!frame.started) {
+                frame.started = true;
+                frame.firstKey = std::move(frame.key);
+                frame.single = std::move(value);
+                return true;
+            }
+            if (frame.single) {
+                // A second member: the first one goes into the dictionary after all.
+                frame.dictionary.insert_or_assign(std::move(frame.firstKey), std::move(*frame.single));
+                frame.single.reset();
+            }
             frame.dictionary.insert_or_assign(std::move(frame.key), std::move(value));
         } else {
             frame.array.push_back(std::move(value));
@@ -88,20 +107,20 @@ private:
         return true;
     }
 
-    static Value objectValue(Dictionary dictionary) {
-        if (dictionary.size() == 1) {
-            const auto& [key, value] = *dictionary.begin();
-            if (value.isString()) {
-                if (key == "$date") {
-                    Date date;
-                    if (Date::fromISO8601String(value.asString(), date))
-                        return Value(date);
-                } else if (key == "$data") {
-                    if (auto data = Data::dataWithBase64EncodedString(value.asString()))
-                        return Value(std::move(*data));
-                }
+    // An object of one member: a tagged date or bytes, or a dictionary.
+    static Value singleValue(std::string key, Value value) {
+        if (value.isString()) {
+            if (key == "$date") {
+                Date date;
+                if (Date::fromISO8601String(value.asString(), date))
+                    return Value(date);
+            } else if (key == "$data") {
+                if (auto data = Data::dataWithBase64EncodedString(value.asString()))
+                    return Value(std::move(*data));
             }
         }
+        Dictionary dictionary;
+        dictionary.emplace(std::move(key), std::move(value));
         return Value(std::move(dictionary));
     }
 

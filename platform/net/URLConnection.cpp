@@ -147,10 +147,17 @@ std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseEr
     };
     auto outcome = std::make_shared<Outcome>();
     Transfer::Events events;
-    events.didReceiveResponse = [outcome](std::shared_ptr<HTTPURLResponse> received) {
+    const int64_t limit = request.maximumResponseLength();
+    events.didReceiveResponse = [outcome, limit](std::shared_ptr<HTTPURLResponse> received) {
         std::lock_guard<std::mutex> lock(outcome->mutex);
+        // The announced length is room made once, not grown piece by piece
+        // (within the request's bound, when it sets one).
+        int64_t announced = received->expectedContentLength();
         outcome->response = std::move(received);
         outcome->data = ns::Data();
+        if (announced > 0 && (limit <= 0 || announced <= limit) && announced <= (int64_t{64} << 20)) {
+            outcome->data.vector().reserve(static_cast<size_t>(announced));
+        }
     };
     // The pieces go straight into the one buffer that is answered.
     events.didReceiveBytes = [outcome](const char* bytes, size_t length) {
