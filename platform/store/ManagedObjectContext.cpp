@@ -38,11 +38,20 @@ std::shared_ptr<PersistentStore> ManagedObjectContext::store() const {
 }
 
 std::string ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value) {
-    std::string key = std::to_string(entity.index()) + ':' + std::to_string(attribute) + ':';
+    // Built in one buffer: the table sync makes a few of these per record.
+    char prefix[48];
+    char* end = std::to_chars(prefix, prefix + 20, entity.index()).ptr;
+    *end++ = ':';
+    end = std::to_chars(end, end + 20, attribute).ptr;
+    *end++ = ':';
+    std::string key;
+    const size_t prefixLength = static_cast<size_t>(end - prefix);
+    key.reserve(prefixLength + 1 + (value.isString() ? value.asString().size() : 24));
+    key.append(prefix, prefixLength);
     if (value.isNull())
         key += 'n';
     else if (value.isString())
-        key += 's' + value.asString();
+        key.append(1, 's').append(value.asString());
     else if (value.isDate())
         key += 'd' + numberText(value.asDate().timeIntervalSince1970());
     else if (value.isBool())
