@@ -155,6 +155,14 @@ std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::str
         StoreError::fail(error, StoreError::CoreData, "The store cannot be opened without a data model.");
         return nullptr;
     }
+    // A model of no entities comes from a bundle without its model file;
+    // "migrating" to it would drop every table of the store.
+    if (model->entities().empty()) {
+        StoreError::fail(error, StoreError::CoreData,
+                         "The store cannot be opened with an empty data model (no entities; is the data model "
+                         "file missing from the bundle?).");
+        return nullptr;
+    }
     std::shared_ptr<PersistentStore> store(new PersistentStore(std::move(model)));
     if (!store->openFile(path, migrate, error))
         return nullptr;
