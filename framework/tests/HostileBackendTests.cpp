@@ -45,6 +45,19 @@ struct Elsewhere {
     }
 };
 
+// One sync run to its end; answers its completion's error (and counts the calls).
+std::shared_ptr<ns::Error> syncOnce(int& completions) {
+    auto adapter = std::make_shared<MyNetworkAdapterBackendLess>();
+    std::shared_ptr<ns::Error> error;
+    adapter->synchBaseDataWithCompletion([&](const std::shared_ptr<ns::Error>& e) {
+        ++completions;
+        error = e;
+    });
+    EXPECT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return completions > 0; }, 60));
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    return error;
+}
+
 TEST(HostileBackend, EveryBadAnswerEndsInALoggedErrorWithTheStoreUnchanged) {
     TestHome home; // one store for every case, as in the application
     const std::string deep(50000, '[');
@@ -90,18 +103,9 @@ TEST(HostileBackend, EveryBadAnswerEndsInALoggedErrorWithTheStoreUnchanged) {
         backend::Client::sharedInstance().setHostURL(c.host.empty() ? hostile.url("") : c.host);
         ns::LogCapture log(true);
 
-        auto adapter = std::make_shared<MyNetworkAdapterBackendLess>();
         int completions = 0;
-        std::shared_ptr<ns::Error> error;
-        adapter->synchBaseDataWithCompletion([&](const std::shared_ptr<ns::Error>& e) {
-            ++completions;
-            error = e;
-        });
-        ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return completions > 0; }, 60));
-        ns::RunLoop::mainRunLoop().runUntilIdle();
-
+        EXPECT_TRUE(syncOnce(completions));
         EXPECT_EQ(completions, 1);
-        EXPECT_TRUE(error);
         bool logged = false;
         for (const auto& line : log.lines()) {
             logged = logged || (line.rfind("Error: ", 0) == 0 && line.find(c.logged) != std::string::npos);
@@ -133,15 +137,8 @@ TEST(HostileBackend, ARedirectWithinTheOriginIsFollowed) {
     backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
     backend::Client::sharedInstance().setHostURL(backendServer.url(""));
     ns::LogCapture log(true);
-    auto adapter = std::make_shared<MyNetworkAdapterBackendLess>();
     int completions = 0;
-    std::shared_ptr<ns::Error> error;
-    adapter->synchBaseDataWithCompletion([&](const std::shared_ptr<ns::Error>& e) {
-        ++completions;
-        error = e;
-    });
-    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return completions > 0; }, 60));
-    EXPECT_FALSE(error);
+    EXPECT_FALSE(syncOnce(completions));
     EXPECT_EQ(credentialed, 4);
 }
 
