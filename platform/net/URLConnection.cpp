@@ -150,12 +150,12 @@ std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseEr
     const int64_t limit = request.maximumResponseLength();
     events.didReceiveResponse = [outcome, limit](std::shared_ptr<HTTPURLResponse> received) {
         std::lock_guard<std::mutex> lock(outcome->mutex);
-        // The announced length is room made once, not grown piece by piece
-        // (within the request's bound, when it sets one).
+        // The announced length is room made once, not grown piece by piece:
+        // within the request's bound, or up to a mebibyte without one.
         int64_t announced = received->expectedContentLength();
         outcome->response = std::move(received);
         outcome->data = ns::Data();
-        if (announced > 0 && (limit <= 0 || announced <= limit) && announced <= (int64_t{64} << 20)) {
+        if (announced > 0 && announced <= (limit > 0 ? limit : int64_t{1} << 20)) {
             outcome->data.vector().reserve(static_cast<size_t>(announced));
         }
     };
