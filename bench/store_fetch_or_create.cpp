@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     int count = bench::countArgument(argc, argv, pageSize);
     // Each figure is the best of a few runs, so that other work on the
     // machine does not count.
-    constexpr int repetitions = 3;
+    constexpr int repetitions = 5;
     bool pass = true;
     double storeTimes[2];
     for (int run = 0; run < 2; ++run) {

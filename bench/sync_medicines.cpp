@@ -38,7 +38,7 @@
 namespace {
 
 constexpr int pageSize = 100;
-constexpr int repetitions = 3;
+constexpr int repetitions = 5;
 const std::string appId = "4D3C2B1A-0F9E-4D8C-9B7A-6F5E4D3C2B1A";
 const std::string apiKey = "1A2B3C4D-5E6F-4A8B-9C0D-1E2F3A4B5C6D";
 const std::vector<std::string> tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"};

@@ -68,14 +68,14 @@ std::string ManagedObjectContext::indexKey(const EntityDescription& entity, size
 void ManagedObjectContext::indexPendingObject(ManagedObject& object) {
     const auto& attributes = object.entity_->attributes();
     for (size_t i = 0; i < attributes.size(); ++i)
-        if (attributes[i].isIndexed())
+        if (attributes[i].isIndexed() && !object.values_[i].isNull())
             pendingIndex_.emplace(indexKey(*object.entity_, i, object.values_[i]), &object);
 }
 
 void ManagedObjectContext::unindexPendingObject(ManagedObject& object) {
     const auto& attributes = object.entity_->attributes();
     for (size_t i = 0; i < attributes.size(); ++i) {
-        if (!attributes[i].isIndexed())
+        if (!attributes[i].isIndexed() || object.values_[i].isNull())
             continue;
         auto [begin, end] = pendingIndex_.equal_range(indexKey(*object.entity_, i, object.values_[i]));
         for (auto it = begin; it != end; ++it) {
@@ -132,14 +132,17 @@ void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t at
     const EntityDescription& entity = *object.entity_;
     if (object.inserted_ || object.updated_) {
         if (entity.attributes()[attribute].isIndexed()) {
-            auto [begin, end] = pendingIndex_.equal_range(indexKey(entity, attribute, oldValue));
-            for (auto it = begin; it != end; ++it) {
-                if (it->second == &object) {
-                    pendingIndex_.erase(it);
-                    break;
+            if (!oldValue.isNull()) {
+                auto [begin, end] = pendingIndex_.equal_range(indexKey(entity, attribute, oldValue));
+                for (auto it = begin; it != end; ++it) {
+                    if (it->second == &object) {
+                        pendingIndex_.erase(it);
+                        break;
+                    }
                 }
             }
-            pendingIndex_.emplace(indexKey(entity, attribute, object.values_[attribute]), &object);
+            if (!object.values_[attribute].isNull())
+                pendingIndex_.emplace(indexKey(entity, attribute, object.values_[attribute]), &object);
         }
         return;
     }
@@ -232,7 +235,8 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
         return results;
 
     std::vector<ManagedObject*> pending;
-    if (condition && entity->attributes()[condition->attribute].isIndexed()) {
+    // Absent values are not indexed: a fetch for one scans the pending objects.
+    if (condition && entity->attributes()[condition->attribute].isIndexed() && !condition->value.isNull()) {
         auto [begin, end] = pendingIndex_.equal_range(indexKey(*entity, condition->attribute, condition->value));
         for (auto it = begin; it != end; ++it)
             pending.push_back(it->second);

@@ -409,8 +409,14 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     Transaction transaction(database_);
     if (!transaction.isActive())
         return failure();
+    // One statement lookup per run of rows of the same entity, not per row.
+    const EntityDescription* entity = nullptr;
+    Statement* statement = nullptr;
     for (const auto& change : inserts) {
-        Statement* statement = database_.cachedStatement(sql_.at(change.entity->index()).insert);
+        if (change.entity != entity) {
+            entity = change.entity;
+            statement = database_.cachedStatement(sql_.at(entity->index()).insert);
+        }
         if (!statement)
             return failure();
         bindRow(*statement, change);
