@@ -183,8 +183,11 @@ private:
         return v.get<bool>();
     }
     std::string text(const json& v, const std::string& path, const std::string& key) const {
+        // {"localized": "strlocKey"}: the key's text in the main bundle's strings.
+        if (v.is_object() && v.size() == 1 && v.contains("localized") && v["localized"].is_string())
+            return ns::Bundle::mainBundle().localizedStringForKeyValueTable(v["localized"].get<std::string>(), "", "");
         if (!v.is_string())
-            fail(path, "\"" + key + "\" must be a text");
+            fail(path, "\"" + key + "\" must be a text or {\"localized\": key}");
         return v.get<std::string>();
     }
 
