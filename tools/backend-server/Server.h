@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultInjection.h"
+#include "FileFaults.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,6 +53,7 @@ private:
     TableStore& _store;
     Settings _settings;
     FaultInjection _faults;
+    FileFaults _fileFaults;
     std::unique_ptr<Routes> _routes;
     std::thread _thread;
     std::atomic<bool> _running{false};
