@@ -52,7 +52,7 @@ long MySlideShowCarouselViewController::numberOfItemsInCarousel(ui::Carousel&) {
 std::shared_ptr<ui::View> MySlideShowCarouselViewController::carouselViewForItemAtIndexReusingView(
     ui::Carousel& carousel, long index, const std::shared_ptr<ui::View>&) {
     double W = carousel.frame().width(), H = carousel.frame().height();
-    float width = float(W * 0.75), height = float(H * 0.800000011920929);
+    double width = W * 0.75, height = H * 0.800000011920929;
     auto container = std::make_shared<ui::View>(ui::Rect(0, 0, width, height));
     container->addSubview(getRescaledImageCenteredWithWidthWithHeight(_objectsToShow.at(size_t(index)), int(width),
                                                                       int(height)));
