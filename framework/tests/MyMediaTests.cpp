@@ -1,6 +1,5 @@
 // The media item's downloads, notifications and opening, and the PDF holder's file.
-#include "TestHTTPServer.h"
-#include "TestHome.h"
+#include "MediaTestSupport.h"
 
 #include "MyCoreDataManager.h"
 #include "MyImageViewController.h"
@@ -32,12 +31,7 @@ std::string pngBytes() {
     return ui::ImagePNGRepresentation(image).toString();
 }
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using mediatest::fileBytes;
 
 const std::string kTwoPagePdf = PROJECT_SOURCE_DIR "/apps/ar-brand/build/documents/products/Brimexa_leaflet.pdf";
 
@@ -95,10 +89,7 @@ protected:
     }
 
     std::shared_ptr<MyMedia> media(const std::string& id, const std::string& type) {
-        auto item = std::static_pointer_cast<MyMedia>(
-            MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(id, "MyMedia"));
-        item->setDataType(type);
-        return item;
+        return mediatest::mediaRecord(id, type);
     }
 
     // A port nothing listens on: the connection fails.
@@ -269,8 +260,7 @@ class MyMediaOpenTest : public MyMediaTest {
 protected:
     void SetUp() override {
         MyMediaTest::SetUp();
-        for (const char* name : {"MyImageViewController.layout.json", "it.lproj/Localizable.strings", "Info.json"})
-            home.writeFile(home.bundle() + "/" + name, fileBytes(std::string(MIRADUNE_BUNDLE_DIR) + "/" + name));
+        mediatest::copyBundleFiles(home, {"MyImageViewController.layout.json"});
         screen = std::make_shared<ui::ViewController>();
         navigation = ui::NavigationController::initWithRootViewController(screen);
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());

@@ -1,6 +1,6 @@
 // The media viewers: the image viewer's centring, the movie and PDF files, the AV
 // player's appearances and the video thumbnail.
-#include "TestHome.h"
+#include "MediaTestSupport.h"
 
 #include "MyImageViewController.h"
 #include "MyPdf.h"
@@ -28,12 +28,7 @@
 
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using mediatest::fileBytes;
 
 const std::string kMovie = PROJECT_SOURCE_DIR "/platform/av/tests/plain.mov";
 const std::string kRotatedMovie = PROJECT_SOURCE_DIR "/platform/av/tests/rotated.mov";
@@ -42,8 +37,7 @@ const std::string kTwoPagePdf = PROJECT_SOURCE_DIR "/apps/ar-brand/build/documen
 class ViewersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"MyImageViewController.layout.json", "it.lproj/Localizable.strings", "Info.json"})
-            home.writeFile(home.bundle() + "/" + name, fileBytes(std::string(MIRADUNE_BUNDLE_DIR) + "/" + name));
+        mediatest::copyBundleFiles(home, {"MyImageViewController.layout.json"});
         root = std::make_shared<ui::ViewController>();
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         window->setRootViewController(root);

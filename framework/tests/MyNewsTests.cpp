@@ -1,6 +1,5 @@
 // The news list and the news item screen, over a store of news and media records.
-#include "TestHTTPServer.h"
-#include "TestHome.h"
+#include "MediaTestSupport.h"
 
 #include "MyCoreDataManager.h"
 #include "MyMedia.h"
@@ -30,12 +29,7 @@
 
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using mediatest::fileBytes;
 
 const std::string kPdf = PROJECT_SOURCE_DIR "/apps/ar-brand/build/documents/products/Brimexa_leaflet.pdf";
 
@@ -50,27 +44,17 @@ ns::Date utc(int year, int month, int day, int hour = 12) {
     return ns::Date::dateWithTimeIntervalSince1970(double(days) * 86400 + hour * 3600);
 }
 
-class NewsTest : public ::testing::Test {
+class NewsTest : public ::testing::Test, public mediatest::ScreenWindow {
 protected:
     void SetUp() override {
         ns::Locale::setCurrentLocale(ns::Locale::localeWithLocaleIdentifier("it_IT"));
         ns::TimeZone::setDefaultTimeZone(*ns::TimeZone::timeZoneWithName("Europe/Rome"));
-        for (const char* name : {"MyNewsListViewController.layout.json", "MyNewsViewController.layout.json",
-                                 "MyNewsDescriptionTableViewCell.layout.json", "MyImageViewController.layout.json",
-                                 "it.lproj/Localizable.strings", "Info.json"})
-            home.writeFile(home.bundle() + "/" + name, fileBytes(std::string(MIRADUNE_BUNDLE_DIR) + "/" + name));
+        mediatest::copyBundleFiles(home, {"MyNewsListViewController.layout.json", "MyNewsViewController.layout.json",
+                                          "MyNewsDescriptionTableViewCell.layout.json",
+                                          "MyImageViewController.layout.json"});
         auto& s = server.server();
         s.Get("/doc.pdf", [this](const httplib::Request&, httplib::Response& res) {
-            std::string body = fileBytes(kPdf);
-            res.set_content_provider(body.size(), "application/pdf",
-                                     [this, body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         // Half now, the rest once the test opens the gate.
-                                         if (offset > 0)
-                                             gate.waitUntilOpen();
-                                         size_t n = offset == 0 ? body.size() / 2 : body.size() - offset;
-                                         sink.write(body.data() + offset, n);
-                                         return true;
-                                     });
+            mediatest::serveInTwoHalves(res, std::make_shared<std::string>(fileBytes(kPdf)), gate, "application/pdf");
         });
         server.start();
     }
@@ -93,25 +77,12 @@ protected:
         return item;
     }
     std::shared_ptr<MyMedia> media(const std::string& id, const std::string& type, const std::string& name) {
-        auto item = std::static_pointer_cast<MyMedia>(
-            MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(id, "MyMedia"));
-        item->setDataType(type);
+        auto item = mediatest::mediaRecord(id, type);
         item->setName(name);
         item->setStatus("ENABLED");
         return item;
     }
 
-    void show(const std::shared_ptr<ui::ViewController>& root) {
-        navigation = ui::NavigationController::initWithRootViewController(root);
-        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        settle();
-    }
-    void settle() {
-        ns::RunLoop::mainRunLoop().runUntilIdle();
-        window->layoutIfNeeded();
-    }
     void advance(double seconds) {
         clock.advance(seconds);
         settle();
@@ -136,8 +107,6 @@ protected:
     TestHome home;
     TestHTTPServer server;
     TestGate gate;
-    std::shared_ptr<ui::NavigationController> navigation;
-    std::shared_ptr<ui::Window> window;
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 // The image slideshow, the carousel and the media slideshow with its pages.
-#include "TestHTTPServer.h"
-#include "TestHome.h"
+#include "MediaTestSupport.h"
 
 #include "MyCoreDataManager.h"
 #include "MyImageViewController.h"
@@ -32,12 +31,7 @@
 
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using mediatest::fileBytes;
 
 std::shared_ptr<ui::Image> picture(uint32_t colour, int width = 8, int height = 6) {
     std::vector<uint32_t> pixels(size_t(width * height), colour);
@@ -46,37 +40,22 @@ std::shared_ptr<ui::Image> picture(uint32_t colour, int width = 8, int height = 
     return std::make_shared<ui::Image>(width, height, std::move(pixels));
 }
 
-class SlideShowTest : public ::testing::Test {
+class SlideShowTest : public ::testing::Test, public mediatest::ScreenWindow {
 protected:
     void SetUp() override {
-        for (const char* name :
-             {"MySlideShowViewController.layout.json", "MySlideShowPageViewController.layout.json",
-              "MySlideShowCarouselViewController.layout.json", "MySlideShowMediaViewController.layout.json",
-              "MySlideShowMediaPageViewController.layout.json", "MyImageViewController.layout.json",
-              "it.lproj/Localizable.strings", "Info.json"})
-            home.writeFile(home.bundle() + "/" + name, fileBytes(std::string(MIRADUNE_BUNDLE_DIR) + "/" + name));
-    }
-    void show(const std::shared_ptr<ui::ViewController>& screen) {
-        navigation = ui::NavigationController::initWithRootViewController(screen);
-        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        settle();
-    }
-    void settle() {
-        ns::RunLoop::mainRunLoop().runUntilIdle();
-        window->layoutIfNeeded();
+        mediatest::copyBundleFiles(home, {"MySlideShowViewController.layout.json",
+                                          "MySlideShowPageViewController.layout.json",
+                                          "MySlideShowCarouselViewController.layout.json",
+                                          "MySlideShowMediaViewController.layout.json",
+                                          "MySlideShowMediaPageViewController.layout.json",
+                                          "MyImageViewController.layout.json"});
     }
     std::string counter(ui::ViewController& screen) {
         auto item = screen.navigationItem()->rightBarButtonItem();
         return item ? item->title() : "";
     }
-    std::string describe() { return ui::ScreenDescription::describe(*window); }
-
     ns::TestClock clock;
     TestHome home;
-    std::shared_ptr<ui::NavigationController> navigation;
-    std::shared_ptr<ui::Window> window;
 };
 
 } // namespace
@@ -179,17 +158,11 @@ protected:
     void SetUp() override {
         SlideShowTest::SetUp();
         server.server().Get("/slow.pdf", [this](const httplib::Request&, httplib::Response& res) {
-            // A real two-page document, its first half at once, the rest once the gate opens.
-            auto body = std::make_shared<std::string>(
-                fileBytes(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/media/leaflet.pdf"));
-            res.set_content_provider(body->size(), "application/pdf",
-                                     [this, body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset > 0)
-                                             gate.waitUntilOpen();
-                                         size_t n = offset == 0 ? body->size() / 2 : body->size() - offset;
-                                         sink.write(body->data() + offset, n);
-                                         return true;
-                                     });
+            // A real two-page document.
+            mediatest::serveInTwoHalves(res,
+                                        std::make_shared<std::string>(fileBytes(
+                                            PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/media/leaflet.pdf")),
+                                        gate, "application/pdf");
         });
         server.start();
     }
@@ -198,9 +171,7 @@ protected:
         server.stop();
     }
     std::shared_ptr<MyMedia> media(const std::string& id, const std::string& type) {
-        auto item = std::static_pointer_cast<MyMedia>(
-            MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(id, "MyMedia"));
-        item->setDataType(type);
+        auto item = mediatest::mediaRecord(id, type);
         item->setName("Elemento " + id);
         item->setThumbnail(ui::ImagePNGRepresentation(*picture(0xFF808080u)));
         return item;
