@@ -1,8 +1,4 @@
 #pragma once
-// A screen's progress overlay and its pending timer: the overlay is made hidden on the
-// screen's root view, shown 0.3 seconds after showHUD (work that ends sooner shows
-// nothing) and hidden again, animated or at once. Screens keep one and forward their
-// showHUD, showHudNow, hideHUD and hideHUDWithDuration to it.
 
 #include <memory>
 #include <string>
@@ -15,16 +11,24 @@ class ProgressHUD;
 class View;
 } // namespace ui
 
+// A screen's progress overlay and its pending one-shot timer: shown 0.3
+// seconds after it is asked for, so work that ends sooner shows nothing.
+// The screens' showHUD, showHudNow and hideHUDWithDuration forward here.
 class MyProgressOverlay {
 public:
-    void showHUD(const std::shared_ptr<ui::View>& rootView, const std::string& text);
-    void showHudNow();
-    // Any non-zero duration hides with animation; 0 at once.
-    void hideHUDWithDuration(float duration);
-    const std::shared_ptr<ui::ProgressHUD>& hud() const { return _hud; }
     ~MyProgressOverlay();
 
+    // Makes the overlay on the view (hidden at once) if there is none, sets
+    // its label and schedules showNow in 0.3 seconds; the timer holds nothing
+    // of the screen.
+    void show(ui::View& view, const std::string& labelText);
+    void showNow();
+    // Drops the pending timer and hides the overlay, animated when the duration is not 0.
+    void hideWithDuration(float duration);
+
+    const std::shared_ptr<ui::ProgressHUD>& hud() const { return _hud; }
+
 private:
-    std::shared_ptr<ui::ProgressHUD> _hud;
     std::shared_ptr<ns::Timer> _timer;
+    std::shared_ptr<ui::ProgressHUD> _hud;
 };

@@ -159,5 +159,5 @@ void MyNewsViewController::showHUD() {
 }
 
 void MyNewsViewController::showHUD(const std::string& text) {
-    _overlay.showHUD(view(), text);
+    _overlay.show(*view(), text);
 }

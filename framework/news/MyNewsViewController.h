@@ -39,9 +39,9 @@ public:
     // The progress overlay ("strlocLoading" by default).
     void showHUD();
     void showHUD(const std::string& text);
-    void showHudNow() { _overlay.showHudNow(); }
+    void showHudNow() { _overlay.showNow(); }
     void hideHUD() { hideHUDWithDuration(0.3f); }
-    void hideHUDWithDuration(float duration) { _overlay.hideHUDWithDuration(duration); }
+    void hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
     const MyProgressOverlay& overlay() const { return _overlay; }
 
     const std::shared_ptr<MyNews>& news() const { return _news; }

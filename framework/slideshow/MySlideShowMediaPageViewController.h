@@ -45,10 +45,10 @@ public:
 
     // The progress overlay ("strlocLoading" by default); nothing here calls it.
     void showHUD();
-    void showHUD(const std::string& text) { _overlay.showHUD(view(), text); }
-    void showHudNow() { _overlay.showHudNow(); }
+    void showHUD(const std::string& text) { _overlay.show(*view(), text); }
+    void showHudNow() { _overlay.showNow(); }
     void hideHUD() { hideHUDWithDuration(0.3f); }
-    void hideHUDWithDuration(float duration) { _overlay.hideHUDWithDuration(duration); }
+    void hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
 
     const std::shared_ptr<MyMedia>& media() const { return _media; }
     // The slideshow that owns the page, held weakly: the slideshow's pager holds its pages.

@@ -91,10 +91,10 @@ public:
     long presentationIndexForPageViewController(ui::PageViewController&) override { return 0; }
 
     void showHUD() { showHUD("Waiting..."); }
-    void showHUD(const std::string& text) { _overlay.showHUD(view(), text); }
-    void showHudNow() { _overlay.showHudNow(); }
+    void showHUD(const std::string& text) { _overlay.show(*view(), text); }
+    void showHudNow() { _overlay.showNow(); }
     void hideHUD() { hideHUDWithDuration(0.3f); }
-    void hideHUDWithDuration(float duration) { _overlay.hideHUDWithDuration(duration); }
+    void hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
 
     const Items& objectsToShow() const { return _objectsToShow; }
     const std::string& slideshowTitle() const { return _title; }

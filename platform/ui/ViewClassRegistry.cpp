@@ -4,6 +4,7 @@
 #include "ui/Button.h"
 #include "ui/Carousel.h"
 #include "ui/ImageView.h"
+#include "ui/KeyboardFormView.h"
 #include "ui/Label.h"
 #include "ui/ProgressView.h"
 #include "ui/SearchBar.h"
@@ -35,6 +36,7 @@ struct Registry {
         {"ProgressView", [] { return std::make_shared<ProgressView>(); }},
         {"ActivityIndicatorView", [] { return std::make_shared<ActivityIndicatorView>(); }},
         {"Carousel", [] { return std::make_shared<Carousel>(); }},
+        {"KeyboardFormView", [] { return std::make_shared<KeyboardFormView>(); }},
     };
 };
 

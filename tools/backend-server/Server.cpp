@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "Fault.h"
+#include "PushRoutes.h"
 #include "TableStore.h"
 
 #include <algorithm>
@@ -252,6 +253,8 @@ Server::Server(TableStore& store, Settings settings)
         content << in.rdbuf();
         _fileFaults.answer(req.matches[1], content.str(), contentTypeFor(*file), res);
     });
+
+    addPushRoutes(http, _push, guarded, _settings.control);
 
     if (!_settings.control) {
         return;

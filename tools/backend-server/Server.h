@@ -2,6 +2,7 @@
 
 #include "FaultInjection.h"
 #include "FileFaults.h"
+#include "PushRegistry.h"
 
 #include <atomic>
 #include <cstdint>
@@ -54,6 +55,7 @@ private:
     Settings _settings;
     FaultInjection _faults;
     FileFaults _fileFaults;
+    PushRegistry _push;
     std::unique_ptr<Routes> _routes;
     std::thread _thread;
     std::atomic<bool> _running{false};
