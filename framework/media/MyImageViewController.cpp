@@ -1,6 +1,6 @@
 #include "MyImageViewController.h"
 
-#include "MyMediaTexts.h"
+#include "MyLocalizedText.h"
 #include "ui/BarButtonItem.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutBindings.h"
@@ -32,7 +32,7 @@ const ui::LayoutBindings* MyImageViewController::layoutBindings() const {
 void MyImageViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        MyMediaTexts::localized("strlocBack"), ui::BarButtonItemStyle::Plain, sharedAs<MyImageViewController>(),
+        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain, sharedAs<MyImageViewController>(),
         &MyImageViewController::backButtonPressed));
     if (auto navigation = navigationController())
         navigation->setHidesBarsOnTap(true);

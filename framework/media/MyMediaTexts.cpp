@@ -1,17 +1,13 @@
 #include "MyMediaTexts.h"
 
+#include "MyLocalizedText.h"
 #include "UIView+Additions.h"
-#include "foundation/Bundle.h"
 
 namespace MyMediaTexts {
 
-std::string localized(const std::string& key) {
-    std::string text = ns::Bundle::mainBundle().localizedStringForKeyValueTable(key, "", "");
-    return text == key ? std::string() : text;
-}
-
 void alertFileNotSaved() {
-    UIViewAdditions::alertWithTitleWithMessage(localized("strlocAlertErrorTitle"), localized("strlocFileNotSaved"));
+    UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
+                                               MyLocalizedText::localizedOrEmpty("strlocFileNotSaved"));
 }
 
 } // namespace MyMediaTexts

@@ -1,6 +1,7 @@
 #include "MyPdfViewController.h"
 
 #include "MyCoreDataManager.h"
+#include "MyLocalizedText.h"
 #include "MyMediaTexts.h"
 #include "MyPdf.h"
 #include "foundation/Log.h"
@@ -22,7 +23,7 @@ std::shared_ptr<MyPdfViewController> MyPdfViewController::initWithPdf(const MyPd
 void MyPdfViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        MyMediaTexts::localized("strlocBack"), ui::BarButtonItemStyle::Plain, sharedAs<MyPdfViewController>(),
+        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain, sharedAs<MyPdfViewController>(),
         &MyPdfViewController::backButtonPressed));
     _webView = std::make_shared<pdfkit::WebView>(view()->frame());
     _webView->loadRequest(_targetURL);

@@ -2,7 +2,7 @@
 
 #include "MyAppColors.h"
 #include "MyDataManager.h"
-#include "MyMediaTexts.h"
+#include "MyLocalizedText.h"
 #include "MyNews.h"
 #include "MyNewsViewController.h"
 #include "MyUtils.h"
@@ -24,7 +24,7 @@ void MyNewsListViewController::viewDidLoad() {
         table->registerClassForCellReuseIdentifier<ui::TableViewCell>("cellIdentifier");
     setTitle("");
     MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(),
-                                                                 MyMediaTexts::localized("strlocNews"));
+                                                                 MyLocalizedText::localizedOrEmpty("strlocNews"));
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
 }
 

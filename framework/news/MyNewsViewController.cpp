@@ -3,7 +3,7 @@
 #include "MyAppColors.h"
 #include "MyCoreDataManager.h"
 #include "MyMedia.h"
-#include "MyMediaTexts.h"
+#include "MyLocalizedText.h"
 #include "MyNews.h"
 #include "MyNewsDescriptionTableViewCell.h"
 #include "MyUtils.h"
@@ -63,8 +63,8 @@ long MyNewsViewController::tableViewNumberOfRowsInSection(ui::TableView&, long s
 
 std::string MyNewsViewController::tableViewTitleForHeaderInSection(ui::TableView&, long section) {
     if (section == 0)
-        return MyMediaTexts::localized("strlocNewsDescription");
-    return _news && !_news->allMedia().empty() ? MyMediaTexts::localized("strlocNewsMedia") : "";
+        return MyLocalizedText::localizedOrEmpty("strlocNewsDescription");
+    return _news && !_news->allMedia().empty() ? MyLocalizedText::localizedOrEmpty("strlocNewsMedia") : "";
 }
 
 std::string MyNewsViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
@@ -137,8 +137,8 @@ void MyNewsViewController::openMedia(const std::shared_ptr<MyMedia>& media) {
             if (!self)
                 return;
             if (error) {
-                UIViewAdditions::alertWithTitleWithMessage(MyMediaTexts::localized("strlocAlertErrorTitle"),
-                                                           MyMediaTexts::localized("strlocDownloadError"));
+                UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
+                                                           MyLocalizedText::localizedOrEmpty("strlocDownloadError"));
             } else if (auto media = weakMedia.lock()) {
                 media->open(self);
             }
@@ -155,7 +155,7 @@ void MyNewsViewController::openMedia(const std::shared_ptr<MyMedia>& media) {
 }
 
 void MyNewsViewController::showHUD() {
-    showHUD(MyMediaTexts::localized("strlocLoading"));
+    showHUD(MyLocalizedText::localizedOrEmpty("strlocLoading"));
 }
 
 void MyNewsViewController::showHUD(const std::string& text) {

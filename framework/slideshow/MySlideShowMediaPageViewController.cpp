@@ -2,7 +2,7 @@
 
 #include "MyAppColors.h"
 #include "MyMedia.h"
-#include "MyMediaTexts.h"
+#include "MyLocalizedText.h"
 #include "MySlideShowMediaViewController.h"
 #include "UIView+Additions.h"
 #include "foundation/Error.h"
@@ -109,8 +109,8 @@ void MySlideShowMediaPageViewController::updateLeft(bool start) {
             if (auto image = self->thumbnailImage.lock())
                 image->setImage(thumbnail);
         } else {
-            UIViewAdditions::alertWithTitleWithMessage(MyMediaTexts::localized("strlocAlertErrorTitle"),
-                                                       MyMediaTexts::localized("strlocDownloadError"));
+            UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
+                                                       MyLocalizedText::localizedOrEmpty("strlocDownloadError"));
         }
     };
     // The loader spins only while a download runs: an item without address gets the alert alone.
@@ -151,7 +151,7 @@ void MySlideShowMediaPageViewController::updateRight() {
         }
     }
     if (button)
-        button->setTitleForState(MyMediaTexts::localized(key), ui::ControlState::Normal);
+        button->setTitleForState(MyLocalizedText::localizedOrEmpty(key), ui::ControlState::Normal);
 }
 
 void MySlideShowMediaPageViewController::addObservers() {
@@ -206,7 +206,7 @@ void MySlideShowMediaPageViewController::actionButtonPressed(ui::Control*) {
             if (!self)
                 return;
             if (error)
-                UIViewAdditions::alertWithTitleWithMessage(MyMediaTexts::localized("strlocDownloadError"),
+                UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocDownloadError"),
                                                            error->localizedDescription());
             self->updateRight();
         },
@@ -215,7 +215,7 @@ void MySlideShowMediaPageViewController::actionButtonPressed(ui::Control*) {
             if (!self)
                 return;
             if (auto button = self->actionButton.lock())
-                button->setTitleForState(MyMediaTexts::localized("strlocDownloading"), ui::ControlState::Normal);
+                button->setTitleForState(MyLocalizedText::localizedOrEmpty("strlocDownloading"), ui::ControlState::Normal);
             if (auto bar = self->progressView.lock()) {
                 bar->setHidden(false);
                 bar->setProgressAnimated(float(percentage) / 100.0f, true);
@@ -227,5 +227,5 @@ void MySlideShowMediaPageViewController::actionButtonPressed(ui::Control*) {
 }
 
 void MySlideShowMediaPageViewController::showHUD() {
-    showHUD(MyMediaTexts::localized("strlocLoading"));
+    showHUD(MyLocalizedText::localizedOrEmpty("strlocLoading"));
 }
