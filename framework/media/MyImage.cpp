@@ -15,6 +15,6 @@ void MyImage::showImage(const std::shared_ptr<ui::ViewController>& viewControlle
     if (!navigation)
         return;
     auto viewer = MyImageViewController::initWithImage(getImage());
-    navigation->presentViewControllerAnimatedCompletion(ui::NavigationController::initWithRootViewController(viewer),
-                                                        true, nullptr);
+    navigation->presentViewControllerAnimatedCompletion(
+        ui::NavigationController::initWithRootViewController(viewer), true, nullptr);
 }

@@ -11,13 +11,15 @@ MyImageViewController::MyImageViewController(std::string nibName) : ui::ViewCont
     setTitle("");
 }
 
-std::shared_ptr<MyImageViewController> MyImageViewController::initWithImage(std::shared_ptr<ui::Image> image) {
+std::shared_ptr<MyImageViewController>
+MyImageViewController::initWithImage(std::shared_ptr<ui::Image> image) {
     auto viewer = std::make_shared<MyImageViewController>();
     viewer->_image = std::move(image);
     return viewer;
 }
 
-std::shared_ptr<MyImageViewController> MyImageViewController::initWithNibNameBundle(const std::string& nibName) {
+std::shared_ptr<MyImageViewController>
+MyImageViewController::initWithNibNameBundle(const std::string& nibName) {
     return std::make_shared<MyImageViewController>(nibName);
 }
 
@@ -32,8 +34,8 @@ const ui::LayoutBindings* MyImageViewController::layoutBindings() const {
 void MyImageViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain, sharedAs<MyImageViewController>(),
-        &MyImageViewController::backButtonPressed));
+        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain,
+        sharedAs<MyImageViewController>(), &MyImageViewController::backButtonPressed));
     if (auto navigation = navigationController())
         navigation->setHidesBarsOnTap(true);
     if (auto view = imageView.lock())

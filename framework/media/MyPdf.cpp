@@ -5,7 +5,8 @@
 #include "foundation/Log.h"
 #include "pdfkit/ReaderViewController.h"
 
-void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController, const std::string& identifier) {
+void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController,
+                          const std::string& identifier) {
     if (!_data || !viewController)
         return;
     // The identifier names one folder inside the documents folder, never a way out of it.

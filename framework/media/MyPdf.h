@@ -19,7 +19,8 @@ public:
     // reader on it from the screen, without animation. Nothing without bytes, for an
     // identifier that is not one path component, or when the file cannot be written
     // (then an alert says so).
-    void showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController, const std::string& identifier);
+    void showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController,
+                       const std::string& identifier);
 
 private:
     std::optional<ns::Data> _data;

@@ -23,8 +23,8 @@ std::shared_ptr<MyPdfViewController> MyPdfViewController::initWithPdf(const MyPd
 void MyPdfViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain, sharedAs<MyPdfViewController>(),
-        &MyPdfViewController::backButtonPressed));
+        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain,
+        sharedAs<MyPdfViewController>(), &MyPdfViewController::backButtonPressed));
     _webView = std::make_shared<pdfkit::WebView>(view()->frame());
     _webView->loadRequest(_targetURL);
     view()->addSubview(_webView);

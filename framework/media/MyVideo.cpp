@@ -25,7 +25,8 @@ void MyVideo::showVideoStreamingWithUrl(const std::shared_ptr<ui::ViewController
     auto navigation = viewController->navigationController();
     if (!navigation)
         return;
-    av::presentMoviePlayerViewControllerAnimated(*navigation, MyVideoStreamingViewController::initWithVideo(url));
+    av::presentMoviePlayerViewControllerAnimated(*navigation,
+                                                 MyVideoStreamingViewController::initWithVideo(url));
 }
 
 std::shared_ptr<ui::Image> MyVideo::getVideoThumbnail(const std::string& path) const {

@@ -1,6 +1,7 @@
 #include "MyVideoAVStreamingViewController.h"
 
-std::shared_ptr<MyVideoAVStreamingViewController> MyVideoAVStreamingViewController::initWithVideo(const std::string& url) {
+std::shared_ptr<MyVideoAVStreamingViewController>
+MyVideoAVStreamingViewController::initWithVideo(const std::string& url) {
     auto viewer = std::make_shared<MyVideoAVStreamingViewController>();
     viewer->_url = url;
     return viewer;

@@ -7,8 +7,8 @@
 #include "MyNewsViewController.h"
 #include "MyUtils.h"
 #include "foundation/DateFormatter.h"
-#include "ui/LayoutBindings.h"
 #include "ui/Label.h"
+#include "ui/LayoutBindings.h"
 #include "ui/NavigationController.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
@@ -23,8 +23,8 @@ void MyNewsListViewController::viewDidLoad() {
     if (auto table = tableView.lock())
         table->registerClassForCellReuseIdentifier<ui::TableViewCell>("cellIdentifier");
     setTitle("");
-    MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(),
-                                                                 MyLocalizedText::localizedOrEmpty("strlocNews"));
+    MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(
+        navigationItem(), MyLocalizedText::localizedOrEmpty("strlocNews"));
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
 }
 
@@ -67,7 +67,8 @@ std::string MyNewsListViewController::tableViewTitleForFooterInSection(ui::Table
 }
 
 std::shared_ptr<ui::TableViewCell>
-MyNewsListViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
+MyNewsListViewController::tableViewCellForRowAtIndexPath(ui::TableView& table,
+                                                         const ui::IndexPath& indexPath) {
     auto cell = table.dequeueReusableCellWithIdentifier("cellIdentifier");
     if (!cell || !_allNews || size_t(indexPath.section) >= _allNews->size())
         return cell;
@@ -80,7 +81,8 @@ MyNewsListViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, c
     return cell;
 }
 
-void MyNewsListViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+void MyNewsListViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&,
+                                                                const ui::IndexPath& indexPath) {
     if (!_allNews || size_t(indexPath.section) >= _allNews->size())
         return;
     if (auto navigation = navigationController())

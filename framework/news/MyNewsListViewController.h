@@ -29,8 +29,8 @@ public:
     long tableViewNumberOfRowsInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForHeaderInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForFooterInSection(ui::TableView& tableView, long section) override;
-    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& tableView,
-                                                                      const ui::IndexPath& indexPath) override;
+    std::shared_ptr<ui::TableViewCell>
+    tableViewCellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
     // The section header: the date as "dd MMMM yyyy" in the device's locale and time zone.

@@ -2,16 +2,16 @@
 
 #include "MyAppColors.h"
 #include "MyCoreDataManager.h"
-#include "MyMedia.h"
 #include "MyLocalizedText.h"
+#include "MyMedia.h"
 #include "MyNews.h"
 #include "MyNewsDescriptionTableViewCell.h"
 #include "MyUtils.h"
 #include "UIView+Additions.h"
 #include "foundation/Format.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutBindings.h"
 #include "ui/Label.h"
+#include "ui/LayoutBindings.h"
 #include "ui/Nib.h"
 #include "ui/ProgressHUD.h"
 #include "ui/TableView.h"
@@ -34,8 +34,8 @@ void MyNewsViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     if (auto table = tableView.lock()) {
         table->registerClassForCellReuseIdentifier<ui::TableViewCell>("cellIdentifier");
-        table->registerNibForCellReuseIdentifier(ui::Nib::nibWithNibNameBundle("MyNewsDescriptionTableViewCell"),
-                                                 "cellDescIdentifier");
+        table->registerNibForCellReuseIdentifier(
+            ui::Nib::nibWithNibNameBundle("MyNewsDescriptionTableViewCell"), "cellDescIdentifier");
     }
     MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(), title());
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
@@ -71,7 +71,8 @@ std::string MyNewsViewController::tableViewTitleForFooterInSection(ui::TableView
     return "";
 }
 
-double MyNewsViewController::tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+double MyNewsViewController::tableViewHeightForRowAtIndexPath(ui::TableView&,
+                                                              const ui::IndexPath& indexPath) {
     return indexPath.section == 0 ? 224 : 50;
 }
 
@@ -137,8 +138,9 @@ void MyNewsViewController::openMedia(const std::shared_ptr<MyMedia>& media) {
             if (!self)
                 return;
             if (error) {
-                UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
-                                                           MyLocalizedText::localizedOrEmpty("strlocDownloadError"));
+                UIViewAdditions::alertWithTitleWithMessage(
+                    MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
+                    MyLocalizedText::localizedOrEmpty("strlocDownloadError"));
             } else if (auto media = weakMedia.lock()) {
                 media->open(self);
             }

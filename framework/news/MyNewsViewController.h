@@ -31,9 +31,10 @@ public:
     long tableViewNumberOfRowsInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForHeaderInSection(ui::TableView& tableView, long section) override;
     std::string tableViewTitleForFooterInSection(ui::TableView& tableView, long section) override;
-    double tableViewHeightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& tableView,
-                                                                      const ui::IndexPath& indexPath) override;
+    double tableViewHeightForRowAtIndexPath(ui::TableView& tableView,
+                                            const ui::IndexPath& indexPath) override;
+    std::shared_ptr<ui::TableViewCell>
+    tableViewCellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
     // The progress overlay ("strlocLoading" by default).

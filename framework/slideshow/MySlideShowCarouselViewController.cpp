@@ -17,7 +17,8 @@ MySlideShowCarouselViewController::initWithTitleWithImages(const std::string& ti
 }
 
 const ui::LayoutBindings* MySlideShowCarouselViewController::layoutBindings() const {
-    static const ui::LayoutBindings table{ui::outlet("myCarousel", &MySlideShowCarouselViewController::myCarousel)};
+    static const ui::LayoutBindings table{
+        ui::outlet("myCarousel", &MySlideShowCarouselViewController::myCarousel)};
     return &table;
 }
 
@@ -49,20 +50,20 @@ long MySlideShowCarouselViewController::numberOfItemsInCarousel(ui::Carousel&) {
     return long(_objectsToShow.size());
 }
 
-std::shared_ptr<ui::View> MySlideShowCarouselViewController::carouselViewForItemAtIndexReusingView(
-    ui::Carousel& carousel, long index, const std::shared_ptr<ui::View>&) {
+std::shared_ptr<ui::View>
+MySlideShowCarouselViewController::carouselViewForItemAtIndexReusingView(ui::Carousel& carousel, long index,
+                                                                         const std::shared_ptr<ui::View>&) {
     double W = carousel.frame().width(), H = carousel.frame().height();
     double width = W * 0.75, height = H * 0.800000011920929;
     auto container = std::make_shared<ui::View>(ui::Rect(0, 0, width, height));
-    container->addSubview(getRescaledImageCenteredWithWidthWithHeight(_objectsToShow.at(size_t(index)), int(width),
-                                                                      int(height)));
+    container->addSubview(getRescaledImageCenteredWithWidthWithHeight(_objectsToShow.at(size_t(index)),
+                                                                      int(width), int(height)));
     container->setContentMode(ui::ViewContentMode::ScaleAspectFit);
     return container;
 }
 
-std::shared_ptr<ui::ImageView>
-MySlideShowCarouselViewController::getRescaledImageCenteredWithWidthWithHeight(const std::shared_ptr<ui::Image>& image,
-                                                                               int width, int height) {
+std::shared_ptr<ui::ImageView> MySlideShowCarouselViewController::getRescaledImageCenteredWithWidthWithHeight(
+    const std::shared_ptr<ui::Image>& image, int width, int height) {
     auto view = std::make_shared<ui::ImageView>(ui::Rect(0, 0, width, height));
     view->setContentMode(ui::ViewContentMode::Center);
     view->setContentMode(ui::ViewContentMode::ScaleAspectFit);
@@ -70,7 +71,8 @@ MySlideShowCarouselViewController::getRescaledImageCenteredWithWidthWithHeight(c
     return view;
 }
 
-double MySlideShowCarouselViewController::carouselValueForOptionWithDefault(ui::Carousel&, ui::CarouselOption option,
+double MySlideShowCarouselViewController::carouselValueForOptionWithDefault(ui::Carousel&,
+                                                                            ui::CarouselOption option,
                                                                             double value) {
     if (option == ui::CarouselOption::Spacing) {
         ns::Log("Spacing %f default value", value);

@@ -19,21 +19,24 @@ class MySlideShowCarouselViewController : public ui::ViewController,
 public:
     using Images = std::vector<std::shared_ptr<ui::Image>>;
     MySlideShowCarouselViewController(std::string title, Images images);
-    static std::shared_ptr<MySlideShowCarouselViewController> initWithTitleWithImages(const std::string& title,
-                                                                                      const Images& images);
+    static std::shared_ptr<MySlideShowCarouselViewController>
+    initWithTitleWithImages(const std::string& title, const Images& images);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     long numberOfItemsInCarousel(ui::Carousel& carousel) override;
-    std::shared_ptr<ui::View> carouselViewForItemAtIndexReusingView(ui::Carousel& carousel, long index,
-                                                                     const std::shared_ptr<ui::View>& view) override;
-    double carouselValueForOptionWithDefault(ui::Carousel& carousel, ui::CarouselOption option, double value) override;
+    std::shared_ptr<ui::View>
+    carouselViewForItemAtIndexReusingView(ui::Carousel& carousel, long index,
+                                          const std::shared_ptr<ui::View>& view) override;
+    double carouselValueForOptionWithDefault(ui::Carousel& carousel, ui::CarouselOption option,
+                                             double value) override;
     void carouselDidSelectItemAtIndex(ui::Carousel& carousel, long index) override;
     void carouselCurrentItemIndexDidChange(ui::Carousel&) override {}
-    std::shared_ptr<ui::ImageView> getRescaledImageCenteredWithWidthWithHeight(const std::shared_ptr<ui::Image>& image,
-                                                                               int width, int height);
+    std::shared_ptr<ui::ImageView>
+    getRescaledImageCenteredWithWidthWithHeight(const std::shared_ptr<ui::Image>& image, int width,
+                                                int height);
 
     const ui::LayoutBindings* layoutBindings() const override;
 

@@ -1,8 +1,8 @@
 #include "MySlideShowMediaPageViewController.h"
 
 #include "MyAppColors.h"
-#include "MyMedia.h"
 #include "MyLocalizedText.h"
+#include "MyMedia.h"
 #include "MySlideShowMediaViewController.h"
 #include "UIView+Additions.h"
 #include "foundation/Error.h"
@@ -20,9 +20,12 @@ MySlideShowMediaPageViewController::MySlideShowMediaPageViewController(
     setTitle("");
 }
 
-MySlideShowMediaPageViewController::~MySlideShowMediaPageViewController() { removeObservers(); }
+MySlideShowMediaPageViewController::~MySlideShowMediaPageViewController() {
+    removeObservers();
+}
 
-std::shared_ptr<MySlideShowMediaPageViewController> MySlideShowMediaPageViewController::initWithWithPageController(
+std::shared_ptr<MySlideShowMediaPageViewController>
+MySlideShowMediaPageViewController::initWithWithPageController(
     std::shared_ptr<MyMedia> media, const std::shared_ptr<MySlideShowMediaViewController>& slideshow) {
     return std::make_shared<MySlideShowMediaPageViewController>(std::move(media), slideshow);
 }
@@ -30,7 +33,8 @@ std::shared_ptr<MySlideShowMediaPageViewController> MySlideShowMediaPageViewCont
 const ui::LayoutBindings* MySlideShowMediaPageViewController::layoutBindings() const {
     using Page = MySlideShowMediaPageViewController;
     static const ui::LayoutBindings table{
-        ui::outlet("thumbnailLoader", &Page::thumbnailLoader), ui::outlet("thumbnailImage", &Page::thumbnailImage),
+        ui::outlet("thumbnailLoader", &Page::thumbnailLoader),
+        ui::outlet("thumbnailImage", &Page::thumbnailImage),
         ui::outlet("name", &Page::name),
         ui::outlet("actionButton", &Page::actionButton),
         ui::outlet("progressView", &Page::progressView),
@@ -96,7 +100,8 @@ void MySlideShowMediaPageViewController::updateLeft(bool start) {
     }
     if (!start)
         return;
-    std::weak_ptr<MySlideShowMediaPageViewController> weakSelf = sharedAs<MySlideShowMediaPageViewController>();
+    std::weak_ptr<MySlideShowMediaPageViewController> weakSelf =
+        sharedAs<MySlideShowMediaPageViewController>();
     auto completion = [weakSelf](std::optional<ns::Data>, const std::shared_ptr<ns::Error>&) {
         auto self = weakSelf.lock();
         if (!self)
@@ -109,8 +114,9 @@ void MySlideShowMediaPageViewController::updateLeft(bool start) {
             if (auto image = self->thumbnailImage.lock())
                 image->setImage(thumbnail);
         } else {
-            UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
-                                                       MyLocalizedText::localizedOrEmpty("strlocDownloadError"));
+            UIViewAdditions::alertWithTitleWithMessage(
+                MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
+                MyLocalizedText::localizedOrEmpty("strlocDownloadError"));
         }
     };
     // The loader spins only while a download runs: an item without address gets the alert alone.
@@ -140,7 +146,8 @@ void MySlideShowMediaPageViewController::updateRight() {
             key = "strlocDownloading";
             if (bar) {
                 bar->setHidden(false);
-                bar->setProgressAnimated(float(_media->dataDownloadedPercentage().value_or(0)) / 100.0f, true);
+                bar->setProgressAnimated(float(_media->dataDownloadedPercentage().value_or(0)) / 100.0f,
+                                         true);
             }
         } else if (bar) {
             bar->setHidden(true);
@@ -156,7 +163,8 @@ void MySlideShowMediaPageViewController::updateRight() {
 
 void MySlideShowMediaPageViewController::addObservers() {
     auto& center = ns::NotificationCenter::defaultCenter();
-    std::weak_ptr<MySlideShowMediaPageViewController> weakSelf = sharedAs<MySlideShowMediaPageViewController>();
+    std::weak_ptr<MySlideShowMediaPageViewController> weakSelf =
+        sharedAs<MySlideShowMediaPageViewController>();
     // Each observation reacts only to this page's item, and holds the page weakly.
     auto observe = [&](std::shared_ptr<ns::ObserverToken>& token, const std::string& name, bool data) {
         if (token)
@@ -199,15 +207,16 @@ void MySlideShowMediaPageViewController::actionButtonPressed(ui::Control*) {
             _media->open(slideshow);
         return;
     }
-    std::weak_ptr<MySlideShowMediaPageViewController> weakSelf = sharedAs<MySlideShowMediaPageViewController>();
+    std::weak_ptr<MySlideShowMediaPageViewController> weakSelf =
+        sharedAs<MySlideShowMediaPageViewController>();
     bool started = _media->downloadAndSaveWithBlockWithProgress(
         [weakSelf](std::optional<ns::Data>, const std::shared_ptr<ns::Error>& error) {
             auto self = weakSelf.lock();
             if (!self)
                 return;
             if (error)
-                UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocDownloadError"),
-                                                           error->localizedDescription());
+                UIViewAdditions::alertWithTitleWithMessage(
+                    MyLocalizedText::localizedOrEmpty("strlocDownloadError"), error->localizedDescription());
             self->updateRight();
         },
         [weakSelf](int32_t percentage) {
@@ -215,7 +224,8 @@ void MySlideShowMediaPageViewController::actionButtonPressed(ui::Control*) {
             if (!self)
                 return;
             if (auto button = self->actionButton.lock())
-                button->setTitleForState(MyLocalizedText::localizedOrEmpty("strlocDownloading"), ui::ControlState::Normal);
+                button->setTitleForState(MyLocalizedText::localizedOrEmpty("strlocDownloading"),
+                                         ui::ControlState::Normal);
             if (auto bar = self->progressView.lock()) {
                 bar->setHidden(false);
                 bar->setProgressAnimated(float(percentage) / 100.0f, true);

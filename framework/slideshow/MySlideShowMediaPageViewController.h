@@ -73,8 +73,9 @@ private:
     MyProgressOverlay _overlay;
     std::shared_ptr<MyMedia> _media;
     std::weak_ptr<MySlideShowMediaViewController> _myPageViewController;
-    std::shared_ptr<ns::ObserverToken> observerDownloadComplete, observerDownloadError, observerDownloadPercentChange,
-        observerThumbnailDownloadComplete, observerThumbnailDownloadError, observerThumbnailDownloadPercentChange;
+    std::shared_ptr<ns::ObserverToken> observerDownloadComplete, observerDownloadError,
+        observerDownloadPercentChange, observerThumbnailDownloadComplete, observerThumbnailDownloadError,
+        observerThumbnailDownloadPercentChange;
     long _index = 0;
     long _totalPages = 0;
 };

@@ -14,6 +14,6 @@ const ui::LayoutBindings* MySlideShowMediaViewController::layoutBindings() const
 
 std::shared_ptr<MySlideShowMediaPageViewController>
 MySlideShowMediaViewController::makePage(const std::shared_ptr<MyMedia>& media) {
-    return MySlideShowMediaPageViewController::initWithWithPageController(media,
-                                                                          sharedAs<MySlideShowMediaViewController>());
+    return MySlideShowMediaPageViewController::initWithWithPageController(
+        media, sharedAs<MySlideShowMediaViewController>());
 }

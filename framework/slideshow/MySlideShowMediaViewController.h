@@ -22,5 +22,6 @@ public:
     std::shared_ptr<void> questionObserver;
 
 protected:
-    std::shared_ptr<MySlideShowMediaPageViewController> makePage(const std::shared_ptr<MyMedia>& media) override;
+    std::shared_ptr<MySlideShowMediaPageViewController>
+    makePage(const std::shared_ptr<MyMedia>& media) override;
 };

@@ -8,15 +8,14 @@
 #include "ui/LayoutBindings.h"
 #include "ui/ScrollView.h"
 
-MySlideShowPageViewController::MySlideShowPageViewController(std::shared_ptr<ui::Image> image,
-                                                             std::weak_ptr<MySlideShowViewController> slideshow)
+MySlideShowPageViewController::MySlideShowPageViewController(
+    std::shared_ptr<ui::Image> image, std::weak_ptr<MySlideShowViewController> slideshow)
     : _image(std::move(image)), _myPageViewController(std::move(slideshow)) {
     setTitle("");
 }
 
-std::shared_ptr<MySlideShowPageViewController>
-MySlideShowPageViewController::initWithWithPageController(std::shared_ptr<ui::Image> image,
-                                                          const std::shared_ptr<MySlideShowViewController>& slideshow) {
+std::shared_ptr<MySlideShowPageViewController> MySlideShowPageViewController::initWithWithPageController(
+    std::shared_ptr<ui::Image> image, const std::shared_ptr<MySlideShowViewController>& slideshow) {
     return std::make_shared<MySlideShowPageViewController>(std::move(image), slideshow);
 }
 

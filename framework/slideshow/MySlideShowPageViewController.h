@@ -17,9 +17,11 @@ class ScrollView;
 // button opens the image full-screen over the slideshow.
 class MySlideShowPageViewController : public ui::ViewController, public ui::ScrollViewDelegate {
 public:
-    MySlideShowPageViewController(std::shared_ptr<ui::Image> image, std::weak_ptr<MySlideShowViewController> slideshow);
+    MySlideShowPageViewController(std::shared_ptr<ui::Image> image,
+                                  std::weak_ptr<MySlideShowViewController> slideshow);
     static std::shared_ptr<MySlideShowPageViewController>
-    initWithWithPageController(std::shared_ptr<ui::Image> image, const std::shared_ptr<MySlideShowViewController>& slideshow);
+    initWithWithPageController(std::shared_ptr<ui::Image> image,
+                               const std::shared_ptr<MySlideShowViewController>& slideshow);
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -35,7 +37,9 @@ public:
     void setTotalPages(long total) { _totalPages = total; }
     const std::shared_ptr<ui::Image>& image() const { return _image; }
     // The slideshow that made the page, held weakly: the slideshow holds its pages.
-    std::shared_ptr<MySlideShowViewController> myPageViewController() const { return _myPageViewController.lock(); }
+    std::shared_ptr<MySlideShowViewController> myPageViewController() const {
+        return _myPageViewController.lock();
+    }
     const ui::LayoutBindings* layoutBindings() const override;
 
     std::weak_ptr<ui::ScrollView> scrollView;

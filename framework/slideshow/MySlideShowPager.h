@@ -22,7 +22,8 @@ class MySlideShowPager : public ui::ViewController,
                          public ui::PageViewControllerDelegate {
 public:
     using Items = std::vector<Item>;
-    MySlideShowPager(std::string title, Items items) : _title(std::move(title)), _objectsToShow(std::move(items)) {}
+    MySlideShowPager(std::string title, Items items)
+        : _title(std::move(title)), _objectsToShow(std::move(items)) {}
 
     void viewDidLoad() override {
         ui::ViewController::viewDidLoad();
@@ -77,11 +78,13 @@ public:
     }
 
     std::shared_ptr<ui::ViewController>
-    pageViewControllerViewControllerBeforeViewController(ui::PageViewController&, ui::ViewController& page) override {
+    pageViewControllerViewControllerBeforeViewController(ui::PageViewController&,
+                                                         ui::ViewController& page) override {
         return neighbour(page, false);
     }
     std::shared_ptr<ui::ViewController>
-    pageViewControllerViewControllerAfterViewController(ui::PageViewController&, ui::ViewController& page) override {
+    pageViewControllerViewControllerAfterViewController(ui::PageViewController&,
+                                                        ui::ViewController& page) override {
         return neighbour(page, true);
     }
     long presentationCountForPageViewController(ui::PageViewController&) override {

@@ -9,7 +9,8 @@ namespace MySlideShowPaging {
 
 std::shared_ptr<ui::PageViewController> makePager() {
     return ui::PageViewController::initWithTransitionStyleNavigationOrientationOptions(
-        ui::PageViewControllerTransitionStyle::Scroll, ui::PageViewControllerNavigationOrientation::Horizontal);
+        ui::PageViewControllerTransitionStyle::Scroll,
+        ui::PageViewControllerNavigationOrientation::Horizontal);
 }
 
 void installPager(ui::ViewController& screen, const std::shared_ptr<ui::PageViewController>& pager) {
@@ -25,7 +26,8 @@ void setCounter(ui::ViewController& screen, long index, unsigned long count) {
     screen.navigationItem()->setRightBarButtonItem(counter);
 }
 
-void updateColors(ui::ViewController& screen, const std::string& title, const std::weak_ptr<ui::View>& pageView) {
+void updateColors(ui::ViewController& screen, const std::string& title,
+                  const std::weak_ptr<ui::View>& pageView) {
     MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(screen.navigationItem(), title);
     MyAppColors::instance()->updateColorsOnNavigationBar(screen.navigationController());
     if (auto view = pageView.lock())

@@ -20,7 +20,8 @@ void installPager(ui::ViewController& screen, const std::shared_ptr<ui::PageView
 // The right bar button, without action: "%ld/%lu" with index + 1 and the count.
 void setCounter(ui::ViewController& screen, long index, unsigned long count);
 // The title and the bar colours through the theme; the background view white.
-void updateColors(ui::ViewController& screen, const std::string& title, const std::weak_ptr<ui::View>& pageView);
+void updateColors(ui::ViewController& screen, const std::string& title,
+                  const std::weak_ptr<ui::View>& pageView);
 
 // The index of the page before (or after) page i of count pages; -1 at either end.
 long neighbourIndex(long i, bool after, unsigned long count);

@@ -2,8 +2,8 @@
 
 #include "ui/LayoutBindings.h"
 
-std::shared_ptr<MySlideShowViewController> MySlideShowViewController::initWithTitleWithImages(const std::string& title,
-                                                                                              const Items& images) {
+std::shared_ptr<MySlideShowViewController>
+MySlideShowViewController::initWithTitleWithImages(const std::string& title, const Items& images) {
     return std::make_shared<MySlideShowViewController>(title, images);
 }
 
@@ -12,6 +12,8 @@ const ui::LayoutBindings* MySlideShowViewController::layoutBindings() const {
     return &table;
 }
 
-std::shared_ptr<MySlideShowPageViewController> MySlideShowViewController::makePage(const std::shared_ptr<ui::Image>& image) {
-    return MySlideShowPageViewController::initWithWithPageController(image, sharedAs<MySlideShowViewController>());
+std::shared_ptr<MySlideShowPageViewController>
+MySlideShowViewController::makePage(const std::shared_ptr<ui::Image>& image) {
+    return MySlideShowPageViewController::initWithWithPageController(image,
+                                                                     sharedAs<MySlideShowViewController>());
 }

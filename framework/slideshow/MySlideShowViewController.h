@@ -11,7 +11,8 @@ class Image;
 }
 
 // A paged slideshow of images: one zoomable image per page.
-class MySlideShowViewController : public MySlideShowPager<std::shared_ptr<ui::Image>, MySlideShowPageViewController> {
+class MySlideShowViewController
+    : public MySlideShowPager<std::shared_ptr<ui::Image>, MySlideShowPageViewController> {
 public:
     using MySlideShowPager::MySlideShowPager;
     static std::shared_ptr<MySlideShowViewController> initWithTitleWithImages(const std::string& title,

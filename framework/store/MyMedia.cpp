@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
-std::shared_ptr<cd::FetchRequest> MyMedia::fetchRequest() { return cd::FetchRequest::fetchRequestWithEntityName("MyMedia"); }
+std::shared_ptr<cd::FetchRequest> MyMedia::fetchRequest() {
+    return cd::FetchRequest::fetchRequestWithEntityName("MyMedia");
+}
 
 // What differs between the thumbnail and the content download.
 struct MyMedia::Side {
@@ -27,7 +29,6 @@ struct MyMedia::Side {
 };
 
 namespace {
-
 
 void post(const std::string& name, const std::optional<std::string>& entityID) {
     ns::NotificationCenter::defaultCenter().postNotificationNameObjectUserInfo(
@@ -46,7 +47,8 @@ bool fitsType(const std::optional<std::string>& type, const ns::Data& bytes) {
 std::shared_ptr<ns::Error> typeMismatchError(const std::optional<std::string>& type) {
     return ns::Error::errorWithDomainCodeUserInfo(
         "MyMedia", 1,
-        {{ns::LocalizedDescriptionKey, ns::Value("The downloaded content is no " + type.value_or("") + ".")}});
+        {{ns::LocalizedDescriptionKey,
+          ns::Value("The downloaded content is no " + type.value_or("") + ".")}});
 }
 
 } // namespace
@@ -94,7 +96,8 @@ bool MyMedia::download(const Side& side, DownloadBlock block, ProgressBlock prog
     const Side* s = &side;
     MyNetworkManager::instance()->downloadDataFromUrlWithBlockWithProgress(
         url,
-        [self, s, prefix, block](std::optional<ns::Data> data, const std::shared_ptr<ns::Error>& downloadError) {
+        [self, s, prefix, block](std::optional<ns::Data> data,
+                                 const std::shared_ptr<ns::Error>& downloadError) {
             std::shared_ptr<ns::Error> error = downloadError;
             if (data && !error && s->checksType && !fitsType(self->dataType(), *data)) {
                 error = typeMismatchError(self->dataType());

@@ -34,7 +34,8 @@ class MyMedia : public cd::ManagedObject {
 public:
     static std::shared_ptr<cd::FetchRequest> fetchRequest();
 
-    using DownloadBlock = std::function<void(std::optional<ns::Data> data, const std::shared_ptr<ns::Error>& error)>;
+    using DownloadBlock =
+        std::function<void(std::optional<ns::Data> data, const std::shared_ptr<ns::Error>& error)>;
     using ProgressBlock = std::function<void(int32_t percentage)>;
 
     // True when a download was started; false without an address (the block
@@ -62,7 +63,9 @@ public:
     void setData(const std::optional<ns::Data>& value) { setOptionalValueForKey(value, "data"); }
     std::optional<std::string> dataUrl() const { return stringValueForKey("dataUrl"); }
     void setDataUrl(const std::optional<std::string>& value) { setOptionalValueForKey(value, "dataUrl"); }
-    std::optional<int64_t> dataDownloadedPercentage() const { return integerValueForKey("dataDownloadedPercentage"); }
+    std::optional<int64_t> dataDownloadedPercentage() const {
+        return integerValueForKey("dataDownloadedPercentage");
+    }
     void setDataDownloadedPercentage(const std::optional<int64_t>& value) {
         setOptionalValueForKey(value, "dataDownloadedPercentage");
     }
@@ -81,7 +84,9 @@ public:
         setOptionalValueForKey(value, "thumbnailDownloadedPercentage");
     }
     std::optional<std::string> thumbnailUrl() const { return stringValueForKey("thumbnailUrl"); }
-    void setThumbnailUrl(const std::optional<std::string>& value) { setOptionalValueForKey(value, "thumbnailUrl"); }
+    void setThumbnailUrl(const std::optional<std::string>& value) {
+        setOptionalValueForKey(value, "thumbnailUrl");
+    }
     std::optional<std::string> dataType() const { return stringValueForKey("dataType"); }
     void setDataType(const std::optional<std::string>& value) { setOptionalValueForKey(value, "dataType"); }
     std::optional<std::string> status() const { return stringValueForKey("status"); }

@@ -33,7 +33,8 @@ std::string pngBytes() {
 
 using mediatest::fileBytes;
 
-const std::string kTwoPagePdf = PROJECT_SOURCE_DIR "/apps/ar-brand/build/documents/products/Brimexa_leaflet.pdf";
+const std::string kTwoPagePdf =
+    PROJECT_SOURCE_DIR "/apps/ar-brand/build/documents/products/Brimexa_leaflet.pdf";
 
 // Every media notification in the order posted, with its "object01".
 class NotificationLog {
@@ -44,7 +45,8 @@ public:
                 if (n.name.rfind("EVENT_DOWNLOAD_MEDIA_", 0) != 0)
                     return;
                 auto id = n.userInfo.find("object01");
-                entries.push_back(n.name.substr(21) + "@" + (id != n.userInfo.end() ? id->second.asString() : "?"));
+                entries.push_back(n.name.substr(21) + "@" +
+                                  (id != n.userInfo.end() ? id->second.asString() : "?"));
             });
     }
     ~NotificationLog() { ns::NotificationCenter::defaultCenter().removeObserver(token_); }
@@ -103,7 +105,8 @@ protected:
         bool started = false;
         bool done = false;
     };
-    std::shared_ptr<Run> download(const std::shared_ptr<MyMedia>& item, NotificationLog& log, bool thumbnail = false) {
+    std::shared_ptr<Run> download(const std::shared_ptr<MyMedia>& item, NotificationLog& log,
+                                  bool thumbnail = false) {
         auto run = std::make_shared<Run>();
         auto block = [run, &log](std::optional<ns::Data> data, const std::shared_ptr<ns::Error>& error) {
             run->events.push_back("block after " + std::to_string(log.entries.size()));
@@ -112,7 +115,8 @@ protected:
             run->done = true;
         };
         auto progress = [run, &log](int32_t p) {
-            run->events.push_back("progress " + std::to_string(p) + " after " + std::to_string(log.entries.size()));
+            run->events.push_back("progress " + std::to_string(p) + " after " +
+                                  std::to_string(log.entries.size()));
         };
         run->started = thumbnail ? item->downloadAndSaveThumbnailWithBlockWithProgress(block, progress)
                                  : item->downloadAndSaveWithBlockWithProgress(block, progress);
@@ -197,7 +201,8 @@ TEST_F(MyMediaTest, ASecondRequestWhileOneRunsIsRefusedSilently) {
     EXPECT_EQ(item->dataDownloadedPercentage(), 0);
     int calls = 0;
     EXPECT_FALSE(item->downloadAndSaveWithBlockWithProgress(
-        [&](std::optional<ns::Data>, const std::shared_ptr<ns::Error>&) { ++calls; }, [&](int32_t) { ++calls; }));
+        [&](std::optional<ns::Data>, const std::shared_ptr<ns::Error>&) { ++calls; },
+        [&](int32_t) { ++calls; }));
     // The thumbnail side is independent.
     item->setThumbnailUrl(server.url("/thumb.png"));
     EXPECT_TRUE(item->downloadAndSaveThumbnailWithBlockWithProgress(nullptr, nullptr));
@@ -330,9 +335,10 @@ TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherTypeOrAStreamThatIsNo
         const char* type;
         std::optional<std::string> data, url;
     };
-    for (const Case& c : {Case{"IMAGE", std::nullopt, "http://x/y.png"}, Case{"VIDEO_STREAMING", std::nullopt, std::nullopt},
-                          Case{"AUDIO", "bytes", std::nullopt}, Case{"VIDEO_STREAMING", std::nullopt, "file:///etc/passwd"},
-                          Case{"VIDEO_STREAMING", std::nullopt, "/etc/passwd"}}) {
+    for (const Case& c :
+         {Case{"IMAGE", std::nullopt, "http://x/y.png"}, Case{"VIDEO_STREAMING", std::nullopt, std::nullopt},
+          Case{"AUDIO", "bytes", std::nullopt}, Case{"VIDEO_STREAMING", std::nullopt, "file:///etc/passwd"},
+          Case{"VIDEO_STREAMING", std::nullopt, "/etc/passwd"}}) {
         auto item = media(std::string("x-") + c.type, c.type);
         if (c.data)
             item->setData(ns::Data::fromString(*c.data));

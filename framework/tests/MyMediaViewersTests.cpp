@@ -32,7 +32,8 @@ using mediatest::fileBytes;
 
 const std::string kMovie = PROJECT_SOURCE_DIR "/platform/av/tests/plain.mov";
 const std::string kRotatedMovie = PROJECT_SOURCE_DIR "/platform/av/tests/rotated.mov";
-const std::string kTwoPagePdf = PROJECT_SOURCE_DIR "/apps/ar-brand/build/documents/products/Brimexa_leaflet.pdf";
+const std::string kTwoPagePdf =
+    PROJECT_SOURCE_DIR "/apps/ar-brand/build/documents/products/Brimexa_leaflet.pdf";
 
 class ViewersTest : public ::testing::Test {
 protected:
@@ -66,7 +67,8 @@ protected:
 } // namespace
 
 TEST_F(ViewersTest, ImageViewerCentresTheImageAndGoesBack) {
-    auto viewer = MyImageViewController::initWithImage(std::make_shared<ui::Image>(2, 2, std::vector<uint32_t>(4, ~0u)));
+    auto viewer = MyImageViewController::initWithImage(
+        std::make_shared<ui::Image>(2, 2, std::vector<uint32_t>(4, ~0u)));
     EXPECT_EQ(viewer->title(), "");
     auto navigation = ui::NavigationController::initWithRootViewController(viewer);
     present(navigation);

@@ -49,12 +49,13 @@ protected:
     void SetUp() override {
         ns::Locale::setCurrentLocale(ns::Locale::localeWithLocaleIdentifier("it_IT"));
         ns::TimeZone::setDefaultTimeZone(*ns::TimeZone::timeZoneWithName("Europe/Rome"));
-        mediatest::copyBundleFiles(home, {"MyNewsListViewController.layout.json", "MyNewsViewController.layout.json",
-                                          "MyNewsDescriptionTableViewCell.layout.json",
-                                          "MyImageViewController.layout.json"});
+        mediatest::copyBundleFiles(
+            home, {"MyNewsListViewController.layout.json", "MyNewsViewController.layout.json",
+                   "MyNewsDescriptionTableViewCell.layout.json", "MyImageViewController.layout.json"});
         auto& s = server.server();
         s.Get("/doc.pdf", [this](const httplib::Request&, httplib::Response& res) {
-            mediatest::serveInTwoHalves(res, std::make_shared<std::string>(fileBytes(kPdf)), gate, "application/pdf");
+            mediatest::serveInTwoHalves(res, std::make_shared<std::string>(fileBytes(kPdf)), gate,
+                                        "application/pdf");
         });
         server.start();
     }
@@ -98,8 +99,8 @@ protected:
         return dynamic_cast<MyNewsViewController&>(screen).tableView.lock();
     }
     void select(ui::ViewController& screen, long section, long row) {
-        dynamic_cast<ui::TableViewDelegate&>(screen).tableViewDidSelectRowAtIndexPath(*tableOf(screen),
-                                                                                   ui::IndexPath{section, row});
+        dynamic_cast<ui::TableViewDelegate&>(screen).tableViewDidSelectRowAtIndexPath(
+            *tableOf(screen), ui::IndexPath{section, row});
         settle();
     }
 
@@ -163,8 +164,8 @@ TEST_F(NewsTest, DescriptionTurnsBackslashNIntoLineBreaksOnly) {
         const char* desc;
         const char* text;
     };
-    for (Case c : {Case{"uno\\ndue", "uno\ndue"}, Case{"a\\tb\\\\n", "a\\tb\\\n"}, Case{"riga\nvera\\", "riga\nvera\\"},
-                   Case{"\\n\\n", "\n\n"}, Case{"", ""}})
+    for (Case c : {Case{"uno\\ndue", "uno\ndue"}, Case{"a\\tb\\\\n", "a\\tb\\\n"},
+                   Case{"riga\nvera\\", "riga\nvera\\"}, Case{"\\n\\n", "\n\n"}, Case{"", ""}})
         EXPECT_EQ(MyNewsDescriptionTableViewCell::descriptionText(c.desc), c.text) << c.desc;
 }
 
@@ -210,7 +211,8 @@ TEST_F(NewsTest, AStoredPdfOpensAtOnceAndAMissingOneIsDownloadedUnderTheOverlay)
 
     select(*screen, 1, 0);
     EXPECT_FALSE(screen->overlay().hud());
-    ASSERT_TRUE(std::dynamic_pointer_cast<pdfkit::ReaderViewController>(navigation->presentedViewController()));
+    ASSERT_TRUE(
+        std::dynamic_pointer_cast<pdfkit::ReaderViewController>(navigation->presentedViewController()));
     navigation->dismissViewControllerAnimatedCompletion(false, nullptr);
     settle();
 
@@ -233,7 +235,8 @@ TEST_F(NewsTest, AStoredPdfOpensAtOnceAndAMissingOneIsDownloadedUnderTheOverlay)
     gate.open();
     ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return !missing->isDataDownloading(); }, 30));
     settle();
-    auto reader = std::dynamic_pointer_cast<pdfkit::ReaderViewController>(navigation->presentedViewController());
+    auto reader =
+        std::dynamic_pointer_cast<pdfkit::ReaderViewController>(navigation->presentedViewController());
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->documentIdentifier(), "m");
     EXPECT_NE(ui::ScreenDescription::describe(*window).find("page 1 of 2"), std::string::npos);

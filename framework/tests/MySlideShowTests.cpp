@@ -43,12 +43,11 @@ std::shared_ptr<ui::Image> picture(uint32_t colour, int width = 8, int height = 
 class SlideShowTest : public ::testing::Test, public mediatest::ScreenWindow {
 protected:
     void SetUp() override {
-        mediatest::copyBundleFiles(home, {"MySlideShowViewController.layout.json",
-                                          "MySlideShowPageViewController.layout.json",
-                                          "MySlideShowCarouselViewController.layout.json",
-                                          "MySlideShowMediaViewController.layout.json",
-                                          "MySlideShowMediaPageViewController.layout.json",
-                                          "MyImageViewController.layout.json"});
+        mediatest::copyBundleFiles(
+            home,
+            {"MySlideShowViewController.layout.json", "MySlideShowPageViewController.layout.json",
+             "MySlideShowCarouselViewController.layout.json", "MySlideShowMediaViewController.layout.json",
+             "MySlideShowMediaPageViewController.layout.json", "MyImageViewController.layout.json"});
     }
     std::string counter(ui::ViewController& screen) {
         auto item = screen.navigationItem()->rightBarButtonItem();
@@ -110,12 +109,14 @@ TEST_F(SlideShowTest, APagesButtonOpensItsImageAsJpegOverTheSlideshow) {
     auto image = picture(0xFF336699u, 16, 12);
     auto slideshow = MySlideShowViewController::initWithTitleWithImages("Foto", {image});
     show(slideshow);
-    auto page = std::dynamic_pointer_cast<MySlideShowPageViewController>(slideshow->pageController()->viewControllers().front());
+    auto page = std::dynamic_pointer_cast<MySlideShowPageViewController>(
+        slideshow->pageController()->viewControllers().front());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->imageView.lock()->image(), image);
     page->buttonClicked(nullptr);
     settle();
-    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    auto presented =
+        std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
     ASSERT_TRUE(presented);
     EXPECT_TRUE(presented->presentedAnimated());
     auto viewer = std::dynamic_pointer_cast<MyImageViewController>(presented->topViewController());
@@ -145,7 +146,8 @@ TEST_F(SlideShowTest, CarouselItemsAreThreeQuartersByFourFifthsAndSelectionOpens
     carousel->setCurrentItemIndex(1);
     carouselScreen->carouselDidSelectItemAtIndex(*carousel, 2); // not the centred one
     settle();
-    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    auto presented =
+        std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
     ASSERT_TRUE(presented);
     auto viewer = std::dynamic_pointer_cast<MyImageViewController>(presented->topViewController());
     ASSERT_TRUE(viewer);
@@ -159,10 +161,11 @@ protected:
         SlideShowTest::SetUp();
         server.server().Get("/slow.pdf", [this](const httplib::Request&, httplib::Response& res) {
             // A real two-page document.
-            mediatest::serveInTwoHalves(res,
-                                        std::make_shared<std::string>(fileBytes(
-                                            PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/media/leaflet.pdf")),
-                                        gate, "application/pdf");
+            mediatest::serveInTwoHalves(
+                res,
+                std::make_shared<std::string>(
+                    fileBytes(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/media/leaflet.pdf")),
+                gate, "application/pdf");
         });
         server.start();
     }
@@ -206,7 +209,8 @@ TEST_F(MediaPageTest, APageFollowsADownloadThatAnotherScreenStarted) {
     bool done = false;
     ASSERT_TRUE(item->downloadAndSaveWithBlockWithProgress(
         [&](std::optional<ns::Data>, const std::shared_ptr<ns::Error>&) { done = true; }, nullptr));
-    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return item->dataDownloadedPercentage() == 50; }, 30));
+    ASSERT_TRUE(
+        ns::RunLoop::mainRunLoop().runUntil([&] { return item->dataDownloadedPercentage() == 50; }, 30));
     settle();
     EXPECT_EQ(buttonTitle(*p), "DOWNLOAD IN CORSO...");
     EXPECT_FALSE(p->progressView.lock()->isHidden());
@@ -220,7 +224,8 @@ TEST_F(MediaPageTest, APageFollowsADownloadThatAnotherScreenStarted) {
     auto before = buttonTitle(*p);
     ns::NotificationCenter::defaultCenter().postNotificationNameObjectUserInfo(
         "EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE", nullptr, ns::Dictionary{{"object01", ns::Value("b")}});
-    ns::NotificationCenter::defaultCenter().postNotificationNameObject("EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE", nullptr);
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject("EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE",
+                                                                       nullptr);
     EXPECT_EQ(buttonTitle(*p), before);
 
     gate.open();

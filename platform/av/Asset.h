@@ -15,8 +15,8 @@ public:
     static std::shared_ptr<Asset> assetWithURL(const std::string& url);
 
     const std::string& path() const { return path_; }
-    double duration() const { return duration_; }   // seconds
-    ui::Size naturalSize() const { return size_; }  // pixels, as stored
+    double duration() const { return duration_; }  // seconds
+    ui::Size naturalSize() const { return size_; } // pixels, as stored
     // Clockwise degrees (0, 90, 180 or 270) the picture must be turned to stand upright.
     int preferredRotation() const { return rotation_; }
 

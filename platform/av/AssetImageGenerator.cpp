@@ -42,8 +42,9 @@ std::shared_ptr<ns::Error> failure(const std::string& text) {
 
 } // namespace
 
-std::shared_ptr<ui::Image> AssetImageGenerator::copyCGImageAtTimeActualTimeError(
-    Time time, Time* actualTime, std::shared_ptr<ns::Error>* error) const {
+std::shared_ptr<ui::Image>
+AssetImageGenerator::copyCGImageAtTimeActualTimeError(Time time, Time* actualTime,
+                                                      std::shared_ptr<ns::Error>* error) const {
     if (error)
         error->reset();
     auto file = asset_ ? VideoFile::open(asset_->path()) : nullptr;

@@ -16,7 +16,9 @@ struct Time {
     int32_t timescale = 1;
     double seconds() const { return timescale ? double(value) / timescale : 0; }
 };
-inline Time TimeMake(int64_t value, int32_t timescale) { return Time{value, timescale}; }
+inline Time TimeMake(int64_t value, int32_t timescale) {
+    return Time{value, timescale};
+}
 
 class AssetImageGenerator {
 public:

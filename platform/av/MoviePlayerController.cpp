@@ -36,10 +36,11 @@ void MoviePlayerController::play() {
     state_ = MoviePlaybackState::Playing;
     if (duration_ > 0) {
         std::weak_ptr<MoviePlayerController> weakSelf = shared_from_this();
-        endTimer_ = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(duration_, false, [weakSelf](ns::Timer&) {
-            if (auto self = weakSelf.lock())
-                self->finish(MovieFinishReason::PlaybackEnded);
-        });
+        endTimer_ =
+            ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(duration_, false, [weakSelf](ns::Timer&) {
+                if (auto self = weakSelf.lock())
+                    self->finish(MovieFinishReason::PlaybackEnded);
+            });
     }
 }
 

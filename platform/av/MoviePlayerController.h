@@ -17,7 +17,8 @@ namespace av {
 enum class MoviePlaybackState { Stopped, Playing, Paused, Interrupted };
 enum class MovieFinishReason { PlaybackEnded = 0, PlaybackError = 1, UserExited = 2 };
 
-inline const std::string MoviePlayerPlaybackDidFinishNotification = "MPMoviePlayerPlaybackDidFinishNotification";
+inline const std::string MoviePlayerPlaybackDidFinishNotification =
+    "MPMoviePlayerPlaybackDidFinishNotification";
 inline const std::string MoviePlayerPlaybackDidFinishReasonUserInfoKey =
     "MPMoviePlayerPlaybackDidFinishReasonUserInfoKey";
 

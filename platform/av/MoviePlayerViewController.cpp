@@ -41,21 +41,23 @@ void MoviePlayerViewController::loadView() {
     auto done = std::make_shared<ui::Button>(ui::Rect(8, 20, 70, 36));
     done->setTitleForState("Done", ui::ControlState::Normal);
     done->setTitleColorForState(ui::Color::whiteColor(), ui::ControlState::Normal);
-    done->addTargetActionForControlEvents(sharedAs<MoviePlayerViewController>(), &MoviePlayerViewController::done,
-                                          ui::ControlEventTouchUpInside);
+    done->addTargetActionForControlEvents(sharedAs<MoviePlayerViewController>(),
+                                          &MoviePlayerViewController::done, ui::ControlEventTouchUpInside);
     root->addSubview(done);
     setView(root);
     updateState();
 
     std::weak_ptr<MoviePlayerViewController> weakSelf = sharedAs<MoviePlayerViewController>();
     finishObserver_ = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
-        MoviePlayerPlaybackDidFinishNotification, moviePlayer_.get(), nullptr, [weakSelf](const ns::Notification& n) {
+        MoviePlayerPlaybackDidFinishNotification, moviePlayer_.get(), nullptr,
+        [weakSelf](const ns::Notification& n) {
             auto self = weakSelf.lock();
             if (!self)
                 return;
             self->updateState();
             auto reason = n.userInfo.find(MoviePlayerPlaybackDidFinishReasonUserInfoKey);
-            bool userExited = reason != n.userInfo.end() && reason->second.asInt64() == int(MovieFinishReason::UserExited);
+            bool userExited =
+                reason != n.userInfo.end() && reason->second.asInt64() == int(MovieFinishReason::UserExited);
             if (!userExited && self->presentingViewController())
                 self->dismissViewControllerAnimatedCompletion(true, nullptr);
         });

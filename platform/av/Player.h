@@ -10,7 +10,9 @@ namespace av {
 class Player {
 public:
     explicit Player(std::string url);
-    static std::shared_ptr<Player> playerWithURL(const std::string& url) { return std::make_shared<Player>(url); }
+    static std::shared_ptr<Player> playerWithURL(const std::string& url) {
+        return std::make_shared<Player>(url);
+    }
 
     const std::string& url() const { return url_; }
     void play();

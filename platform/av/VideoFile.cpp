@@ -53,8 +53,12 @@ double VideoFile::duration() const {
     return impl_->format->duration != AV_NOPTS_VALUE ? double(impl_->format->duration) / AV_TIME_BASE : 0;
 }
 
-int VideoFile::width() const { return impl_->video()->codecpar->width; }
-int VideoFile::height() const { return impl_->video()->codecpar->height; }
+int VideoFile::width() const {
+    return impl_->video()->codecpar->width;
+}
+int VideoFile::height() const {
+    return impl_->video()->codecpar->height;
+}
 
 int VideoFile::rotation() const {
     const uint8_t* matrix = av_stream_get_side_data(impl_->video(), AV_PKT_DATA_DISPLAYMATRIX, nullptr);

@@ -23,7 +23,7 @@ struct Link {
         Named, // `name` holds the named destination; `page` its page when the document resolves it, else -1
     };
     Kind kind = Kind::URI;
-    ui::Rect area;   // the link's rectangle on the page
+    ui::Rect area; // the link's rectangle on the page
     std::string uri;
     std::string name;
     int page = -1;

@@ -33,7 +33,8 @@ void PageView::drawRect(const ui::Rect&) {
         return;
     ui::Size size = bounds().size;
     ui::Size is = image->size();
-    image->drawInRect(ui::Rect((size.width - is.width) / 2, (size.height - is.height) / 2, is.width, is.height));
+    image->drawInRect(
+        ui::Rect((size.width - is.width) / 2, (size.height - is.height) / 2, is.width, is.height));
 }
 
 } // namespace pdfkit

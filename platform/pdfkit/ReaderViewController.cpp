@@ -59,7 +59,8 @@ void ReaderViewController::updateCounter() {
     if (!counter_)
         return;
     int count = documentManager_ ? documentManager_->pageCount() : 0;
-    counter_->setText(count ? "page " + std::to_string(page_ + 1) + " of " + std::to_string(count) : "no pages");
+    counter_->setText(count ? "page " + std::to_string(page_ + 1) + " of " + std::to_string(count)
+                            : "no pages");
 }
 
 void ReaderViewController::done() {

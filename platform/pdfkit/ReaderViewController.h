@@ -25,7 +25,8 @@ class PageView;
 class ReaderViewController : public ui::ViewController {
 public:
     explicit ReaderViewController(std::shared_ptr<DocumentManager> documentManager);
-    static std::shared_ptr<ReaderViewController> initWithDocumentManager(std::shared_ptr<DocumentManager> manager);
+    static std::shared_ptr<ReaderViewController>
+    initWithDocumentManager(std::shared_ptr<DocumentManager> manager);
 
     const std::shared_ptr<DocumentManager>& documentManager() const { return documentManager_; }
     bool autoModeOnRotation() const { return autoModeOnRotation_; }

@@ -47,7 +47,8 @@ void WebView::layoutSubviews() {
 
 bool WebView::screenElement(ui::ScreenElement& element) const {
     element.kind = "web";
-    std::string name = url_.substr(url_.find_last_of('/') == std::string::npos ? 0 : url_.find_last_of('/') + 1);
+    std::string name =
+        url_.substr(url_.find_last_of('/') == std::string::npos ? 0 : url_.find_last_of('/') + 1);
     element.text = name;
     element.detail = document_ ? std::to_string(document_->pageCount()) + " pages" : "not loaded";
     return true;

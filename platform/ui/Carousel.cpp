@@ -11,8 +11,12 @@ namespace {
 constexpr double kDragToMove = 30;
 }
 
-Carousel::Carousel() { setClipsToBounds(true); }
-Carousel::Carousel(const Rect& frame) : Carousel() { setFrame(frame); }
+Carousel::Carousel() {
+    setClipsToBounds(true);
+}
+Carousel::Carousel(const Rect& frame) : Carousel() {
+    setFrame(frame);
+}
 
 void Carousel::reloadData() {
     for (auto& item : items_)

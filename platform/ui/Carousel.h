@@ -53,14 +53,17 @@ public:
     virtual ~CarouselDataSource() = default;
     virtual long numberOfItemsInCarousel(Carousel& carousel) = 0;
     // A view for the item; `view` is one offered for reuse (or none).
-    virtual std::shared_ptr<View> carouselViewForItemAtIndexReusingView(Carousel& carousel, long index,
-                                                                         const std::shared_ptr<View>& view) = 0;
+    virtual std::shared_ptr<View>
+    carouselViewForItemAtIndexReusingView(Carousel& carousel, long index,
+                                          const std::shared_ptr<View>& view) = 0;
 };
 
 class CarouselDelegate {
 public:
     virtual ~CarouselDelegate() = default;
-    virtual double carouselValueForOptionWithDefault(Carousel&, CarouselOption, double value) { return value; }
+    virtual double carouselValueForOptionWithDefault(Carousel&, CarouselOption, double value) {
+        return value;
+    }
     virtual void carouselDidSelectItemAtIndex(Carousel&, long) {}
     virtual void carouselCurrentItemIndexDidChange(Carousel&) {}
 };
@@ -71,7 +74,10 @@ public:
     explicit Carousel(const Rect& frame);
 
     CarouselType type() const { return type_; }
-    void setType(CarouselType type) { type_ = type; setNeedsLayout(); }
+    void setType(CarouselType type) {
+        type_ = type;
+        setNeedsLayout();
+    }
     std::shared_ptr<CarouselDataSource> dataSource() const { return dataSource_.lock(); }
     void setDataSource(std::weak_ptr<CarouselDataSource> d) { dataSource_ = std::move(d); }
     std::shared_ptr<CarouselDelegate> delegate() const { return delegate_.lock(); }

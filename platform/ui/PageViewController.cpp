@@ -15,7 +15,8 @@ constexpr double kTurnDistance = 40;
 // The pager's own view: takes sideways drags and turns the page when one ends far enough.
 class PagerView : public ScrollView {
 public:
-    PagerView(const Rect& frame, std::weak_ptr<PageViewController> pager) : ScrollView(frame), pager_(std::move(pager)) {}
+    PagerView(const Rect& frame, std::weak_ptr<PageViewController> pager)
+        : ScrollView(frame), pager_(std::move(pager)) {}
     bool canScrollHorizontally() const override { return true; }
     void dragBegan() override { dragged_ = 0; }
     void dragMovedBy(double dx, double) override { dragged_ += dx; }
@@ -59,15 +60,19 @@ void PageViewController::viewWillLayoutSubviews() {
 }
 
 void PageViewController::setViewControllersDirectionAnimatedCompletion(
-    const std::vector<std::shared_ptr<ViewController>>& pages, PageViewControllerNavigationDirection, bool animated,
-    std::function<void(bool)> completion) {
+    const std::vector<std::shared_ptr<ViewController>>& pages, PageViewControllerNavigationDirection,
+    bool animated, std::function<void(bool)> completion) {
     show(pages.empty() ? nullptr : pages.front(), animated);
     if (completion)
         ns::RunLoop::mainRunLoop().perform([completion] { completion(true); });
 }
 
-bool PageViewController::turnForward() { return turn(PageViewControllerNavigationDirection::Forward); }
-bool PageViewController::turnReverse() { return turn(PageViewControllerNavigationDirection::Reverse); }
+bool PageViewController::turnForward() {
+    return turn(PageViewControllerNavigationDirection::Forward);
+}
+bool PageViewController::turnReverse() {
+    return turn(PageViewControllerNavigationDirection::Reverse);
+}
 
 bool PageViewController::turn(PageViewControllerNavigationDirection direction) {
     auto source = dataSource();
@@ -82,7 +87,8 @@ bool PageViewController::turn(PageViewControllerNavigationDirection direction) {
     std::vector<std::shared_ptr<ViewController>> previous = pages_;
     show(next, true);
     if (auto d = delegate())
-        d->pageViewControllerDidFinishAnimatingPreviousViewControllersTransitionCompleted(*this, true, previous, true);
+        d->pageViewControllerDidFinishAnimatingPreviousViewControllersTransitionCompleted(*this, true,
+                                                                                          previous, true);
     return true;
 }
 

@@ -45,7 +45,8 @@ public:
 
 class PageViewController : public ViewController {
 public:
-    PageViewController(PageViewControllerTransitionStyle style, PageViewControllerNavigationOrientation orientation);
+    PageViewController(PageViewControllerTransitionStyle style,
+                       PageViewControllerNavigationOrientation orientation);
     static std::shared_ptr<PageViewController>
     initWithTransitionStyleNavigationOrientationOptions(PageViewControllerTransitionStyle style,
                                                         PageViewControllerNavigationOrientation orientation);
@@ -59,9 +60,10 @@ public:
 
     // The page shown (none or one).
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return pages_; }
-    void setViewControllersDirectionAnimatedCompletion(const std::vector<std::shared_ptr<ViewController>>& pages,
-                                                       PageViewControllerNavigationDirection direction,
-                                                       bool animated, std::function<void(bool)> completion);
+    void
+    setViewControllersDirectionAnimatedCompletion(const std::vector<std::shared_ptr<ViewController>>& pages,
+                                                  PageViewControllerNavigationDirection direction,
+                                                  bool animated, std::function<void(bool)> completion);
     // A person's turn: true when the data source gave a page.
     bool turnForward();
     bool turnReverse();

@@ -26,8 +26,8 @@ int boundedParameter(const httplib::Request& req, const std::string& name, int f
         used = 0;
     }
     if (used == 0 || used != text.size() || value < low || value > high)
-        throw Fault(400, "parameter " + name + " must be a whole number from " + std::to_string(low) + " to " +
-                             std::to_string(high));
+        throw Fault(400, "parameter " + name + " must be a whole number from " + std::to_string(low) +
+                             " to " + std::to_string(high));
     return value;
 }
 
@@ -97,13 +97,14 @@ void FileFaults::answer(const std::string& path, std::string content, const std:
     case Rule::Kind::Slow: {
         const std::size_t piece = std::max<std::size_t>(1, (body->size() + rule.pieces - 1) / rule.pieces);
         const auto pause = std::chrono::milliseconds(rule.milliseconds);
-        res.set_content_provider(body->size(), contentType,
-                                 [body, piece, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                     if (offset > 0)
-                                         std::this_thread::sleep_for(pause);
-                                     sink.write(body->data() + offset, std::min(piece, body->size() - offset));
-                                     return true;
-                                 });
+        res.set_content_provider(
+            body->size(), contentType,
+            [body, piece, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset > 0)
+                    std::this_thread::sleep_for(pause);
+                sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+                return true;
+            });
         return;
     }
     }

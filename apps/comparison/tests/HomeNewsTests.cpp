@@ -49,7 +49,8 @@ TEST_F(HomeNews, APackagedDocumentOpensInTheReaderAndAMissingOneOpensNothing) {
     settle();
     ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
     std::filesystem::remove_all(bundle);
-    auto reader = std::dynamic_pointer_cast<pdfkit::ReaderViewController>(navigation->presentedViewController());
+    auto reader =
+        std::dynamic_pointer_cast<pdfkit::ReaderViewController>(navigation->presentedViewController());
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->documentIdentifier(), "guida");
     EXPECT_TRUE(shows("page 1 of 2"));

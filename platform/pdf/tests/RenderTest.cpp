@@ -52,8 +52,12 @@ std::string twoPageDocument() {
     });
 }
 
-bool isBlack(ui::PixelRGBA p) { return p.r < 40 && p.g < 40 && p.b < 40 && p.a == 255; }
-bool isWhite(ui::PixelRGBA p) { return p.r > 215 && p.g > 215 && p.b > 215 && p.a == 255; }
+bool isBlack(ui::PixelRGBA p) {
+    return p.r < 40 && p.g < 40 && p.b < 40 && p.a == 255;
+}
+bool isWhite(ui::PixelRGBA p) {
+    return p.r > 215 && p.g > 215 && p.b > 215 && p.a == 255;
+}
 
 class RenderTest : public ::testing::Test {
 protected:

@@ -23,14 +23,16 @@ public:
         index_[p.get()] = i;
         return p;
     }
-    std::shared_ptr<ui::ViewController> pageViewControllerViewControllerBeforeViewController(
-        ui::PageViewController&, ui::ViewController& vc) override {
+    std::shared_ptr<ui::ViewController>
+    pageViewControllerViewControllerBeforeViewController(ui::PageViewController&,
+                                                         ui::ViewController& vc) override {
         int i = index_.at(&vc);
         log_.push_back("before P" + std::to_string(i));
         return i > 0 ? page(i - 1) : nullptr;
     }
-    std::shared_ptr<ui::ViewController> pageViewControllerViewControllerAfterViewController(
-        ui::PageViewController&, ui::ViewController& vc) override {
+    std::shared_ptr<ui::ViewController>
+    pageViewControllerViewControllerAfterViewController(ui::PageViewController&,
+                                                        ui::ViewController& vc) override {
         int i = index_.at(&vc);
         log_.push_back("after P" + std::to_string(i));
         return i + 1 < count_ ? page(i + 1) : nullptr;
@@ -47,7 +49,8 @@ class ZoomScreen : public ui::ViewController, public ui::ScrollViewDelegate {
 public:
     void viewDidLoad() override {
         scroll = std::make_shared<ui::ScrollView>(view()->bounds());
-        content = std::make_shared<ui::View>(ui::Rect(0, 0, scroll->bounds().width(), scroll->bounds().height()));
+        content =
+            std::make_shared<ui::View>(ui::Rect(0, 0, scroll->bounds().width(), scroll->bounds().height()));
         scroll->addSubview(content);
         scroll->setContentSize(content->frame().size);
         scroll->setMinimumZoomScale(1);
@@ -71,14 +74,14 @@ protected:
 TEST_F(PagingTest, PagerAsksForANeighbourOnlyWhenATurnGoesThereAndPagesGetTheirAppearances) {
     auto pages = std::make_shared<Pages>(3, log);
     auto pager = ui::PageViewController::initWithTransitionStyleNavigationOrientationOptions(
-        ui::PageViewControllerTransitionStyle::Scroll, ui::PageViewControllerNavigationOrientation::Horizontal);
+        ui::PageViewControllerTransitionStyle::Scroll,
+        ui::PageViewControllerNavigationOrientation::Horizontal);
     pager->setDataSource(pages);
-    pager->setViewControllersDirectionAnimatedCompletion({pages->page(0)},
-                                                         ui::PageViewControllerNavigationDirection::Forward, false,
-                                                         nullptr);
+    pager->setViewControllersDirectionAnimatedCompletion(
+        {pages->page(0)}, ui::PageViewControllerNavigationDirection::Forward, false, nullptr);
     show(pager);
-    EXPECT_EQ(take(), (std::vector<std::string>{"P0.viewDidLoad", "P0.viewWillAppear", "P0.viewDidLayoutSubviews",
-                                                "P0.viewDidAppear"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"P0.viewDidLoad", "P0.viewWillAppear",
+                                                "P0.viewDidLayoutSubviews", "P0.viewDidAppear"}));
 
     EXPECT_FALSE(pager->turnReverse()); // nothing before the first page
     EXPECT_EQ(take(), std::vector<std::string>{"before P0"});

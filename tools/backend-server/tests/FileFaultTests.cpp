@@ -23,15 +23,16 @@ protected:
         folder.write("files/media/doc.pdf", body);
         folder.write("files/media/other.png", "png bytes");
         store.loadDirectory(folder.path());
-        server = std::make_unique<Server>(store,
-                                          Server::Settings{kAppId, kApiKey, true, folder.path() / "files", [] {
-                                                               return std::int64_t{0};
-                                                           }});
+        server =
+            std::make_unique<Server>(store, Server::Settings{kAppId, kApiKey, true, folder.path() / "files",
+                                                             [] { return std::int64_t{0}; }});
         client = std::make_unique<httplib::Client>("127.0.0.1", server->start("127.0.0.1", 0));
     }
     ~FileFaultTest() override { server->stop(); }
 
-    httplib::Result control(const std::string& query) { return client->Post("/control/file?" + query, kAuth, "", "text/plain"); }
+    httplib::Result control(const std::string& query) {
+        return client->Post("/control/file?" + query, kAuth, "", "text/plain");
+    }
 
     const std::string body = std::string(1000, 'x') + "%%EOF";
     testing::TemporaryFolder folder;
@@ -87,9 +88,10 @@ TEST_F(FileFaultTest, ASlowFileArrivesWholeInPieces) {
 }
 
 TEST_F(FileFaultTest, BadControlsAreRefused) {
-    for (const char* query : {"fault=fail", "path=media/doc.pdf&fault=melt", "path=media/doc.pdf&fault=fail&status=200",
-                              "path=media/doc.pdf&fault=slow&pieces=0", "path=media/doc.pdf&fault=slow&ms=99999",
-                              "path=media/doc.pdf&fault=slow&ms=1x"}) {
+    for (const char* query :
+         {"fault=fail", "path=media/doc.pdf&fault=melt", "path=media/doc.pdf&fault=fail&status=200",
+          "path=media/doc.pdf&fault=slow&pieces=0", "path=media/doc.pdf&fault=slow&ms=99999",
+          "path=media/doc.pdf&fault=slow&ms=1x"}) {
         auto result = control(query);
         ASSERT_TRUE(result) << query;
         EXPECT_EQ(result->status, 400) << query;
