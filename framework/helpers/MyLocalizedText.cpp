@@ -32,4 +32,9 @@ std::string localized(const std::string& key) {
     return ns::Bundle::mainBundle().localizedStringForKeyValueTable(key, "", "");
 }
 
+std::string localizedOrEmpty(const std::string& key) {
+    std::string text = localized(key);
+    return text == key ? std::string() : text;
+}
+
 } // namespace MyLocalizedText

@@ -13,5 +13,7 @@ std::string withIntegers(const std::string& text, const std::vector<long>& value
 
 // The main bundle's localised text of the key.
 std::string localized(const std::string& key);
+// The same, but the empty text (never the key itself) when the bundle has no text for it.
+std::string localizedOrEmpty(const std::string& key);
 
 } // namespace MyLocalizedText
