@@ -123,7 +123,7 @@ endfunction()
 # folder's bundle/ over it (cmake/AssembleBundle.cmake), as
 # "<program>.bundle" in the current binary folder, where the program finds
 # it; the core library (and everything linking it) gets its path as the
-# compile definition <definition>.
+# compile definitions <definition> and APP_BUNDLE_DIR.
 function(add_native_app_bundle program core definition)
   set(fw_bundle ${PROJECT_SOURCE_DIR}/framework/bundle)
   set(app_bundle ${CMAKE_CURRENT_SOURCE_DIR}/bundle)
@@ -137,7 +137,7 @@ function(add_native_app_bundle program core definition)
     COMMENT "Assembling ${program}.bundle")
   add_custom_target(${program}_bundle ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp)
   add_dependencies(${core} ${program}_bundle)
-  target_compile_definitions(${core} PUBLIC ${definition}="${out}")
+  target_compile_definitions(${core} PUBLIC ${definition}="${out}" APP_BUNDLE_DIR="${out}")
 endfunction()
 
 # add_native_app_program(<program> <core-target>)
