@@ -29,10 +29,15 @@ const std::string Document = "onc/oncavir-50-mg-compresse-rivestite.pdf";
 
 class FormularyScreens : public SolvennaScreenFixture {
 protected:
-    // The sample backend serving Solvenna's sample files, and the folder constants pointing at it.
+    // The sample backend serving Solvenna's sample files (through a pass-through,
+    // which lets go of the program's kept-alive connections at once), and the
+    // folder constants pointing at it.
     void serveFiles() {
-        address = backend.start(BACKEND_SERVER_PROGRAM, SOLVENNA_SAMPLE_DATA);
-        ASSERT_FALSE(address.empty());
+        std::string upstream = backend.start(BACKEND_SERVER_PROGRAM, SOLVENNA_SAMPLE_DATA);
+        ASSERT_FALSE(upstream.empty());
+        address = proxy.start(upstream);
+        if (address.back() == '/')
+            address.pop_back();
         addConstant("MEDIA_IMAGE_FOLDER_PATH", address + "/files/images/");
         addConstant("MEDIA_RCP_FOLDER_PATH", address + "/files/rcp/");
     }
@@ -57,6 +62,7 @@ protected:
     }
 
     BackendServerProcess backend;
+    synctest::RecordingProxy proxy;
     std::string address;
 };
 
