@@ -51,7 +51,7 @@ function(add_module_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${PROJECT_TEST_PROPERTIES})
 endfunction()
 
-# add_native_app_library(<target> [APP_DIR dir] [REPLACES classes...] [LIBS deps...])
+# add_native_app_library(<target> [APP_DIR dir] [REPLACES classes...] [LIBS more-deps...])
 # The in-house framework is compiled per application: every source under
 # framework/ (but its program main) plus the application's own sources under
 # APP_DIR/src. A class the application defines under the same file name
@@ -60,6 +60,11 @@ endfunction()
 # that includes "MyX.h" reaches the application's MyX. Every replaced class
 # must be named in REPLACES: a file that shadows a framework file unasked, or
 # a listed class that replaces nothing, stops the configuration.
+# The platform layers the framework stands on; every native application
+# links those that exist.
+set(NATIVE_FRAMEWORK_LAYERS platform_foundation platform_store platform_net platform_backend platform_security
+    platform_location platform_ui platform_pdf)
+
 function(add_native_app_library target)
   cmake_parse_arguments(A "" "APP_DIR" "LIBS;REPLACES" ${ARGN})
   set(fw ${PROJECT_SOURCE_DIR}/framework)
@@ -114,6 +119,11 @@ function(add_native_app_library target)
   add_library(${target} STATIC ${kept} ${app_srcs})
   target_include_directories(${target} BEFORE PUBLIC ${app_include_dirs})
   target_include_directories(${target} PUBLIC ${fw_include_dirs} ${PROJECT_SOURCE_DIR}/platform)
+  foreach(lib IN LISTS NATIVE_FRAMEWORK_LAYERS)
+    if(TARGET ${lib})
+      target_link_libraries(${target} PUBLIC ${lib})
+    endif()
+  endforeach()
   target_link_libraries(${target} PUBLIC ${A_LIBS})
   project_warnings(${target})
 endfunction()

@@ -1,27 +1,31 @@
-// kestova [--build DIR] [--frames N] [--script FILE]
-// Loads the build, starts its first scene and runs frames headless: the script's, or the
-// bundled demo's when no script is given.
+// kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]
+// Loads the build, starts its first scene (or the named one), seeds the engine's random numbers and runs
+// frames headless: the script's, or the bundled demo's when no script is given.
 #include "KestovaClasses.h"
 #include "ScriptRunner.h"
 
 #include "engine/BuildData.h"
 #include "engine/Engine.h"
 #include "engine/Exceptions.h"
+#include "engine/Random.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 int usage() {
-    std::cerr << "usage: kestova [--build DIR] [--frames N] [--script FILE]\n";
+    std::cerr << "usage: kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]\n";
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string build = KESTOVA_BUILD_DIR, script;
+    std::string build = KESTOVA_BUILD_DIR, script, scene;
     int frames = -1;
+    std::optional<std::uint32_t> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc)
@@ -30,7 +34,15 @@ int main(int argc, char** argv) {
             build = argv[++i];
         else if (a == "--script")
             script = argv[++i];
-        else if (a == "--frames") {
+        else if (a == "--scene")
+            scene = argv[++i];
+        else if (a == "--seed") {
+            const std::string v = argv[++i];
+            if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 10 ||
+                std::stoull(v) > 0xffffffffull)
+                return usage();
+            seed = static_cast<std::uint32_t>(std::stoull(v));
+        } else if (a == "--frames") {
             try {
                 frames = std::stoi(argv[++i]);
             } catch (const std::exception&) {
@@ -46,7 +58,11 @@ int main(int argc, char** argv) {
         engine::BuildData::load(build);
         if (engine::BuildData::sceneNames().empty())
             throw engine::BuildDataError("the build has no scene");
-        engine::Engine::get().loadSceneNow(engine::BuildData::sceneNames().front());
+        if (!scene.empty() && !engine::BuildData::hasScene(scene))
+            throw engine::BuildDataError("the build has no scene '" + scene + "'");
+        if (seed)
+            engine::Random::InitState(*seed);
+        engine::Engine::get().loadSceneNow(scene.empty() ? engine::BuildData::sceneNames().front() : scene);
     } catch (const engine::BuildDataError& e) {
         std::cerr << "kestova: " << e.what() << "\n";
         return 1;

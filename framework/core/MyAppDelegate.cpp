@@ -3,14 +3,21 @@
 #include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
 #include "MyApplication.h"
+#include "MyLateralMenuViewController.h"
+#include "MyLoginViewController.h"
+#include "MyPrivacyPolicyViewController.h"
+#include "MyRegistrationViewController.h"
+#include "MyPushManager.h"
 #include "MySystem.h"
 
 #include "foundation/Thread.h"
 #include "ui/ApplicationMain.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
+#include "ui/RevealViewController.h"
 #include "ui/Screen.h"
 #include "ui/TextAttributes.h"
+#include "ui/ViewControllerClassRegistry.h"
 #include "ui/Window.h"
 
 #include <mutex>
@@ -28,6 +35,11 @@ std::shared_ptr<MyAppDelegate>& sharedDelegate() {
 }
 
 const ui::ApplicationDelegateRegistrar<MyAppDelegate> registrar(MyAppDelegate::className());
+
+// Screens no other screen presents, known by name to the script step "present".
+const ui::ViewControllerClassRegistrar<MyLoginViewController> loginScreen("MyLoginViewController");
+const ui::ViewControllerClassRegistrar<MyRegistrationViewController> registrationScreen("MyRegistrationViewController");
+const ui::ViewControllerClassRegistrar<MyPrivacyPolicyViewController> privacyScreen("MyPrivacyPolicyViewController");
 
 } // namespace
 
@@ -58,6 +70,13 @@ bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, c
         _mainViewController =
             ui::NavigationController::initWithRootViewController(MyApplication::makeRootViewController());
         window()->setRootViewController(_mainViewController);
+    } else {
+        auto menu = MyLateralMenuViewController::instance();
+        auto left = ui::NavigationController::initWithRootViewController(menu);
+        auto reveal = std::make_shared<ui::RevealViewController>(menu->homeNavigationController(), left);
+        window()->setRootViewController(reveal);
+        _mainViewController = reveal;
+        menu->initWith(reveal);
     }
     window()->setTintColor(ui::Color::whiteColor());
     ui::TextAttributes title;
@@ -92,6 +111,12 @@ void MyAppDelegate::applicationDidBecomeActive(ui::Application& application) {
 }
 
 void MyAppDelegate::applicationWillTerminate(ui::Application&) { MyCoreDataManager::instance()->save(); }
+
+void MyAppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application& application,
+                                                                                const ns::Data& deviceToken) {
+    if (auto adapter = MyPushManager::instance()->adapter())
+        adapter->applicationDidRegisterForRemoteNotificationsWithDeviceToken(application, deviceToken);
+}
 
 void MyAppDelegate::applicationDidReceiveRemoteNotification(ui::Application&, const ns::Dictionary&) {}
 

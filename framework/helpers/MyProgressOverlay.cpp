@@ -2,33 +2,35 @@
 
 #include "foundation/Timer.h"
 #include "ui/ProgressHUD.h"
+#include "ui/View.h"
 
 MyProgressOverlay::~MyProgressOverlay() {
     if (_timer)
         _timer->invalidate();
 }
 
-void MyProgressOverlay::showHUD(const std::shared_ptr<ui::View>& view, const std::string& text) {
+void MyProgressOverlay::show(ui::View& view, const std::string& labelText) {
     if (!_hud) {
-        _hud = ui::ProgressHUD::showHUDAddedToAnimated(view, false);
+        _hud = ui::ProgressHUD::showHUDAddedToAnimated(std::static_pointer_cast<ui::View>(view.shared_from_this()),
+                                                       false);
         _hud->hide(false);
     }
-    _hud->setLabelText(text);
+    _hud->setLabelText(labelText);
     if (_timer)
         _timer->invalidate();
-    std::weak_ptr<bool> alive = _alive;
-    _timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(0.3, false, [this, alive](ns::Timer&) {
-        if (alive.lock())
-            showHudNow();
+    std::weak_ptr<ui::ProgressHUD> weakHud = _hud;
+    _timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(0.3, false, [weakHud](ns::Timer&) {
+        if (auto hud = weakHud.lock())
+            hud->show(true);
     });
 }
 
-void MyProgressOverlay::showHudNow() {
+void MyProgressOverlay::showNow() {
     if (_hud)
         _hud->show(true);
 }
 
-void MyProgressOverlay::hideHUDWithDuration(float duration) {
+void MyProgressOverlay::hideWithDuration(float duration) {
     if (_timer) {
         _timer->invalidate();
         _timer.reset();

@@ -11,27 +11,24 @@ class ProgressHUD;
 class View;
 } // namespace ui
 
-// A screen's progress overlay and its pending timer: shown 0.3 seconds after
-// it is asked for, so work that ends sooner shows nothing. The screens that
-// show progress forward their showHUD / showHudNow / hideHUD /
-// hideHUDWithDuration to one of these. Main thread only.
+// A screen's progress overlay and its pending one-shot timer: shown 0.3
+// seconds after it is asked for, so work that ends sooner shows nothing.
+// The screens' showHUD, showHudNow and hideHUDWithDuration forward here.
 class MyProgressOverlay {
 public:
     ~MyProgressOverlay();
 
-    // Makes the overlay on the view (hidden) when there is none, sets its
-    // label and schedules showHudNow in 0.3 seconds.
-    void showHUD(const std::shared_ptr<ui::View>& view, const std::string& text);
-    void showHudNow();
-    // Drops the pending timer and hides the overlay, animated when the
-    // duration is not zero; nothing when no overlay was made.
-    void hideHUDWithDuration(float duration);
+    // Makes the overlay on the view (hidden at once) if there is none, sets
+    // its label and schedules showNow in 0.3 seconds; the timer holds nothing
+    // of the screen.
+    void show(ui::View& view, const std::string& labelText);
+    void showNow();
+    // Drops the pending timer and hides the overlay, animated when the duration is not 0.
+    void hideWithDuration(float duration);
 
     const std::shared_ptr<ui::ProgressHUD>& hud() const { return _hud; }
-    const std::shared_ptr<ns::Timer>& timer() const { return _timer; }
 
 private:
-    std::shared_ptr<ui::ProgressHUD> _hud;
     std::shared_ptr<ns::Timer> _timer;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::shared_ptr<ui::ProgressHUD> _hud;
 };

@@ -81,6 +81,8 @@ public:
     // the class in the editor's component menu, and whether its messages also run in the editor.
     std::string componentMenu;
     bool executeInEditMode = false;
+    // Entries of the editor's context menu for the component: caption and the method it calls.
+    std::vector<std::pair<std::string, std::string>> contextMenu;
 
     const FieldInfo* findField(const std::string& n) const;
     const MethodInfo* findMethod(const std::string& n) const;
@@ -170,6 +172,10 @@ public:
     }
     ClassBuilder& componentMenu(std::string path) {
         info_.componentMenu = std::move(path);
+        return *this;
+    }
+    ClassBuilder& contextMenu(std::string caption, std::string methodName) {
+        info_.contextMenu.emplace_back(std::move(caption), std::move(methodName));
         return *this;
     }
     ClassBuilder& executeInEditMode() {

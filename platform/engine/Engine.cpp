@@ -3,7 +3,9 @@
 #include "engine/BuildData.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
+#include "engine/GUI.h"
 #include "engine/Input.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
@@ -67,8 +69,11 @@ void Engine::tick(float dt) {
         invoke(nullptr, e);
     mouseDown();
     runUpdates();
+    ParticleSystem::simulateAll(deltaTime_);
     runCoroutines();
+    GUI::beginPass();
     runGUI();
+    GUI::endPass();
 
     while (!pendingDestroy_.empty()) {
         auto batch = std::move(pendingDestroy_);
@@ -197,6 +202,7 @@ void Engine::adopt(const std::shared_ptr<GameObject>& root) {
 }
 
 void Engine::activate(GameObject& root) {
+    ParticleSystem::objectActivated(root);
     wake(behavioursIn(root, true));
 }
 
@@ -227,6 +233,7 @@ void Engine::deactivate(GameObject& root) {
             invoke(b, [b] { b->OnDisable(); });
         }
     }
+    ParticleSystem::objectDeactivated(root);
 }
 
 void Engine::setActive(GameObject& go, bool value) {
@@ -266,6 +273,9 @@ Ref<Component> Engine::addComponent(GameObject& go, const ClassInfo& type) {
     Ref<Component> c = go.attach(type.create());
     if (go.inScene_) {
         registerTree(go);
+        if (auto* ps = dynamic_cast<ParticleSystem*>(c.get());
+            ps && go.activeInHierarchy() && ps->playOnAwake)
+            ps->Play(false);
         if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()))
             wake({b});
     }
@@ -411,6 +421,9 @@ void Engine::loadSceneNow(const std::string& name) {
             roots.push_back(o);
     for (auto& r : roots)
         registerTree(*r);
+    for (auto& r : roots)
+        if (r->activeInHierarchy())
+            ParticleSystem::objectActivated(*r);
     // Awake and OnEnable for the whole scene in execution order.
     std::vector<MonoBehaviour*> all;
     for (auto& r : roots)

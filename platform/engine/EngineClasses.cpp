@@ -1,6 +1,11 @@
 // The engine's own component classes, registered for scene loading.
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
+#include "engine/GUI.h"
+#include "engine/GUIText.h"
+#include "engine/GUITexture.h"
+#include "engine/Light.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/SphereCollider.h"
 #include "engine/easytouch/EasyTouch.h"
@@ -23,7 +28,8 @@ void registerEngineClasses() {
           &ngui::UILabel::Class(), &ngui::UIProgressBar::Class(), &ngui::UISlider::Class(),
           &ngui::UIButton::Class(), &vuforia::ImageTargetBehaviour::Class(),
           &vuforia::DefaultTrackableEventHandler::Class(), &pdfrenderer::PDFViewer::Class(),
-          &pdfrenderer::PDFViewerUI::Class()})
+          &pdfrenderer::PDFViewerUI::Class(), &ParticleSystem::Class(), &Light::Class(), &GUIText::Class(),
+          &GUITexture::Class()})
         ClassRegistry::add(*c);
 }
 
@@ -32,6 +38,7 @@ void registerEngineResetHooks(Engine& e) {
         easytouch::EasyTouch::clearAll();
         ngui::UITweener::current = {};
         ngui::UIProgressBar::current = {};
+        GUI::reset();
     });
 }
 

@@ -3,7 +3,8 @@
 namespace engine {
 
 const ClassInfo& Renderer::Class() {
-    static const ClassInfo info = ClassBuilder<Renderer>("Renderer").base<Behaviour>().build();
+    static const ClassInfo info =
+        ClassBuilder<Renderer>("Renderer").base<Behaviour>().field("material", &Renderer::material_).build();
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/ActivityIndicatorView.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/KeyboardFormView.h"
 #include "ui/Label.h"
 #include "ui/ProgressView.h"
 #include "ui/SearchBar.h"
@@ -33,6 +34,7 @@ struct Registry {
         {"TableViewCell", [] { return std::make_shared<TableViewCell>(); }},
         {"ProgressView", [] { return std::make_shared<ProgressView>(); }},
         {"ActivityIndicatorView", [] { return std::make_shared<ActivityIndicatorView>(); }},
+        {"KeyboardFormView", [] { return std::make_shared<KeyboardFormView>(); }},
     };
 };
 

@@ -1,15 +1,34 @@
 #include "KestovaClasses.h"
 
 #include "CameraFacingBillboard.h"
+#include "CameraOrbit.h"
 #include "ColorChannelSliders.h"
+#include "ConstantRotator.h"
+#include "DestroyWhenChildless.h"
 #include "DocumentViewerController.h"
+#include "EffectBrowserGuiText.h"
+#include "EffectBrowserOffsets.h"
+#include "EffectBrowserSimple.h"
+#include "EffectBrowserTracked.h"
+#include "EffectObjectPool.h"
+#include "EmissionStopTimer.h"
+#include "LightFader.h"
+#include "LockedInspectorNote.h"
 #include "MenuController.h"
 #include "ModelGestureController.h"
+#include "ParticleLifetimeWatcher.h"
+#include "ParticleRestartOnEnable.h"
 #include "PercentLabel.h"
 #include "PlaceholderBehaviour.h"
 #include "PlaceholderHookBehaviour.h"
 #include "ProductButtonSet.h"
 #include "ProgressPingPong.h"
+#include "RandomDirectionMover.h"
+#include "RandomHeadingMover.h"
+#include "RandomStartRotation.h"
+#include "ScreenTextureButton.h"
+#include "ScreenTextureToggle.h"
+#include "SteadySpin.h"
 #include "SwitchActivate.h"
 #include "SwitchStateSetter.h"
 #include "SwitchToggle.h"
@@ -40,6 +59,25 @@ void registerKestovaClasses() {
                                        &WidgetColorReset::Class(),
                                        &ColorChannelSliders::Class(),
                                        &PlaceholderBehaviour::Class(),
-                                       &PlaceholderHookBehaviour::Class()})
+                                       &PlaceholderHookBehaviour::Class(),
+                                       &CameraOrbit::Class(),
+                                       &ConstantRotator::Class(),
+                                       &DestroyWhenChildless::Class(),
+                                       &EffectBrowserGuiText::Class(),
+                                       &EffectBrowserOffsets::Class(),
+                                       &EffectBrowserSimple::Class(),
+                                       &EffectBrowserTracked::Class(),
+                                       &EffectObjectPool::Class(),
+                                       &EmissionStopTimer::Class(),
+                                       &LightFader::Class(),
+                                       &LockedInspectorNote::Class(),
+                                       &ParticleLifetimeWatcher::Class(),
+                                       &ParticleRestartOnEnable::Class(),
+                                       &RandomDirectionMover::Class(),
+                                       &RandomHeadingMover::Class(),
+                                       &RandomStartRotation::Class(),
+                                       &ScreenTextureButton::Class(),
+                                       &ScreenTextureToggle::Class(),
+                                       &SteadySpin::Class()})
         engine::ClassRegistry::add(*c);
 }

@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "DocumentViewerController.h"
+#include "EffectCommands.h"
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -177,7 +178,7 @@ void ScriptRunner::execute(const std::string& line) {
     } else if (cmd == "print") {
         need(2);
         print(w[1]);
-    } else {
+    } else if (!EffectCommands::execute(w, line, *this, out_)) {
         throw ScriptError("unknown command '" + cmd + "'");
     }
 }
@@ -203,6 +204,8 @@ void ScriptRunner::print(const std::string& what) {
                  << (viewer->pageCount() == 1 ? " page\n" : " pages\n");
         return;
     }
+    if (EffectCommands::print(what, out_))
+        return;
     auto go = object(what);
     auto t = go->transform();
     out_ << what << ": " << (go->activeSelf() ? "active" : "inactive")
@@ -217,5 +220,5 @@ void ScriptRunner::print(const std::string& what) {
         std::snprintf(buf, sizeof buf, "%.2f", b->value());
         out_ << ", value " << buf;
     }
-    out_ << "\n";
+    out_ << EffectCommands::details(go) << "\n";
 }

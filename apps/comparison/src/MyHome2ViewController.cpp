@@ -10,7 +10,6 @@
 #include "MySystem.h"
 #include "foundation/Bundle.h"
 #include "foundation/Format.h"
-#include "foundation/Timer.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/GraphicsContext.h"
@@ -161,36 +160,13 @@ void MyHome2ViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
 }
 
-void MyHome2ViewController::showHUD(const std::string& labelText) {
-    if (!_hud) {
-        _hud = ui::ProgressHUD::showHUDAddedToAnimated(view(), false);
-        _hud->hide(false);
-    }
-    _hud->setLabelText(labelText);
-    std::weak_ptr<MyHome2ViewController> weakSelf = sharedAs<MyHome2ViewController>();
-    _timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(0.3, false, [weakSelf](ns::Timer&) {
-        if (auto self = weakSelf.lock())
-            self->showHudNow();
-    });
-}
+void MyHome2ViewController::showHUD(const std::string& labelText) { _overlay.show(*view(), labelText); }
 
-void MyHome2ViewController::showHudNow() {
-    if (_hud)
-        _hud->show(true);
-}
+void MyHome2ViewController::showHudNow() { _overlay.showNow(); }
 
-void MyHome2ViewController::hideHUD() {
-    hideHUDWithDuration(0.3f);
-}
+void MyHome2ViewController::hideHUD() { hideHUDWithDuration(0.3f); }
 
-void MyHome2ViewController::hideHUDWithDuration(float duration) {
-    if (_timer) {
-        _timer->invalidate();
-        _timer.reset();
-    }
-    if (_hud)
-        _hud->hide(duration != 0.0f);
-}
+void MyHome2ViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
 
 void MyHome2ViewController::touchesBeganWithEvent(const ui::TouchSet& touches, ui::Event*) {
     auto touch = ui::anyObject(touches);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "MyProgressOverlay.h"
+
 #include "ui/Geometry.h"
 #include "ui/ViewController.h"
 
 #include <memory>
 #include <string>
 
-namespace ns {
-class Timer;
-}
 namespace ui {
 class Button;
 class Control;
@@ -64,7 +63,7 @@ public:
     // on ("PASSWORD_NEEDED") and no password was accepted yet.
     static bool isPasswordLockNeeded();
 
-    const std::shared_ptr<ui::ProgressHUD>& hud() const { return _hud; }
+    const std::shared_ptr<ui::ProgressHUD>& hud() const { return _overlay.hud(); }
 
     std::weak_ptr<ui::TextView> text;
     std::weak_ptr<ui::ImageView> tempDrawImage;
@@ -79,8 +78,7 @@ private:
     void setDrawingMode(bool drawing);
     void clearDrawing();
 
-    std::shared_ptr<ui::ProgressHUD> _hud;
-    std::shared_ptr<ns::Timer> _timer;
+    MyProgressOverlay _overlay;
     bool _fixToTop = false;
     ui::Point lastPoint;
     double red = 0, green = 0, blue = 0;

@@ -4,7 +4,7 @@
 #
 #   e2e.sh SCENARIO MIRADUNE BACKEND_SERVER SAMPLE_DATA
 #
-# Scenarios: first-and-second-launch, password-lock, failing-table.
+# Scenarios: first-and-second-launch, password-lock, failing-table, life-cycle, login.
 set -euo pipefail
 
 scenario=$1
@@ -93,6 +93,58 @@ select Velmarin
 tap CONFERMA
 expect 2,45'
   expect_log failing "Successfully retrieved 14 BK_MEDICINE_01 objects"
+  ;;
+life-cycle)
+  # The application goes to the background and comes back, then is
+  # terminated; the lines after "terminate" are not run.
+  start_server
+  run cycle 'wait-idle
+expect INIZIA CONFRONTO
+resign-active
+enter-background
+enter-foreground
+become-active
+expect INIZIA CONFRONTO
+resign-active
+enter-background
+terminate
+tap NOTHING-AFTER-THE-END'
+  if grep -q "Save error" "$work/cycle.err"; then
+    cat "$work/cycle.err" >&2
+    fail "a save failed"
+  fi
+  count=$(python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+tables = [r[0] for r in db.execute("select name from sqlite_master where type = ? and sql like ?", ("table", "%entityID%"))]
+print(sum(db.execute("select count(*) from \"%s\"" % t).fetchone()[0] for t in tables))' "$home/Documents/MyDatabase.sqlite")
+  [ "$count" -ge 40 ] || fail "the store holds $count records"
+  ;;
+login)
+  # No screen presents the login form: the script does. The password goes
+  # into the keychain, whose key lives outside the home.
+  export KEYCHAIN_KEY_DIR="$work/keys"
+  start_server
+  run login 'wait-idle
+present MyLoginViewController
+tap @usernameField
+type mario.rossi
+tap @passwordField
+type Segreta-2024
+tap ACCEDI
+expect INIZIA CONFRONTO'
+  if grep -rqF "Segreta-2024" "$home" "$work/login.out" "$work/login.err"; then
+    fail "the password is in the clear"
+  fi
+  ls "$home/Library/Keychains/"*.item >/dev/null 2>&1 || fail "no keychain item"
+  run again 'wait-idle
+present MyLoginViewController
+expect mario.rossi
+tap Registrati
+tap REGISTRATI
+expect INIZIA CONFRONTO'
+  grep -qF '"KEY_LOGIN_USERNAME": "qzvb"' "$home/Library/Preferences/defaults.json" ||
+    grep -qF '"KEY_LOGIN_USERNAME":"qzvb"' "$home/Library/Preferences/defaults.json" ||
+    fail "the registration did not log in"
   ;;
 *)
   fail "unknown scenario"

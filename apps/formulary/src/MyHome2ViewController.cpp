@@ -57,10 +57,10 @@ void MyHome2ViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
 }
 
-void MyHome2ViewController::showHUD(const std::string& text) { _overlay.showHUD(view(), text); }
+void MyHome2ViewController::showHUD(const std::string& text) { _overlay.show(*view(), text); }
 
-void MyHome2ViewController::showHudNow() { _overlay.showHudNow(); }
+void MyHome2ViewController::showHudNow() { _overlay.showNow(); }
 
 void MyHome2ViewController::hideHUD() { hideHUDWithDuration(0.3f); }
 
-void MyHome2ViewController::hideHUDWithDuration(float duration) { _overlay.hideHUDWithDuration(duration); }
+void MyHome2ViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }

@@ -123,10 +123,10 @@ void MyProductSearchViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
 }
 
-void MyProductSearchViewController::showHUD(const std::string& text) { _overlay.showHUD(view(), text); }
+void MyProductSearchViewController::showHUD(const std::string& text) { _overlay.show(*view(), text); }
 
-void MyProductSearchViewController::showHudNow() { _overlay.showHudNow(); }
+void MyProductSearchViewController::showHudNow() { _overlay.showNow(); }
 
 void MyProductSearchViewController::hideHUD() { hideHUDWithDuration(0.3f); }
 
-void MyProductSearchViewController::hideHUDWithDuration(float duration) { _overlay.hideHUDWithDuration(duration); }
+void MyProductSearchViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }

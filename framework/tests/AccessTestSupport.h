@@ -1,0 +1,70 @@
+#pragma once
+// The framework's screens in a key window on a test clock, with Miradune's
+// bundle (layouts, texts, pictures), a fresh home and a key folder of the
+// test's own for the keychain, driven through the automation runner.
+
+#include "foundation/Bundle.h"
+#include "foundation/RunLoop.h"
+#include "foundation/TestClock.h"
+#include "foundation/TestHome.h"
+#include "security/Keychain.h"
+#include "ui/NavigationController.h"
+#include "ui/Screen.h"
+#include "ui/ScreenDescription.h"
+#include "ui/ScriptRunner.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest() {
+        ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
+        sec::setKeyDirectory(keys());
+    }
+    ~ScreenTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(keys(), ec);
+    }
+
+    std::string keys() const { return home.path() + "-keys"; }
+    // A key window whose root is the screen (a bare root view controller when none).
+    void showRoot(const std::shared_ptr<ui::ViewController>& root) {
+        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        runner.settle();
+    }
+    bool run(const std::string& step) {
+        bool ok = runner.runCommand(step);
+        if (!ok)
+            ADD_FAILURE() << step << ": " << runner.error();
+        return ok;
+    }
+    std::string screenText() { return ui::ScreenDescription::describe(*window); }
+    bool shows(const std::string& text) { return screenText().find(text) != std::string::npos; }
+    // Every file under the folder, read whole.
+    static std::string allBytesUnder(const std::string& folder) {
+        std::string all;
+        for (auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        }
+        return all;
+    }
+
+    ns::TestHome home;
+    ns::TestClock clock;
+    std::ostringstream printed;
+    ui::ScriptRunner runner{ui::ScriptOptions{".", &clock, &printed}};
+    std::shared_ptr<ui::Window> window;
+};
