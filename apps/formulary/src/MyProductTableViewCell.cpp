@@ -8,7 +8,6 @@
 #include "foundation/Error.h"
 #include "foundation/Log.h"
 #include "ui/ActivityIndicatorView.h"
-#include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/LayoutBindings.h"
@@ -43,38 +42,20 @@ void MyProductTableViewCell::setProduct(const std::shared_ptr<MyProduct>& produc
 }
 
 void MyProductTableViewCell::updateImage() {
-    auto view = imageViewOutlet.lock();
-    auto loading = imageLoading.lock();
     if (!_product)
-        return;
-    auto data = _product->imageData();
-    bool hasAddress = !MyUtils::isStringEmptyOrNull(_product->imageUrl());
-    if (data) {
-        if (view) {
-            view->setImage(ui::Image::imageWithData(*data));
-            view->setHidden(false);
-        }
-        if (loading)
-            loading->setHidden(true);
-        return;
-    }
-    if (view)
-        view->setHidden(true);
-    if (loading)
-        loading->setHidden(!hasAddress);
-    if (!hasAddress)
         return;
     // The completion acts on the cell as it is then, whichever product it shows.
     std::weak_ptr<MyProductTableViewCell> weakSelf = std::static_pointer_cast<MyProductTableViewCell>(shared_from_this());
-    downloadAndSaveProductImageWithBlockWithProgress(
-        _product,
-        [weakSelf](std::optional<ns::Data> bytes, const std::shared_ptr<ns::Error>&) {
-            if (!bytes)
-                return;
+    auto product = _product;
+    ProductFiles::applyPictureRule(
+        *product, imageViewOutlet.lock(), imageLoading.lock(),
+        [product](DataDownloader::Completion done) {
+            downloadAndSaveProductImageWithBlockWithProgress(product, std::move(done), nullptr);
+        },
+        [weakSelf] {
             if (auto self = weakSelf.lock())
                 self->updateImage();
-        },
-        nullptr);
+        });
 }
 
 void MyProductTableViewCell::downloadAndSaveProductImageWithBlockWithProgress(

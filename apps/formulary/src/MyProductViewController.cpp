@@ -14,7 +14,6 @@
 #include "ui/ActivityIndicatorView.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
-#include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/LayoutBindings.h"
@@ -77,37 +76,19 @@ void MyProductViewController::sendRCP() {
 }
 
 void MyProductViewController::updateImage() {
-    auto view = imageView.lock();
-    auto loading = imageLoading.lock();
     if (!_product)
         return;
-    auto data = _product->imageData();
-    if (data) {
-        if (view) {
-            view->setImage(ui::Image::imageWithData(*data));
-            view->setHidden(false);
-        }
-        if (loading)
-            loading->setHidden(true);
-        return;
-    }
-    bool hasAddress = !MyUtils::isStringEmptyOrNull(_product->imageUrl());
-    if (view)
-        view->setHidden(true);
-    if (loading)
-        loading->setHidden(!hasAddress);
-    if (!hasAddress)
-        return;
     std::weak_ptr<MyProductViewController> weakSelf = sharedAs<MyProductViewController>();
-    downloadAndSaveProductImageWithBlockWithProgress(
-        _product,
-        [weakSelf](std::optional<ns::Data> bytes, const std::shared_ptr<ns::Error>&) {
-            if (!bytes)
-                return;
+    ProductFiles::applyPictureRule(
+        *_product, imageView.lock(), imageLoading.lock(),
+        [weakSelf, product = _product](DataDownloader::Completion done) {
+            if (auto self = weakSelf.lock())
+                self->downloadAndSaveProductImageWithBlockWithProgress(product, std::move(done), nullptr);
+        },
+        [weakSelf] {
             if (auto self = weakSelf.lock())
                 self->updateImage();
-        },
-        nullptr);
+        });
 }
 
 void MyProductViewController::downloadAndSaveProductImageWithBlockWithProgress(

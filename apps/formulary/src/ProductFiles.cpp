@@ -2,9 +2,13 @@
 
 #include "MyCoreDataManager.h"
 #include "MyNetworkManager.h"
+#include "MyProduct.h"
+#include "MyUtils.h"
 
 #include "foundation/Error.h"
+#include "ui/ActivityIndicatorView.h"
 #include "ui/Image.h"
+#include "ui/ImageView.h"
 
 #include <cstring>
 
@@ -33,4 +37,29 @@ void ProductFiles::fetchAndStore(const std::string& url, Fits fits, Store store,
                 completion(data, result);
         },
         std::move(progress));
+}
+
+void ProductFiles::applyPictureRule(const MyProduct& product, const std::shared_ptr<ui::ImageView>& view,
+                                    const std::shared_ptr<ui::ActivityIndicatorView>& loading, const Fetch& fetch,
+                                    std::function<void()> again) {
+    if (auto data = product.imageData()) {
+        if (view) {
+            view->setImage(ui::Image::imageWithData(*data));
+            view->setHidden(false);
+        }
+        if (loading)
+            loading->setHidden(true);
+        return;
+    }
+    bool hasAddress = !MyUtils::isStringEmptyOrNull(product.imageUrl());
+    if (view)
+        view->setHidden(true);
+    if (loading)
+        loading->setHidden(!hasAddress);
+    if (!hasAddress)
+        return;
+    fetch([again = std::move(again)](std::optional<ns::Data> bytes, const std::shared_ptr<ns::Error>&) {
+        if (bytes && again)
+            again();
+    });
 }
