@@ -66,6 +66,7 @@ public:
 
     void loadView() override;
     void viewDidAppear(bool animated) override;
+    bool coversPresentingScreen() const override { return false; }
 
 private:
     std::string message_;

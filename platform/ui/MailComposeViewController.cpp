@@ -13,6 +13,7 @@
 #include "ui/Label.h"
 #include "ui/NavigationItem.h"
 #include "ui/TextField.h"
+#include "ui/TextAttributes.h"
 #include "ui/TextView.h"
 
 #include <cstdlib>
@@ -144,6 +145,10 @@ private:
 
 MailComposeViewController::MailComposeViewController() {
     editor_ = std::make_shared<MailEditorViewController>(this);
+    // The composer's own bar: a dark title on its light background.
+    TextAttributes title;
+    title.foregroundColor = Color::blackColor();
+    navigationBar()->setTitleTextAttributes(title);
 }
 
 std::shared_ptr<MailComposeViewController> MailComposeViewController::make() {
