@@ -63,7 +63,7 @@ endfunction()
 # The platform layers the framework stands on; every native application
 # links those that exist.
 set(NATIVE_FRAMEWORK_LAYERS platform_foundation platform_store platform_net platform_backend platform_security
-    platform_location platform_ui platform_pdf)
+    platform_location platform_ui platform_pdf platform_pdfkit platform_av)
 
 function(add_native_app_library target)
   cmake_parse_arguments(A "" "APP_DIR" "LIBS;REPLACES" ${ARGN})

@@ -36,7 +36,15 @@ struct Window::TouchState {
     Point last;
     bool moved = false;
     std::shared_ptr<ScrollView> scroll;
+    std::vector<std::shared_ptr<ScrollView>> scrolls; // enabled scroll views around the touch, innermost first
     bool scrolling = false;
+};
+
+struct Window::MultiTouchState {
+    std::vector<std::shared_ptr<Touch>> touches;
+    std::shared_ptr<View> view;
+    std::shared_ptr<ScrollView> zoom; // set while the fingers pinch a scroll view
+    double distance = 0;
 };
 
 Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::whiteColor()); }
@@ -152,7 +160,79 @@ void Window::scheduleLayoutPass() {
     });
 }
 
-bool Window::isTouching() const { return bool(touch_); }
+bool Window::isTouching() const { return bool(touch_) || bool(multi_); }
+
+namespace {
+double spread(const std::vector<Point>& p) { return p.size() < 2 ? 0 : std::hypot(p[1].x - p[0].x, p[1].y - p[0].y); }
+Point midpoint(const std::vector<Point>& p) {
+    return p.size() < 2 ? p.front() : Point{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2};
+}
+TouchSet touchSet(const std::vector<std::shared_ptr<Touch>>& touches) { return TouchSet(touches.begin(), touches.end()); }
+} // namespace
+
+void Window::touchesDown(const std::vector<Point>& points) {
+    if (points.size() == 1)
+        return touchDown(points.front());
+    if (points.empty())
+        return;
+    layoutIfNeeded();
+    auto hit = hitTestWithEvent(points.front(), nullptr);
+    if (!hit)
+        return;
+    multi_ = std::make_unique<MultiTouchState>();
+    multi_->view = hit;
+    for (Point p : points)
+        multi_->touches.push_back(std::make_shared<Touch>(std::static_pointer_cast<Window>(shared_from_this()), hit, p,
+                                                          ns::Clock::now()));
+    multi_->distance = spread(points);
+    for (auto v = hitTestWithEvent(midpoint(points), nullptr); v && points.size() == 2; v = v->superview())
+        if (auto sv = std::dynamic_pointer_cast<ScrollView>(v)) {
+            auto d = sv->delegate();
+            if (d && d->viewForZoomingInScrollView(*sv)) {
+                multi_->zoom = sv;
+                break;
+            }
+        }
+    if (multi_->zoom)
+        return; // the scroll view takes the fingers
+    Event event(touchSet(multi_->touches), ns::Clock::now());
+    hit->touchesBeganWithEvent(event.allTouches(), &event);
+}
+
+void Window::touchesMove(const std::vector<Point>& points) {
+    if (points.size() == 1 && !multi_)
+        return touchMove(points.front());
+    if (!multi_ || points.size() != multi_->touches.size())
+        return;
+    for (size_t i = 0; i < points.size(); ++i)
+        multi_->touches[i]->moveTo(points[i], ns::Clock::now(), TouchPhase::Moved);
+    if (multi_->zoom) {
+        double now = spread(points);
+        if (multi_->distance > 0 && now > 0) {
+            Point mid = midpoint(points);
+            Rect frame = multi_->zoom->convertRectToView(multi_->zoom->bounds(), this);
+            multi_->zoom->pinchBy(now / multi_->distance, Point{mid.x - frame.minX(), mid.y - frame.minY()});
+        }
+        multi_->distance = now;
+        return;
+    }
+    Event event(touchSet(multi_->touches), ns::Clock::now());
+    multi_->view->touchesMovedWithEvent(event.allTouches(), &event);
+}
+
+void Window::touchesUp(const std::vector<Point>& points) {
+    if (points.size() == 1 && !multi_)
+        return touchUp(points.front());
+    if (!multi_)
+        return;
+    auto state = std::move(multi_);
+    if (state->zoom || points.size() != state->touches.size())
+        return;
+    for (size_t i = 0; i < points.size(); ++i)
+        state->touches[i]->moveTo(points[i], ns::Clock::now(), TouchPhase::Ended);
+    Event event(touchSet(state->touches), ns::Clock::now());
+    state->view->touchesEndedWithEvent(event.allTouches(), &event);
+}
 
 void Window::touchDown(Point p) {
     layoutIfNeeded();
@@ -164,10 +244,10 @@ void Window::touchDown(Point p) {
     touch_->view = hit;
     touch_->start = touch_->last = p;
     for (auto v = hit; v; v = v->superview())
-        if (auto sv = std::dynamic_pointer_cast<ScrollView>(v); sv && sv->isScrollEnabled()) {
-            touch_->scroll = sv;
-            break;
-        }
+        if (auto sv = std::dynamic_pointer_cast<ScrollView>(v); sv && sv->isScrollEnabled())
+            touch_->scrolls.push_back(sv);
+    if (!touch_->scrolls.empty())
+        touch_->scroll = touch_->scrolls.front();
     Event event({touch_->touch}, ns::Clock::now());
     hit->touchesBeganWithEvent({touch_->touch}, &event);
 }
@@ -177,8 +257,17 @@ void Window::touchMove(Point p) {
         return;
     auto& t = *touch_;
     t.touch->moveTo(p, ns::Clock::now(), TouchPhase::Moved);
-    if (std::hypot(p.x - t.start.x, p.y - t.start.y) > tapSlop)
+    if (!t.moved && std::hypot(p.x - t.start.x, p.y - t.start.y) > tapSlop) {
         t.moved = true;
+        // The drag goes to the innermost scroll view that can move its way (a page's
+        // scroll view whose content fits leaves a sideways drag to the pager around it).
+        bool sideways = std::abs(p.x - t.start.x) > std::abs(p.y - t.start.y);
+        for (auto& sv : t.scrolls)
+            if (sideways ? sv->canScrollHorizontally() : sv->canScrollVertically()) {
+                t.scroll = sv;
+                break;
+            }
+    }
     Event event({t.touch}, ns::Clock::now());
     if (t.scroll && t.moved) {
         if (!t.scrolling) {

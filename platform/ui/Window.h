@@ -5,6 +5,7 @@
 #include "ui/View.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -43,6 +44,14 @@ public:
     void touchUp(Point p);
     void tapAt(Point p);
     bool isTouching() const;
+    // Several fingers at once, each call with every finger's point in the same order. One
+    // finger is touchDown/Move/Up. Two fingers over a scroll view that zooms (its delegate
+    // names a view for zooming) pinch it: each move zooms by the change of the fingers'
+    // distance around their midpoint. Otherwise the touches go together to the view under
+    // the first finger.
+    void touchesDown(const std::vector<Point>& points);
+    void touchesMove(const std::vector<Point>& points);
+    void touchesUp(const std::vector<Point>& points);
 
 private:
     struct TouchState;
@@ -50,6 +59,8 @@ private:
     std::weak_ptr<View> firstResponder_;
     bool switchingResponder_ = false;
     std::unique_ptr<TouchState> touch_;
+    struct MultiTouchState;
+    std::unique_ptr<MultiTouchState> multi_;
 };
 
 } // namespace ui

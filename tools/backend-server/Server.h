@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultInjection.h"
+#include "FileFaults.h"
 #include "PushRegistry.h"
 
 #include <atomic>
@@ -53,6 +54,7 @@ private:
     TableStore& _store;
     Settings _settings;
     FaultInjection _faults;
+    FileFaults _fileFaults;
     PushRegistry _push;
     std::unique_ptr<Routes> _routes;
     std::thread _thread;

@@ -17,6 +17,8 @@
 #include "foundation/RunLoop.h"
 #include "ui/ActivityIndicatorView.h"
 #include "ui/AlertController.h"
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationItem.h"
 #include "ui/Button.h"
 #include "ui/ProgressHUD.h"
 
@@ -406,4 +408,40 @@ TEST_F(FormularyScreens, HomeVariantSyncsWithTheOverlayEveryTimeThenLocksAndPush
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_TRUE(shows("SOLVENNA"));
     adapter->finish();
+}
+
+TEST_F(FormularyScreens, StoredPictureAndDocumentsOpenInTheViewerAndTheReader) {
+    auto product = addProduct("P1", std::string("Oncavir"));
+    product->setImageUrl(std::string("p.png"));
+    product->setImageData(fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/images/" + Picture));
+    product->setRcpUrl(std::string("http://h.test/p.pdf"));
+    product->setRcpData(fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/rcp/" + Document));
+    show(MyProductViewController::initWithProduct(product));
+
+    // The picture: the image viewer, its back button black.
+    ASSERT_TRUE(run("tap @imageOpenButton"));
+    auto viewer = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(viewer);
+    auto back = viewer->topViewController()->navigationItem()->leftBarButtonItem();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->tintColor(), ui::Color::blackColor());
+    viewer->dismissViewControllerAnimatedCompletion(false, nullptr);
+    runner.settle();
+
+    // The document: written to the one file and shown in the reader, without network.
+    ASSERT_TRUE(run("tap Visualizza RCP"));
+    EXPECT_TRUE(navigation->presentedViewController() || navigation->topViewController()->presentedViewController());
+    EXPECT_EQ(fileBytes(testHome.documents() + "/MyPdf.pdf"), *product->rcpData());
+}
+
+TEST_F(FormularyScreens, AStoredPriceListOpensAtOnce) {
+    addProduct("1", std::string("a"), std::string("ONC"));
+    auto area = addArea("A1", std::string("ONC"), std::string("Oncologia"), std::string("http://127.0.0.1:9/l.pdf"));
+    area->setListinoData(fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/listini/listino-onc.pdf"));
+    auto list = MyProductAreaSearchViewController::initWithCategory("ONC");
+    show(list);
+    ASSERT_TRUE(run("tap Bookmarks"));
+    ASSERT_TRUE(run("press Visualizza Listino"));
+    EXPECT_TRUE(list->presentedViewController() || navigation->presentedViewController());
+    EXPECT_EQ(fileBytes(testHome.documents() + "/MyPdf.pdf"), *area->listinoData());
 }
