@@ -1,33 +1,25 @@
 #pragma once
 // A fresh Solvenna home per test (store and user defaults in a temporary
 // folder), the application's bundle, helpers that put records in the store,
-// and the screens in a key window on a test clock, driven through the
-// automation runner.
+// and the screens driven through the automation runner (ScreenDriver).
 
-#include "HeldSyncAdapter.h"
 #include "MyArea.h"
 #include "MyConstants.h"
 #include "MyCoreDataManager.h"
 #include "MyNetworkManager.h"
 #include "MyProduct.h"
+#include "ScreenDriver.h"
 #include "TestHome.h"
 
 #include "foundation/Bundle.h"
 #include "foundation/Data.h"
-#include "foundation/TestClock.h"
 #include "ui/MailComposeViewController.h"
-#include "ui/NavigationController.h"
-#include "ui/Screen.h"
-#include "ui/ScreenDescription.h"
-#include "ui/ScriptRunner.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,37 +81,7 @@ protected:
     TestHome testHome;
 };
 
-class SolvennaScreenFixture : public SolvennaFixture {
+class SolvennaScreenFixture : public SolvennaFixture, protected ScreenDriver {
 protected:
-    void SetUp() override {
-        adapter = std::make_shared<HeldSyncAdapter>();
-        MyNetworkManager::instance()->setNetworkAdapter(adapter);
-    }
-
-    // A key, visible window whose root is a navigation controller over the screen.
-    std::shared_ptr<ui::NavigationController> show(const std::shared_ptr<ui::ViewController>& screen) {
-        navigation = ui::NavigationController::initWithRootViewController(screen);
-        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        runner.settle();
-        return navigation;
-    }
-    void advance(double seconds) { ASSERT_TRUE(run("wait " + std::to_string(seconds))); }
-    // One automation step ("tap Aree", "select Oncavir"...).
-    bool run(const std::string& step) {
-        bool ok = runner.runCommand(step);
-        if (!ok)
-            ADD_FAILURE() << step << ": " << runner.error();
-        return ok;
-    }
-    std::string screenText() { return ui::ScreenDescription::describe(*window); }
-    bool shows(const std::string& text) { return screenText().find(text) != std::string::npos; }
-
-    ns::TestClock clock;
-    std::ostringstream printed;
-    ui::ScriptRunner runner{ui::ScriptOptions{".", &clock, &printed}};
-    std::shared_ptr<HeldSyncAdapter> adapter;
-    std::shared_ptr<ui::NavigationController> navigation;
-    std::shared_ptr<ui::Window> window;
+    void SetUp() override { installHeldAdapter(); }
 };
