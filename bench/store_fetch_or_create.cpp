@@ -1,8 +1,8 @@
 // Fetch-or-create of new medicines through the application's store, in pages
 // of 100 with a save per page (as the table sync writes them), against a
 // plain SQLite upsert of the same rows with a commit per page.
-// Targets: the store within 3x of the upsert, and twice the records in at
-// most 2.3x the time.
+// Targets: the store within 1.5 times the upsert's time, and twice the
+// records in at most 2.3 times the time.
 //
 //   store_fetch_or_create [COUNT]   (default: 20000, then twice as many)
 
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     int count = bench::countArgument(argc, argv, pageSize);
     // Each figure is the best of a few runs, so that other work on the
     // machine does not count.
-    constexpr int repetitions = 3;
+    constexpr int repetitions = 5;
     bool pass = true;
     double storeTimes[2];
     for (int run = 0; run < 2; ++run) {
@@ -139,9 +139,9 @@ int main(int argc, char** argv) {
         storeTimes[run] = store;
         double ratio = store / upsert;
         std::printf("%6d records: store fetch-or-create %9.0f records/s (%.3f s), plain upsert %9.0f records/s "
-                    "(%.3f s), ratio %.2f (target <= 3)\n",
+                    "(%.3f s), store/upsert time %.2f (target <= 1.5)\n",
                     n, n / store, store, n / upsert, upsert, ratio);
-        pass = pass && ratio <= 3.0;
+        pass = pass && ratio <= 1.5;
     }
     double scaling = storeTimes[1] / storeTimes[0];
     std::printf("twice the records: %.2f times the time (target <= 2.3)\n", scaling);

@@ -1,10 +1,12 @@
 // The table sync of a large medicine table from the sample backend on
 // loopback into an empty store, against parsing the same pages of JSON and
 // upserting the same rows straight into SQLite (one transaction per page).
-// Targets: the sync at least a quarter of the direct path's records/s, and
-// twice the records in at most 2.3 times the sync's time.
+// Targets: at every size the sync at least 0.6 of the direct path's
+// records/s; twice the records within 2.15 times the sync's time, four times
+// the records within 4.4 times. Also printed: the peak memory per record of
+// the application side and of the backend.
 //
-//   sync_medicines [COUNT]   (default: 20000, then twice as many)
+//   sync_medicines [COUNT]   (default: 20000, then twice and four times as many)
 
 #include "BackendServerProcess.h"
 #include "BenchSupport.h"
@@ -36,7 +38,7 @@
 namespace {
 
 constexpr int pageSize = 100;
-constexpr int repetitions = 3;
+constexpr int repetitions = 5;
 const std::string appId = "4D3C2B1A-0F9E-4D8C-9B7A-6F5E4D3C2B1A";
 const std::string apiKey = "1A2B3C4D-5E6F-4A8B-9C0D-1E2F3A4B5C6D";
 const std::vector<std::string> tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"};
@@ -162,13 +164,26 @@ double directRun(const std::string& host, int count) {
     return elapsed;
 }
 
+// The peak resident memory of a process, in kilobytes; 0 when unknown.
+long peakKilobytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int count = bench::countArgument(argc, argv, pageSize);
+    constexpr int sizes = 3;
     bool pass = true;
-    double syncTimes[2];
-    for (int run = 0; run < 2; ++run) {
+    double syncTimes[sizes];
+    for (int run = 0; run < sizes; ++run) {
         int n = count << run;
         std::string data = bench::makeFolder("sync-bench-data");
         // Written by a child, so that this process stays small for the measured children.
@@ -189,18 +204,23 @@ int main(int argc, char** argv) {
             direct = d.seconds < direct.seconds ? d : direct;
             sync = s.seconds < sync.seconds ? s : sync;
         }
+        const long serverKilobytes = peakKilobytesOf(server.pid());
         syncTimes[run] = sync.seconds;
         double ratio = (n / sync.seconds) / (n / direct.seconds);
-        std::printf("%6d records (%d pages): sync %8.0f records/s (%.3f s, peak RSS %ld MiB), direct parse and upsert "
-                    "%8.0f records/s (%.3f s, peak RSS %ld MiB), sync/direct %.2f (target >= 0.25)\n",
-                    n, n / pageSize, n / sync.seconds, sync.seconds, sync.peakKilobytes / 1024, n / direct.seconds,
-                    direct.seconds, direct.peakKilobytes / 1024, ratio);
-        pass = pass && ratio >= 0.25;
+        std::printf("%6d records: sync %8.0f records/s (%.3f s), direct %8.0f records/s (%.3f s), "
+                    "sync/direct %.2f (target >= 0.60)\n",
+                    n, n / sync.seconds, sync.seconds, n / direct.seconds, direct.seconds, ratio);
+        std::printf("%6d records: peak memory per record: application %.0f bytes (%ld MiB), backend %.0f bytes "
+                    "(%ld MiB)\n",
+                    n, sync.peakKilobytes * 1024.0 / n, sync.peakKilobytes / 1024, serverKilobytes * 1024.0 / n,
+                    serverKilobytes / 1024);
+        pass = pass && ratio >= 0.6;
         std::filesystem::remove_all(data);
     }
-    double scaling = syncTimes[1] / syncTimes[0];
-    std::printf("twice the records: %.2f times the sync's time (target <= 2.3)\n", scaling);
-    pass = pass && scaling <= 2.3;
+    const double twice = syncTimes[1] / syncTimes[0], fourTimes = syncTimes[2] / syncTimes[0];
+    std::printf("twice the records: %.2f times the sync's time (target <= 2.15)\n", twice);
+    std::printf("four times the records: %.2f times the sync's time (target <= 4.4)\n", fourTimes);
+    pass = pass && twice <= 2.15 && fourTimes <= 4.4;
     std::printf("%s\n", pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;
 }

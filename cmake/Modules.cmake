@@ -7,6 +7,9 @@ set(PROJECT_TEST_PROPERTIES TIMEOUT 120)
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Pulls the built-in suppressions (platform/foundation/LeakCheckSuppressions.cpp) into every
+  # program that links the foundation layer, though nothing calls them by name.
+  add_link_options(-Wl,--undefined=__lsan_default_suppressions)
   list(APPEND PROJECT_TEST_PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
 endif()
 

@@ -8,16 +8,19 @@
 #include "engine/Engine.h"
 #include "engine/Exceptions.h"
 #include "engine/Random.h"
+#include "foundation/NumberText.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
 namespace {
+constexpr const char* kUsage = "usage: kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]\n";
 int usage() {
-    std::cerr << "usage: kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]\n";
+    std::cerr << kUsage;
     return 2;
 }
 } // namespace
@@ -28,6 +31,10 @@ int main(int argc, char** argv) {
     std::optional<std::uint32_t> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (i + 1 >= argc)
             return usage();
         if (a == "--build")
@@ -43,13 +50,11 @@ int main(int argc, char** argv) {
                 return usage();
             seed = static_cast<std::uint32_t>(std::stoull(v));
         } else if (a == "--frames") {
-            try {
-                frames = std::stoi(argv[++i]);
-            } catch (const std::exception&) {
+            const auto n = ns::finiteNumberFromText(argv[++i]);
+            const auto whole = n ? ns::wholeNumberInRange(*n, 0, ScriptRunner::kMaximumCount) : std::nullopt;
+            if (!whole)
                 return usage();
-            }
-            if (frames < 0)
-                return usage();
+            frames = static_cast<int>(*whole);
         } else
             return usage();
     }
@@ -72,12 +77,20 @@ int main(int argc, char** argv) {
         if (script.empty() && frames < 0)
             script = build + "/demo.kscript";
         if (!script.empty()) {
-            std::ifstream in(script);
-            if (!in) {
-                std::cerr << "kestova: cannot read '" << script << "'\n";
+            std::error_code ec;
+            std::ifstream in;
+            if (std::filesystem::is_regular_file(script, ec))
+                in.open(script);
+            if (!in.is_open() || !in) {
+                std::cerr << "kestova: cannot read '" << script << "'"
+                          << (std::filesystem::is_directory(script, ec) ? ": it is a folder" : "") << "\n";
                 return 1;
             }
             runner.run(in, script);
+            if (in.bad()) {
+                std::cerr << "kestova: cannot read '" << script << "' to its end\n";
+                return 1;
+            }
         }
         if (frames > 0)
             runner.runFrames(frames);

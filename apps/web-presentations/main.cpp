@@ -19,9 +19,9 @@
 
 namespace {
 
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--os-version V]  (V like 10.3, 11.0 or 13.0)\n", program);
-    return 2;
+int usage(const char* program, FILE* out = stderr) {
+    std::fprintf(out, "usage: %s [--os-version V]  (V like 10.3, 11.0 or 13.0)\n", program);
+    return out == stdout ? 0 : 2;
 }
 
 } // namespace
@@ -29,6 +29,9 @@ int usage(const char* program) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            return usage(argv[0], stdout);
+        }
         if (argument == "--os-version" && i + 1 < argc) {
             if (!webshell::Device::currentDevice().setSystemVersion(argv[++i])) {
                 return usage(argv[0]);

@@ -28,15 +28,24 @@ namespace {
 
 constexpr double syncTimeout = 120;
 
-int usage() {
-    std::fprintf(stderr, "usage: %s [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]\n",
+void printUsage(std::FILE* to) {
+    std::fprintf(to, "usage: %s [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]\n",
                  MyApplication::programName().c_str());
+}
+
+int usage() {
+    printUsage(stderr);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            printUsage(stdout);
+            return 0;
+        }
     backend::Settings::parseCommandLine(argc, argv);
     std::string script;
     std::string snapshots = ".";

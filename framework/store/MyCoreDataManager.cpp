@@ -62,7 +62,9 @@ std::optional<cd::ObjectArray> MyCoreDataManager::fetchEntitiesOfTypeWithPredica
 
 std::shared_ptr<cd::ManagedObject> MyCoreDataManager::fetchEntityWithIDWithType(
     const std::optional<std::string>& entityID, const std::string& type) {
-    auto predicate = cd::Predicate::predicateWithFormat("entityID == %@", entityID ? ns::Value(*entityID) : ns::Value());
+    // The format is read once; the table sync asks once per record.
+    static const auto format = cd::Predicate::predicateWithFormat("entityID == %@", ns::Value());
+    auto predicate = format->predicateWithArgument(entityID ? ns::Value(*entityID) : ns::Value());
     auto result = fetchEntitiesOfTypeWithPredicate(type, predicate);
     if (!result || result->empty())
         return nullptr;

@@ -2,9 +2,11 @@
 
 #include "store/FetchRequest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -80,16 +82,44 @@ float scanFloat(std::string_view text) {
     return negative ? -value : value;
 }
 
-// Prices carry a decimal comma. When there is one, points before it group
-// thousands ("1.234,50" is 1234.5); the comma then reads as a point.
+// Where the points of a grouped integer part ("1.234" of "1.234,50") are:
+// after white space and a sign, one to three digits, then groups of a point
+// and three digits up to the first comma. Nothing when the text before the
+// comma has any other shape.
+std::vector<size_t> groupingPoints(std::string_view text, size_t comma) {
+    size_t i = 0;
+    while (i < comma && isSpace(text[i]))
+        ++i;
+    if (i < comma && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t lead = 0;
+    while (i < comma && isDigit(text[i]))
+        ++i, ++lead;
+    if (lead < 1 || lead > 3)
+        return {};
+    std::vector<size_t> points;
+    while (i < comma) {
+        if (text[i] != '.' || i + 4 > comma || !isDigit(text[i + 1]) || !isDigit(text[i + 2]) || !isDigit(text[i + 3]))
+            return {};
+        points.push_back(i);
+        i += 4;
+    }
+    return points;
+}
+
+// Prices carry a decimal comma, read as a point. Points that group the
+// thousands before it are dropped ("1.234,50" is 1234.5); any other point
+// stays, so "1.5,25" reads 1.5 like "1.5.25".
 float priceFromText(std::string_view text) {
+    const size_t comma = text.find(',');
+    const std::vector<size_t> points =
+        comma == std::string_view::npos ? std::vector<size_t>() : groupingPoints(text, comma);
     std::string number;
-    size_t comma = text.find(',');
+    number.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '.' && comma != std::string_view::npos && i < comma)
+        if (std::find(points.begin(), points.end(), i) != points.end())
             continue;
-        number += c == ',' ? '.' : c;
+        number += text[i] == ',' ? '.' : text[i];
     }
     return scanFloat(number);
 }

@@ -4,6 +4,7 @@
 
 #include "backend/Client.h"
 #include "foundation/DateFormatter.h"
+#include "foundation/DispatchQueue.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -35,44 +36,155 @@ void MyBackendTableSync::synchTableWithCompletion(const std::shared_ptr<const St
     requestPageWithQueryOnTableWithLastDate(step, std::move(completion), query, table, lastDate);
 }
 
+// What the pages of one table step share: the date the step started from,
+// the newest date seen so far, and whether a page was written.
+struct MyBackendTableSync::Paging {
+    std::optional<ns::Date> startDate;
+    std::optional<ns::Date> newestDate;
+    bool wrotePage = false;
+};
+
+// A find sent ahead of its turn. Its answer waits here until the engine
+// takes it; the handlers then run once, on the main queue, as if the find
+// had been sent at that moment.
+class MyBackendTableSync::EarlyPage : public std::enable_shared_from_this<EarlyPage> {
+public:
+    static std::shared_ptr<EarlyPage> send(const std::shared_ptr<backend::Table>& table,
+                                           const std::shared_ptr<backend::QueryBuilder>& query) {
+        auto early = std::make_shared<EarlyPage>();
+        table->find(
+            query,
+            [early](ns::Array& records) {
+                early->_records = std::move(records);
+                early->arrive();
+            },
+            [early](const std::shared_ptr<backend::Fault>& fault) {
+                early->_fault = fault;
+                early->arrive();
+            });
+        return early;
+    }
+
+    void take(backend::Table::ResponseHandler response, backend::Table::FaultHandler fault) {
+        _response = std::move(response);
+        _faultHandler = std::move(fault);
+        _taken = true;
+        if (_arrived) {
+            ns::DispatchQueue::main().async([self = shared_from_this()] { self->deliver(); });
+        }
+    }
+
+private:
+    void arrive() {
+        _arrived = true;
+        if (_taken) {
+            deliver();
+        }
+    }
+
+    void deliver() {
+        auto response = std::move(_response);
+        auto fault = std::move(_faultHandler);
+        _response = nullptr;
+        _faultHandler = nullptr;
+        if (_fault) {
+            if (fault) {
+                fault(_fault);
+            }
+        } else if (response) {
+            response(_records);
+            _records.clear();
+        }
+    }
+
+    ns::Array _records;
+    std::shared_ptr<backend::Fault> _fault;
+    backend::Table::ResponseHandler _response;
+    backend::Table::FaultHandler _faultHandler;
+    bool _arrived = false;
+    bool _taken = false;
+};
+
 void MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(const std::shared_ptr<const Step>& step,
                                                                  Completion completion,
                                                                  const std::shared_ptr<backend::QueryBuilder>& query,
                                                                  const std::shared_ptr<backend::Table>& table,
                                                                  const std::optional<ns::Date>& lastDate) {
-    auto newestDate = std::make_shared<std::optional<ns::Date>>(lastDate);
-    table->find(
-        query,
-        [step, completion, query, table, newestDate](const ns::Array& records) {
-            ns::Log("Successfully retrieved %lu %@ objects", static_cast<unsigned long>(records.size()), step->table);
-            if (records.empty()) {
-                if (completion) {
-                    completion(nullptr);
-                }
-                post(step->completedNotification);
-                return;
+    requestPage(step, std::move(completion), query, table, std::make_shared<Paging>(Paging{lastDate, lastDate}),
+                nullptr);
+}
+
+void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Completion completion,
+                                     const std::shared_ptr<backend::QueryBuilder>& query,
+                                     const std::shared_ptr<backend::Table>& table, std::shared_ptr<Paging> paging,
+                                     std::shared_ptr<EarlyPage> early) {
+    auto response = [step, completion, query, table, paging](const ns::Array& records) {
+        ns::Log("Successfully retrieved %lu %@ objects", static_cast<unsigned long>(records.size()), step->table);
+        if (records.empty()) {
+            if (paging->wrotePage) {
+                step->saveLastUpdate(paging->newestDate);
             }
-            for (const ns::Value& record : records) {
-                auto object = step->writeRecord(record.asDictionary());
-                if (!object) {
-                    continue;
-                }
-                auto candidate = candidateDateOf(*object);
-                if (candidate && *newestDate && *candidate > **newestDate) {
-                    *newestDate = candidate;
-                }
-            }
-            step->saveLastUpdate(*newestDate);
-            MyCoreDataManager::instance()->save();
-            requestPageWithQueryOnTableWithLastDate(step, completion, query->prepareNextPage(), table, *newestDate);
-        },
-        [step, completion](const std::shared_ptr<backend::Fault>& fault) {
-            ns::Log("Error: %@", fault->message());
             if (completion) {
-                completion(ns::Error::emptyError());
+                completion(nullptr);
             }
-            post(step->errorNotification);
-        });
+            post(step->completedNotification);
+            return;
+        }
+        // The next page is asked for now, while this one is written.
+        auto next = backend::QueryBuilder::create();
+        next->setPageSize(query->pageSize());
+        if (query->whereClause()) {
+            next->setWhereClause(*query->whereClause());
+        }
+        next->setOffset(query->offset() + query->pageSize());
+        auto nextPage = EarlyPage::send(table, next);
+
+        std::optional<ns::Date> lastCreated;
+        for (const ns::Value& record : records) {
+            const ns::Value& created = record["created"];
+            lastCreated = created.isDate() ? std::optional<ns::Date>(created.asDate()) : std::nullopt;
+            auto object = step->writeRecord(record.asDictionary());
+            if (!object) {
+                continue;
+            }
+            auto candidate = candidateDateOf(*object);
+            if (candidate && paging->newestDate && *candidate > *paging->newestDate) {
+                paging->newestDate = candidate;
+            }
+        }
+        paging->wrotePage = true;
+        step->saveLastUpdate(pagingDate(paging->startDate, paging->newestDate, lastCreated));
+        MyCoreDataManager::instance()->save();
+        requestPage(step, completion, query->prepareNextPage(), table, paging, nextPage);
+    };
+    auto fault = [step, completion](const std::shared_ptr<backend::Fault>& fault) {
+        ns::Log("Error: %@", fault->message());
+        if (completion) {
+            completion(ns::Error::emptyError());
+        }
+        post(step->errorNotification);
+    };
+    if (early) {
+        early->take(std::move(response), std::move(fault));
+    } else {
+        table->find(query, std::move(response), std::move(fault));
+    }
+}
+
+std::optional<ns::Date> MyBackendTableSync::pagingDate(const std::optional<ns::Date>& startDate,
+                                                       const std::optional<ns::Date>& newestDate,
+                                                       const std::optional<ns::Date>& lastCreated) {
+    if (!newestDate) {
+        return newestDate;
+    }
+    if (!lastCreated) {
+        return startDate;
+    }
+    ns::Date date = std::min(*newestDate, lastCreated->dateByAddingTimeInterval(-1));
+    if (startDate && date < *startDate) {
+        date = *startDate;
+    }
+    return date;
 }
 
 std::string MyBackendTableSync::whereClauseForDate(const ns::Date& date) {
@@ -101,10 +213,10 @@ std::shared_ptr<cd::ManagedObject> MyBackendTableSync::fetchOrCreateRecordOfType
     return MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(identifier, type);
 }
 
-void MyBackendTableSync::setValueOfRecord(cd::ManagedObject& object, const ns::Value& value,
-                                          const std::string& attribute) {
-    object.setValueForKey(value, attribute);
-    if (!value.isNull() && object.valueForKey(attribute).isNull()) {
+void MyBackendTableSync::setValueOfRecord(cd::ManagedObject& object, ns::Value value, const std::string& attribute) {
+    const bool given = !value.isNull();
+    object.setValueForKey(std::move(value), attribute);
+    if (given && !object.hasValueForKey(attribute)) {
         ns::Log("Record %@ of %@: the value of %@ does not fit the attribute and is left empty",
                 object.valueForKey("entityID"), object.entity() ? object.entity()->name() : std::string(),
                 attribute);

@@ -19,8 +19,21 @@ class ManagedObject;
 // The table sync engine that every step of a backend adapter's chain runs:
 // asks one table for its records created or updated after the table's last
 // update date, 100 a page, writes each record into the store by its object
-// identifier, moves the last update date to the newest record seen and
-// commits after every page, until a page comes back empty. Main thread only.
+// identifier, moves the last update date on and commits after every page,
+// until a page comes back empty. Main thread only.
+//
+// The date stored after a page is one that no record still to come can fall
+// behind (the backend sends records in `created` order): the newest date
+// seen, but at most the page's last `created` less one second, since the
+// clause compares whole seconds. A run stopped before the table's end
+// therefore loses nothing; the empty page that ends the table stores the
+// newest date seen.
+//
+// The next page's request goes out as soon as a page with records arrives,
+// while that page is being written: a non-empty page is always followed by
+// the request for the next offset with the same clause, so asking early
+// changes nothing the backend answers. Its answer is handled only after the
+// page is written, its date stored and the store saved.
 class MyBackendTableSync {
 public:
     using Completion = MyNetworkAdapter::Completion;
@@ -50,6 +63,13 @@ public:
                                                         const std::shared_ptr<backend::Table>& table,
                                                         const std::optional<ns::Date>& lastDate);
 
+    // The date to store after a page: the newest date seen, but no later than
+    // a second before the page's last `created`, nor earlier than the date
+    // the table step started from.
+    static std::optional<ns::Date> pagingDate(const std::optional<ns::Date>& startDate,
+                                              const std::optional<ns::Date>& newestDate,
+                                              const std::optional<ns::Date>& lastCreated);
+
     // "created > '<date>' OR updated > '<date>' " with the date written
     // MM/dd/yyyy HH:mm:ss in UTC (whole seconds; the fraction is dropped).
     static std::string whereClauseForDate(const ns::Date& date);
@@ -63,5 +83,14 @@ public:
     // attribute's is converted where that is plain (a number for a text);
     // otherwise the attribute is left empty and one line is logged, so that
     // the page's save does not fail over it.
-    static void setValueOfRecord(cd::ManagedObject& object, const ns::Value& value, const std::string& attribute);
+    static void setValueOfRecord(cd::ManagedObject& object, ns::Value value, const std::string& attribute);
+
+    struct Paging;
+    class EarlyPage;
+
+private:
+    static void requestPage(const std::shared_ptr<const Step>& step, Completion completion,
+                            const std::shared_ptr<backend::QueryBuilder>& query,
+                            const std::shared_ptr<backend::Table>& table, std::shared_ptr<Paging> paging,
+                            std::shared_ptr<EarlyPage> early);
 };

@@ -106,16 +106,16 @@ std::shared_ptr<MyMedicine> MyNetworkAdapterBackendLess::saveOnCoreDataMedicineW
     if (!medicine) {
         return nullptr;
     }
-    MyBackendTableSync::setValueOfRecord(*medicine, name, "name");
-    MyBackendTableSync::setValueOfRecord(*medicine, description, "desc");
-    MyBackendTableSync::setValueOfRecord(*medicine, category, "category");
-    MyBackendTableSync::setValueOfRecord(*medicine, subCategory, "subcategory");
-    MyBackendTableSync::setValueOfRecord(*medicine, owner, "owner");
-    MyBackendTableSync::setValueOfRecord(*medicine, price, "price");
-    MyBackendTableSync::setValueOfRecord(*medicine, status, "status");
-    MyBackendTableSync::setValueOfRecord(*medicine, competitor, "competitor");
-    MyBackendTableSync::setValueOfRecord(*medicine, created, "created");
-    MyBackendTableSync::setValueOfRecord(*medicine, updated, "updated");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(name), "name");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(description), "desc");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(category), "category");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(subCategory), "subcategory");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(owner), "owner");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(price), "price");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(status), "status");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(competitor), "competitor");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(created), "created");
+    MyBackendTableSync::setValueOfRecord(*medicine, std::move(updated), "updated");
     if (commit) {
         MyCoreDataManager::instance()->save();
     }

@@ -82,14 +82,14 @@ std::shared_ptr<MyConstants> MyNetworkAdapterBackendLessBase::saveOnCoreDataCons
     if (!constants) {
         return nullptr;
     }
-    MyBackendTableSync::setValueOfRecord(*constants, key, "key");
-    MyBackendTableSync::setValueOfRecord(*constants, valueBoolean, "valueBoolean");
-    MyBackendTableSync::setValueOfRecord(*constants, valueDate, "valueDate");
-    MyBackendTableSync::setValueOfRecord(*constants, valueNumber, "valueNumber");
-    MyBackendTableSync::setValueOfRecord(*constants, valueString, "valueString");
-    MyBackendTableSync::setValueOfRecord(*constants, status, "status");
-    MyBackendTableSync::setValueOfRecord(*constants, created, "created");
-    MyBackendTableSync::setValueOfRecord(*constants, updated, "updated");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(key), "key");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(valueBoolean), "valueBoolean");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(valueDate), "valueDate");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(valueNumber), "valueNumber");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(valueString), "valueString");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(status), "status");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(created), "created");
+    MyBackendTableSync::setValueOfRecord(*constants, std::move(updated), "updated");
     if (commit) {
         MyCoreDataManager::instance()->save();
     }

@@ -82,6 +82,8 @@ public:
     }
 
     const std::string& address() const { return _address; }
+    // The running program's process, 0 when none.
+    pid_t pid() const { return _pid; }
 
 private:
     pid_t _pid = 0;

@@ -121,3 +121,24 @@ TEST(MyBackendTableSync, DateTextIgnoresTheDevicesLocaleAndTimeZone) {
 }
 
 } // namespace
+
+// The date stored after a page: never later than the newest date seen, nor
+// than a second before the page's last `created`, nor earlier than the date
+// the table step started from; no date stays no date.
+TEST(MyBackendTableSync, PagingDateStaysBehindEveryRecordStillToCome) {
+    const auto at = [](double seconds) { return std::optional<ns::Date>(ns::Date::dateWithTimeIntervalSince1970(seconds)); };
+    const std::optional<ns::Date> none;
+    const struct {
+        std::optional<ns::Date> start, newest, lastCreated, expected;
+    } cases[] = {
+        {at(100), at(500), at(300), at(299)},     // an early record updated late
+        {at(100), at(250), at(300), at(250)},     // the newest is behind the page's end
+        {at(100), at(300.7), at(300.7), at(299.7)}, // the clause drops the fraction
+        {at(400), at(500), at(300), at(400)},     // matched by `updated`: never before the start
+        {at(100), at(500), none, at(100)},        // a last record without `created`
+        {none, none, at(300), none},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MyBackendTableSync::pagingDate(c.start, c.newest, c.lastCreated), c.expected);
+    }
+}

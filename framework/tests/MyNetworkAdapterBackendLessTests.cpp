@@ -16,6 +16,8 @@
 #include "foundation/NotificationCenter.h"
 #include "store/ManagedObjectContext.h"
 
+#include <set>
+
 namespace {
 
 using namespace synctest;
@@ -111,7 +113,9 @@ TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
     setTable("BK_MEDICINE_02", medicines("B", 100, Base + 86400));
     setTable("BK_MEDICINE_03", medicines("C", 3));
     startBackend();
-    // Before each further page of BK_MEDICINE_01 the last page's newest date is stored and saved.
+    // Before each further page of BK_MEDICINE_01 is handled, the last page's
+    // date is stored and saved: while the table is paging, a second before
+    // the page's last record (records still to come are created no earlier).
     std::vector<std::pair<std::optional<ns::Date>, bool>> storedBeforePage;
     proxy.beforeForwarding = [&](const httplib::Request& req) {
         if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") != "0") {
@@ -138,9 +142,11 @@ TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
     EXPECT_EQ(proxy.targets().size(), 10u);
 
     ASSERT_EQ(storedBeforePage.size(), 3u);
-    EXPECT_EQ(storedBeforePage[0].first, date(Base + 60 * 99));
-    EXPECT_EQ(storedBeforePage[1].first, date(Base + 60 * 199));
-    EXPECT_EQ(storedBeforePage[2].first, date(Base + 60 * 249));
+    EXPECT_EQ(storedBeforePage[0].first, date(Base + 60 * 99 - 1));
+    EXPECT_EQ(storedBeforePage[1].first, date(Base + 60 * 199 - 1));
+    EXPECT_EQ(storedBeforePage[2].first, date(Base + 60 * 249 - 1));
+    // The empty page that ends the table stores the newest date seen.
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 60 * 249));
     for (const auto& stored : storedBeforePage) {
         EXPECT_FALSE(stored.second) << "the page was not saved";
     }
@@ -258,7 +264,7 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
     EXPECT_EQ(medicineCount(), 103u);
     EXPECT_TRUE(MyDataManager::instance()->getMedicine("B-099"));
     EXPECT_FALSE(MyDataManager::instance()->getMedicine("B-100"));
-    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_02"), date(Base + 60 * 99));
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_02"), date(Base + 60 * 99 - 1));
     EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
     bool logged = false;
     for (const auto& line : log.lines()) {
@@ -271,7 +277,7 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
     proxy.beforeForwarding = nullptr;
     proxy.clear();
     EXPECT_FALSE(sync());
-    EXPECT_EQ(findsOf("BK_MEDICINE_02").front(), findTarget("BK_MEDICINE_02", 0, dateText(date(Base + 60 * 99))));
+    EXPECT_EQ(findsOf("BK_MEDICINE_02").front(), findTarget("BK_MEDICINE_02", 0, dateText(date(Base + 60 * 99 - 1))));
     EXPECT_EQ(medicineCount(), 256u);
 }
 
@@ -348,6 +354,97 @@ TEST_F(SyncTest, ValueOfTheWrongKindIsConvertedOrLeftEmptyWithoutFailingThePage)
     EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
     EXPECT_TRUE(log.contains("Record C-001 of MyMedicine: the value of name does not fit the attribute and is left empty"));
     EXPECT_TRUE(log.contains("Record K-1 of MyConstants: the value of valueNumber does not fit the attribute and is left empty"));
+}
+
+// What the backend is asked, with the next page asked for while a page is
+// written: the same finds, clauses and offsets in the same order as one
+// find after another, exactly one handler call per find, and nothing asked
+// after an empty page or a fault.
+TEST_F(SyncTest, TheBackendSeesTheSameFindsInTheSameOrder) {
+    setTable("BK_CONSTANTS", {constant("K-1", Base, "A", "b")});
+    setTable("BK_MEDICINE_01", medicines("A", 230));
+    setTable("BK_MEDICINE_03", medicines("C", 100, Base + 86400));
+    startBackend();
+    ns::LogCapture log(true);
+    ASSERT_FALSE(sync());
+
+    std::vector<std::string> expected = {findTarget("BK_CONSTANTS", 0, DefaultDateText),
+                                         findTarget("BK_CONSTANTS", 100, DefaultDateText)};
+    for (int offset : {0, 100, 200, 300}) {
+        expected.push_back(findTarget("BK_MEDICINE_01", offset, DefaultDateText));
+    }
+    expected.push_back(findTarget("BK_MEDICINE_02", 0, DefaultDateText));
+    for (int offset : {0, 100}) {
+        expected.push_back(findTarget("BK_MEDICINE_03", offset, DefaultDateText));
+    }
+    EXPECT_EQ(proxy.targets(), expected);
+    size_t handled = 0;
+    for (const auto& line : log.lines()) {
+        handled += line.rfind("Successfully retrieved ", 0) == 0;
+    }
+    EXPECT_EQ(handled, expected.size());
+
+    // A second run after changes: each table from its own date; a fault on
+    // the second page of BK_MEDICINE_01 ends the run there.
+    ASSERT_EQ(control(backend.address(), "/control/upsert?table=BK_MEDICINE_01",
+                      ns::Value(medicines("N", 150, Base + 90000)).toJSON()),
+              200);
+    proxy.clear();
+    proxy.beforeForwarding = [&](const httplib::Request& req) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") == "100") {
+            EXPECT_EQ(control(backend.address(), "/control/fail?table=BK_MEDICINE_01&status=503"), 200);
+        }
+    };
+    events.clear();
+    EXPECT_TRUE(sync());
+    const std::string medicinesDate = dateText(date(Base + 60 * 229));
+    EXPECT_EQ(proxy.targets(), (std::vector<std::string>{findTarget("BK_CONSTANTS", 0, dateText(date(Base))),
+                                                         findTarget("BK_MEDICINE_01", 0, medicinesDate),
+                                                         findTarget("BK_MEDICINE_01", 100, medicinesDate)}));
+    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "completion with error",
+                                                "EVENT_SYNCH_MEDICINE_01_ERROR"}));
+    EXPECT_EQ(medicineCount(), 430u);
+}
+
+// A first run stopped by a fault after two pages loses nothing, although
+// records of its first pages were updated later than every record still to
+// come, and two records at the page boundary share one second.
+TEST_F(SyncTest, AnInterruptedFirstRunIsCompletedByTheNextWithEveryRecordOnce) {
+    ns::Array records = medicines("A", 350);
+    for (int i : {3, 42, 150}) {
+        ns::Dictionary fields = records[i].asDictionary();
+        fields["updated"] = date(Base + 30 * 86400 + i);
+        records[i] = fields;
+    }
+    for (int i : {199, 200}) {
+        ns::Dictionary fields = records[i].asDictionary();
+        fields["created"] = date(Base + 60 * 199 + (i == 199 ? 0.2 : 0.7));
+        records[i] = fields;
+    }
+    setTable("BK_MEDICINE_01", records);
+    startBackend();
+    proxy.beforeForwarding = [&](const httplib::Request& req) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") == "200") {
+            EXPECT_EQ(control(backend.address(), "/control/fail?table=BK_MEDICINE_01&status=503"), 200);
+        }
+    };
+    ns::LogCapture log(true);
+    ASSERT_TRUE(sync());
+    EXPECT_EQ(medicineCount(), 200u);
+
+    proxy.beforeForwarding = nullptr;
+    ASSERT_EQ(control(backend.address(), "/control/reset"), 200);
+    EXPECT_FALSE(sync());
+
+    auto all = MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine");
+    ASSERT_TRUE(all);
+    std::set<std::string> identifiers;
+    for (const auto& object : *all) {
+        identifiers.insert(*object->stringValueForKey("entityID"));
+    }
+    EXPECT_EQ(all->size(), 350u);
+    EXPECT_EQ(identifiers.size(), 350u);
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 30 * 86400 + 150));
 }
 
 } // namespace

@@ -32,6 +32,13 @@ TEST(MyMedicine, PriceReadsTheDecimalComma) {
         {"12.50", 12.5f},         // no comma: the point is the decimal point
         {"1.234,50", 1234.5f},    // points before the comma group thousands
         {"1.234.567,8", 1234567.8f},
+        {"12.345.678,9", 12345678.9f},
+        {"1.5,25", 1.5f},         // a point that groups no thousands stays a decimal point
+        {"1.2345,6", 1.2345f},
+        {"1234.567,8", 1234.567f},
+        {".234,5", 0.234f},
+        {"1.234.56,7", 1.234f},
+        {" -1.000,25", -1000.25f},
         {"-0,75", -0.75f},
         {"+4,", 4.0f},
         {",5", 0.5f},

@@ -48,6 +48,7 @@ start_server() {
 run() {
   local name=$1
   printf '%s\n' "$2" >"$work/$name.script"
+  mkdir -p "$work/snapshots"
   if ! "$program" --home "$home" --backend "$url" --script "$work/$name.script" --snapshots "$work/snapshots" \
     >"$work/$name.out" 2>"$work/$name.err"; then
     cat "$work/$name.out" "$work/$name.err" >&2

@@ -1,6 +1,7 @@
 #include "backend/ServiceCall.h"
 
 #include "foundation/Format.h"
+#include "foundation/JSONReader.h"
 #include "net/HTTPURLResponse.h"
 #include "net/URLConnection.h"
 #include "net/URLError.h"
@@ -9,9 +10,9 @@ namespace backend::ServiceCall {
 
 namespace {
 
-std::shared_ptr<Fault> faultOfErrorAnswer(long status, const std::string& body, const std::string& address) {
+std::shared_ptr<Fault> faultOfErrorAnswer(long status, std::string_view body, const std::string& address) {
     // The service describes its faults as {"code": <int>, "message": "<text>"}.
-    auto value = ns::Value::fromJSON(body, nullptr);
+    auto value = ns::JSONReader::read(body, nullptr, MaximumAnswerDepth);
     if (value && value->isDictionary() && (*value)["message"].isString() &&
         !(*value)["message"].asString().empty()) {
         long code = (*value)["code"].isNumber() ? static_cast<long>((*value)["code"].asInt64()) : status;
@@ -34,9 +35,20 @@ std::optional<std::string> address(const Client::Credentials& credentials, const
     while (!base.empty() && base.back() == '/')
         base.pop_back();
     std::string whole = base + path;
-    if (!net::URL::URLWithString(whole)) {
+    auto url = net::URL::URLWithString(whole);
+    if (!url) {
         if (fault)
             *fault = std::make_shared<Fault>("The backend host address is not a URL.");
+        return std::nullopt;
+    }
+    if (url->scheme() != "https" && !(url->scheme() == "http" && url->isLoopback())) {
+        // The key would cross the network in clear text.
+        if (fault)
+            *fault = std::make_shared<Fault>(ns::format(
+                "The backend host %@ is not https: the application id and API key go over plain http "
+                "only to this machine (127.0.0.1, ::1 or localhost). Set BackendHost (or BACKEND_HOST, "
+                "--backend) to an https address.",
+                credentials.hostURL));
         return std::nullopt;
     }
     return whole;
@@ -50,6 +62,8 @@ net::URLRequest request(const Client::Credentials& credentials, const std::strin
     request.setValueForHTTPHeaderField(credentials.applicationId, "X-Application-Id");
     request.setValueForHTTPHeaderField(credentials.apiKey, "X-Api-Key");
     request.setValueForHTTPHeaderField("application/json", "Accept");
+    request.setFollowsRedirectsWithinOriginOnly(true);
+    request.setMaximumResponseLength(MaximumAnswerLength);
     if (jsonBody) {
         request.setHTTPMethod("POST");
         request.setValueForHTTPHeaderField("application/json", "Content-Type");
@@ -68,11 +82,12 @@ Answer send(const net::URLRequest& request) {
         auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
         if (!http)
             return {{}, std::make_shared<Fault>("The backend gave no answer.")};
-        std::string text = body->toString();
+        // Read in place: the answer is in this one buffer only.
+        std::string_view text(reinterpret_cast<const char*>(body->bytes()), body->length());
         if (!net::URLError::isSuccessStatusCode(http->statusCode()))
             return {{}, faultOfErrorAnswer(http->statusCode(), text, request.URL()->absoluteString())};
         std::string parseError;
-        auto value = ns::Value::fromJSON(text, &parseError);
+        auto value = ns::JSONReader::read(text, &parseError, MaximumAnswerDepth);
         if (!value)
             return {{}, std::make_shared<Fault>(ns::format("The backend's answer is not valid JSON: %@", parseError))};
         return {std::move(*value), nullptr};

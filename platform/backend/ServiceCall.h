@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/AnswerLimits.h"
 #include "backend/Client.h"
 #include "backend/Fault.h"
 #include "foundation/Value.h"
@@ -16,12 +17,16 @@ namespace backend {
 namespace ServiceCall {
 
 // The service's address for a path ("/api/..."), or nothing with the fault
-// when the host is not set or not a URL.
+// when the host is not set or not a URL. The application id and API key go
+// only over https, or over plain http to this machine: any other plain-http
+// host is refused with a fault naming the setting.
 std::optional<std::string> address(const Client::Credentials& credentials, const std::string& path,
                                    std::shared_ptr<Fault>* fault);
 
 // A request to the address carrying the application's identifier and key in
-// their headers; a JSON body when one is given (method POST).
+// their headers; a JSON body when one is given (method POST). A redirect to
+// another scheme, host or port is not followed (the load fails), and an
+// answer longer than MaximumAnswerLength fails the load.
 net::URLRequest request(const Client::Credentials& credentials, const std::string& address,
                         const std::optional<ns::Value>& jsonBody = std::nullopt);
 
@@ -32,7 +37,9 @@ struct Answer {
 
 // Sends the request and waits: a fault for a transport failure, a status
 // that is not 2xx (the service's {"code", "message"} when it gave one) or an
-// answer that is not JSON. Blocks the calling thread.
+// answer that is not JSON or nests deeper than MaximumAnswerDepth. The
+// answer is parsed in place from the one buffer it arrived in. Blocks the
+// calling thread.
 Answer send(const net::URLRequest& request);
 
 } // namespace ServiceCall

@@ -12,7 +12,7 @@ namespace {
 
 // The outcome of one find: the page (an array of records), or the fault.
 struct Page {
-    ns::Value records;
+    ns::Array records;
     std::shared_ptr<Fault> fault;
 };
 
@@ -25,7 +25,7 @@ Page pageOfAnswer(ServiceCall::Answer answer) {
     for (const ns::Value& record : answer.body.asArray())
         if (!record.isDictionary())
             return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
-    return {std::move(answer.body), nullptr};
+    return {answer.body.releaseArray(), nullptr};
 }
 
 std::string findPath(const std::string& table, const QueryBuilder& query) {
@@ -41,13 +41,13 @@ std::string findPath(const std::string& table, const QueryBuilder& query) {
 // the main thread, never on the thread that read the answer.
 void deliver(Page page, Table::ResponseHandler response, Table::FaultHandler fault) {
     ns::DispatchQueue::main().async([page = std::move(page), response = std::move(response),
-                                     fault = std::move(fault)] {
+                                     fault = std::move(fault)]() mutable {
         if (page.fault) {
             if (fault) {
                 fault(page.fault);
             }
         } else if (response) {
-            response(page.records.asArray());
+            response(page.records);
         }
     });
 }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -27,7 +29,39 @@ Store& store() {
     return s;
 }
 
+struct NumberRange {
+    double minimum, maximum;
+    bool whole;
+};
+std::map<std::string, NumberRange>& declaredNumbers() {
+    static std::map<std::string, NumberRange> ranges;
+    return ranges;
+}
+
+void checkNumber(const std::string& key, double value) {
+    auto it = declaredNumbers().find(key);
+    if (it == declaredNumbers().end())
+        return;
+    const NumberRange& r = it->second;
+    if (!(value >= r.minimum && value <= r.maximum) || (r.whole && value != std::trunc(value))) {
+        std::ostringstream range;
+        range << (r.whole ? "a whole number" : "a number") << " from " << r.minimum << " to " << r.maximum;
+        throw BuildDataError("number '" + key + "' must be " + range.str());
+    }
+}
+
+// A screen size: a whole number of pixels that an int holds.
+int screenPixels(const nlohmann::json& n) {
+    const double d = n.get<double>();
+    if (!(d >= 1 && d <= 16384) || d != std::trunc(d))
+        throw BuildDataError("'screen' takes two whole numbers of pixels from 1 to 16384");
+    return static_cast<int>(d);
+}
+
 std::string readFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw BuildDataError("cannot read '" + path + "': it is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw BuildDataError("cannot read '" + path + "'");
@@ -59,10 +93,19 @@ void BuildData::load(const std::string& directory) {
             for (auto& [k, v] : j.at("texts").items())
                 s.texts[k] = v.get<std::string>();
         if (j.contains("numbers"))
-            for (auto& [k, v] : j.at("numbers").items())
+            for (auto& [k, v] : j.at("numbers").items()) {
+                checkNumber(k, v.get<double>());
                 s.numbers[k] = v.get<double>();
-        if (j.contains("screen"))
-            Screen::SetResolution(j["screen"].at(0).get<int>(), j["screen"].at(1).get<int>());
+            }
+        for (const auto& [key, range] : declaredNumbers())
+            if (!s.numbers.count(key))
+                throw BuildDataError("the build has no number named '" + key + "'");
+        if (j.contains("screen")) {
+            const auto& screen = j.at("screen");
+            if (!screen.is_array() || screen.size() != 2)
+                throw BuildDataError("'screen' takes two whole numbers of pixels from 1 to 16384");
+            Screen::SetResolution(screenPixels(screen.at(0)), screenPixels(screen.at(1)));
+        }
         for (auto& n : j.at("scenes")) {
             const std::string name = n.get<std::string>();
             s.sceneNames.push_back(name);
@@ -126,7 +169,12 @@ void BuildData::setText(const std::string& key, const std::string& value) {
     store().texts[key] = value;
 }
 void BuildData::setNumber(const std::string& key, double value) {
+    checkNumber(key, value);
     store().numbers[key] = value;
+}
+
+void BuildData::declareNumber(const std::string& key, double minimum, double maximum, bool whole) {
+    declaredNumbers()[key] = {minimum, maximum, whole};
 }
 
 void BuildData::addScene(const std::string& name, const std::string& json) {

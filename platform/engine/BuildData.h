@@ -24,6 +24,11 @@ struct BuildData {
     static double number(const std::string& key);
     static bool hasText(const std::string& key);
 
+    // A number the scripts rely on and the range it must lie in (a whole number when whole is
+    // set): from then on load refuses a build where it is missing or out of range, and setNumber
+    // refuses a value out of range (BuildDataError). Declarations outlive clear().
+    static void declareNumber(const std::string& key, double minimum, double maximum, bool whole = false);
+
     // Tests and tools: set data without files.
     static void setText(const std::string& key, const std::string& value);
     static void setNumber(const std::string& key, double value);

@@ -1,8 +1,11 @@
 #include "engine/ClassInfo.h"
 
 #include "engine/Component.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -52,8 +55,32 @@ const ClassInfo* ClassRegistry::find(const std::string& name) {
     return it == registry().end() ? nullptr : it->second;
 }
 
+void MethodInfo::invoke(Object& target, const Value& arg) const {
+    // The messages being handled on this thread, innermost last.
+    thread_local std::vector<std::pair<const Object*, const MethodInfo*>> active;
+    for (const auto& [object, method] : active)
+        if (object == &target && method->name == name) {
+            Debug::LogError("Message '" + name + "' to '" + target.name() +
+                                "' refused: it is sent again while it is being handled (a callback loop)",
+                            Ref<Object>(&target));
+            return;
+        }
+    active.emplace_back(&target, this);
+    struct Pop {
+        ~Pop() { active.pop_back(); }
+    } pop;
+    call(target, arg);
+}
+
+float readFloat(const FieldReader& r) {
+    const double d = r.asNumber();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        r.fail("expected a number within float range");
+    return static_cast<float>(d);
+}
+
 float readComponent(const FieldReader& r, std::size_t i) {
-    return static_cast<float>(r.at(i)->asNumber());
+    return readFloat(*r.at(i));
 }
 
 void FieldCodec<Color32>::load(const FieldReader& r, Color32& v) {

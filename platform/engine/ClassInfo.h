@@ -57,6 +57,11 @@ struct MethodInfo {
     std::string name;
     int arity = 0; // 0, or 1 for a method taking one value
     std::function<void(Object&, const Value&)> call;
+
+    // Calls the method as a message (SendMessage, UI kit callbacks). A message sent again to
+    // the same target while that target still handles it (a callback that ends up calling
+    // itself) is refused with a logged error, instead of recursing without end.
+    void invoke(Object& target, const Value& arg) const;
 };
 
 struct CoroutineInfo {
@@ -215,13 +220,17 @@ template <> struct FieldCodec<bool> : ScalarCodec<bool> {
 template <> struct FieldCodec<int> : ScalarCodec<int> {
     static void load(const FieldReader& r, int& v) {
         const double d = r.asNumber();
-        if (d != static_cast<double>(static_cast<int>(d)))
+        // Compared before converting: only values that fit an int are converted.
+        if (!(d >= -2147483648.0 && d <= 2147483647.0) || d != static_cast<double>(static_cast<int>(d)))
             r.fail("expected an integer");
         v = static_cast<int>(d);
     }
 };
+// A number within float range; anything larger is a load error.
+float readFloat(const FieldReader& r);
+
 template <> struct FieldCodec<float> : ScalarCodec<float> {
-    static void load(const FieldReader& r, float& v) { v = static_cast<float>(r.asNumber()); }
+    static void load(const FieldReader& r, float& v) { v = readFloat(r); }
 };
 template <> struct FieldCodec<std::string> : ScalarCodec<std::string> {
     static void load(const FieldReader& r, std::string& v) { v = r.asString(); }

@@ -81,7 +81,7 @@ void GameObject::SendMessage(const std::string& method, const Value& arg, SendMe
         if (!m)
             continue;
         received = true;
-        m->call(*c, arg);
+        m->invoke(*c, arg);
     }
     if (!received && options == SendMessageOptions::RequireReceiver)
         Debug::LogError("SendMessage " + method + " has no receiver!",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -12,6 +14,10 @@ int Mathf::RoundToInt(float v) {
     std::fesetround(FE_TONEAREST);
     const float r = std::nearbyint(v);
     std::fesetround(old);
+    // NaN and values beyond int give int's smallest value, as the x86 conversion of the
+    // original runtime does, instead of an undefined conversion.
+    if (!(r >= -2147483648.0f && r < 2147483648.0f))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(r);
 }
 

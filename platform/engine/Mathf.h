@@ -16,6 +16,7 @@ struct Mathf {
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float Abs(float v) { return std::fabs(v); }
     // Rounds to the nearest integer; a value exactly halfway goes to the even neighbour.
+    // NaN and values beyond int give int's smallest value.
     static int RoundToInt(float v);
     static float Repeat(float t, float length) {
         return Clamp(t - std::floor(t / length) * length, 0.0f, length);

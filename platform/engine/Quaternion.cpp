@@ -17,19 +17,10 @@ float normalizeAngle(float degrees) {
     return a;
 }
 
-// Rotation matrix rows of a unit quaternion.
+// A rotation matrix, by rows.
 struct Matrix3 {
     float m[3][3];
 };
-
-Matrix3 toMatrix(const Quaternion& q) {
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    return {{{1 - 2 * (yy + zz), 2 * (xy - wz), 2 * (xz + wy)},
-             {2 * (xy + wz), 1 - 2 * (xx + zz), 2 * (yz - wx)},
-             {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy)}}};
-}
 
 Quaternion fromMatrix(const Matrix3& r) {
     const auto& m = r.m;
@@ -125,20 +116,32 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    const Matrix3 r = toMatrix(normalized());
-    const auto& m = r.m;
-    const float sx = Mathf::Clamp(-m[1][2], -1.0f, 1.0f);
-    float ex = std::asin(sx), ey, ez;
-    if (std::fabs(sx) < 0.99999f) {
-        ey = std::atan2(m[0][2], m[2][2]);
-        ez = std::atan2(m[1][0], m[1][1]);
+    // In double precision from the quaternion itself: the angles are those of the rotation this
+    // quaternion holds, exactly up to the final rounding to float, even a hair from the poles
+    // (where reading the tilt from its sine alone would lose half a degree).
+    double qx = x, qy = y, qz = z, qw = w;
+    const double n = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
+    if (n < 1e-12)
+        return Vector3::zero();
+    qx /= n, qy /= n, qz /= n, qw /= n;
+    const double m02 = 2 * (qx * qz + qw * qy), m22 = 1 - 2 * (qx * qx + qy * qy);
+    const double m10 = 2 * (qx * qy + qw * qz), m11 = 1 - 2 * (qx * qx + qz * qz);
+    const double m12 = 2 * (qy * qz - qw * qx);
+    const double cosX = std::hypot(m02, m22);
+    const double ex = std::atan2(-m12, cosX);
+    double ey, ez;
+    if (cosX > 1e-12) {
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
     } else {
-        // Gimbal lock: all of the turn goes to y.
-        ey = std::atan2(-m[2][0], m[0][0]);
-        ez = 0.0f;
+        // At the pole only the sum (or difference) of the y and z turns counts: all of it to y.
+        const double m00 = 1 - 2 * (qy * qy + qz * qz), m20 = 2 * (qx * qz - qw * qy);
+        ey = std::atan2(-m20, m00);
+        ez = 0;
     }
-    return {normalizeAngle(ex * Mathf::Rad2Deg), normalizeAngle(ey * Mathf::Rad2Deg),
-            normalizeAngle(ez * Mathf::Rad2Deg)};
+    constexpr double toDegrees = 180.0 / 3.14159265358979323846;
+    return {normalizeAngle(static_cast<float>(ex * toDegrees)), normalizeAngle(static_cast<float>(ey * toDegrees)),
+            normalizeAngle(static_cast<float>(ez * toDegrees))};
 }
 
 Quaternion Quaternion::normalized() const {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace engine {
@@ -91,22 +93,42 @@ class SceneLoader::Builder {
 public:
     explicit Builder(std::string scene) : scene_(std::move(scene)) {}
 
-    std::shared_ptr<GameObject> object(const json& j, const std::string& parentPath, GameObject* parent) {
-        const std::string name = j.value("name", std::string("GameObject"));
+    std::shared_ptr<GameObject> object(const json& j, const std::string& parentPath, GameObject* parent,
+                                       int depth = 1) {
+        const json* nameEntry = j.is_object() && j.contains("name") ? &j.at("name") : nullptr;
+        const std::string name = nameEntry && nameEntry->is_string() ? nameEntry->get<std::string>() : "GameObject";
         const std::string path = parentPath + "/" + name;
         auto fail = [&](const std::string& m) -> void {
             throw BuildDataError("scene '" + scene_ + "' " + path + ": " + m);
         };
         if (!j.is_object())
             fail("an object must be a JSON object");
+        if (depth > SceneLoader::MaximumDepth)
+            fail("objects nested more than " + std::to_string(SceneLoader::MaximumDepth) + " deep");
         static const std::vector<std::string> keys = {"id",    "name",  "tag",        "active",  "position",
                                                       "euler", "scale", "components", "children"};
         for (auto& [k, v] : j.items())
             if (std::find(keys.begin(), keys.end(), k) == keys.end())
                 fail("unknown entry '" + k + "'");
+        for (const char* list : {"components", "children"})
+            if (j.contains(list) && !j.at(list).is_array())
+                fail(std::string("'") + list + "' must be a list");
+        if (nameEntry && !nameEntry->is_string())
+            fail("'name' must be a text");
+        try {
+            return build(j, path, parent, depth, fail);
+        } catch (const json::exception& e) {
+            fail(e.what());
+        }
+        return nullptr;
+    }
+
+    template <class Fail>
+    std::shared_ptr<GameObject> build(const json& j, const std::string& path, GameObject* parent, int depth,
+                                      const Fail& fail) {
         auto go = std::make_shared<GameObject>();
         created_.push_back(go);
-        go->setName(name);
+        go->setName(j.value("name", std::string("GameObject")));
         go->attach(std::make_shared<Transform>());
         try {
             if (j.contains("tag")) {
@@ -122,8 +144,11 @@ public:
                 if (!j.contains(key))
                     return def;
                 const json& a = j.at(key);
-                if (!a.is_array() || a.size() != 3)
-                    fail(std::string("'") + key + "' must be [x, y, z]");
+                auto fits = [](const json& n) {
+                    return n.is_number() && std::fabs(n.get<double>()) <= std::numeric_limits<float>::max();
+                };
+                if (!a.is_array() || a.size() != 3 || !fits(a[0]) || !fits(a[1]) || !fits(a[2]))
+                    fail(std::string("'") + key + "' must be [x, y, z] within float range");
                 return Vector3(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
             };
             if (parent)
@@ -160,7 +185,7 @@ public:
                 if (!go->GetComponent(*req))
                     fail("component '" + c->className() + "' requires a '" + req->name + "'");
         for (const json& child : j.contains("children") ? j.at("children") : none)
-            object(child, path, go.get());
+            object(child, path, go.get(), depth + 1);
         return go;
     }
 
@@ -209,9 +234,14 @@ std::vector<std::shared_ptr<GameObject>> SceneLoader::instantiateSource(const st
     if (!j.is_object() || !j.contains("objects") || !j.at("objects").is_array())
         throw BuildDataError("scene '" + sceneName + "': expected {\"objects\": [...]}");
     Builder b(sceneName);
-    for (const json& o : j.at("objects"))
-        b.object(o, "", nullptr);
-    b.applyFields();
+    try {
+        for (const json& o : j.at("objects"))
+            b.object(o, "", nullptr);
+        b.applyFields();
+    } catch (const json::exception& e) {
+        // A value of another kind than its place needs, wherever it is: still a load error.
+        throw BuildDataError("scene '" + sceneName + "': " + e.what());
+    }
     return std::move(b.created_);
 }
 

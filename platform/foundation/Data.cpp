@@ -117,11 +117,19 @@ std::string Data::description() const {
 }
 
 std::optional<Data> Data::dataWithContentsOfFile(const std::string& path) {
+    // A folder opens like a file but fails (with an exception) on the first read.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
     Data d;
-    d.bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        d.bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
     if (in.bad())
         return std::nullopt;
     return d;

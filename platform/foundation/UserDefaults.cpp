@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace ns {
@@ -57,16 +58,31 @@ void UserDefaults::loadLocked() {
         return;
     loaded_ = true;
     path_ = Sandbox::preferencesPath() + "/defaults.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ec)))
+        return; // a fresh install
+    std::string problem;
     auto data = Data::dataWithContentsOfFile(path_);
-    if (!data)
-        return;
-    std::string error;
-    auto value = Value::fromJSON(data->toString(), &error);
-    if (!value || !value->isDictionary()) {
-        Log("User defaults unreadable, starting empty: %@", path_);
-        return;
+    if (!data) {
+        problem = std::filesystem::is_directory(path_, ec) ? "it is a folder" : "it cannot be read";
+    } else {
+        auto value = Value::fromJSON(data->toString(), &problem);
+        if (value && value->isDictionary()) {
+            values_ = value->asDictionary();
+            return;
+        }
+        if (value)
+            problem = "it holds no dictionary";
     }
-    values_ = value->asDictionary();
+    // Start as a fresh install would, keeping the bad file for whoever looks into it.
+    std::string aside = path_ + ".unreadable";
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = path_ + ".unreadable-" + std::to_string(n);
+    std::filesystem::rename(path_, aside, ec);
+    if (ec)
+        Log("User defaults unreadable (%@), starting empty: %@", problem, path_);
+    else
+        Log("User defaults unreadable (%@), starting empty; the file is kept as %@", problem, aside);
 }
 
 std::string UserDefaults::filePath() {

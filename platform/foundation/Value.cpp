@@ -1,8 +1,11 @@
 #include "foundation/Value.h"
 
+#include "foundation/JSONReader.h"
+
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace ns {
 
@@ -158,65 +161,16 @@ json toJson(const Value& v) {
     return nullptr;
 }
 
-Value fromJson(const json& j) {
-    switch (j.type()) {
-    case json::value_t::null:
-    case json::value_t::discarded: return Value();
-    case json::value_t::boolean: return Value(j.get<bool>());
-    case json::value_t::number_integer: return Value(j.get<int64_t>());
-    case json::value_t::number_unsigned: {
-        uint64_t u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(INT64_MAX))
-            return Value(static_cast<double>(u));
-        return Value(static_cast<int64_t>(u));
-    }
-    case json::value_t::number_float: return Value(j.get<double>());
-    case json::value_t::string: return Value(j.get<std::string>());
-    case json::value_t::binary: {
-        const auto& b = j.get_binary();
-        return Value(Data(std::vector<uint8_t>(b.begin(), b.end())));
-    }
-    case json::value_t::array: {
-        Array a;
-        a.reserve(j.size());
-        for (const auto& e : j)
-            a.push_back(fromJson(e));
-        return Value(std::move(a));
-    }
-    case json::value_t::object: {
-        if (j.size() == 1) {
-            auto it = j.begin();
-            if (it.value().is_string()) {
-                const auto& text = it.value().get_ref<const std::string&>();
-                if (it.key() == "$date") {
-                    Date d;
-                    if (Date::fromISO8601String(text, d))
-                        return Value(d);
-                } else if (it.key() == "$data") {
-                    if (auto data = Data::dataWithBase64EncodedString(text))
-                        return Value(std::move(*data));
-                }
-            }
-        }
-        Dictionary d;
-        for (auto it = j.begin(); it != j.end(); ++it)
-            d.emplace(it.key(), fromJson(it.value()));
-        return Value(std::move(d));
-    }
-    }
-    return Value();
-}
-
 } // namespace
 
+ns::Array Value::releaseArray() {
+    if (auto* array = std::get_if<ns::Array>(&v_))
+        return std::exchange(*array, {});
+    return {};
+}
+
 std::optional<Value> Value::fromJSON(std::string_view text, std::string* error) {
-    try {
-        return fromJson(json::parse(text.begin(), text.end()));
-    } catch (const json::exception& e) {
-        if (error)
-            *error = e.what();
-        return std::nullopt;
-    }
+    return JSONReader::read(text, error);
 }
 
 std::string Value::toJSON(int indent) const {

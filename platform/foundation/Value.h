@@ -68,6 +68,9 @@ public:
     const ns::Array& asArray() const;
     const ns::Dictionary& asDictionary() const;
 
+    // Moves the elements out of an array (which is left empty); empty for other kinds.
+    ns::Array releaseArray();
+
     // The text of a string or a number; "" for other kinds.
     std::string stringValue() const;
     // The text "%@" shows: strings as they are, numbers, dates and data as
@@ -83,7 +86,8 @@ public:
 
     // Parses a JSON document; on failure answers nothing and, when error is
     // given, a description of the fault. {"$date": "<ISO 8601>"} becomes a
-    // date, {"$data": "<base64>"} bytes.
+    // date, {"$data": "<base64>"} bytes; documents nesting deeper than
+    // JSONReader::DefaultMaximumDepth are refused (JSONReader).
     static std::optional<Value> fromJSON(std::string_view text, std::string* error = nullptr);
     // Compact JSON; indent >= 0 pretty-prints.
     std::string toJSON(int indent = -1) const;

@@ -69,6 +69,14 @@ void NetworkThread::cancelTransfer(std::shared_ptr<Transfer> transfer) {
     curl_multi_wakeup(_multi->handle.get());
 }
 
+void NetworkThread::resumeTransfer(std::shared_ptr<Transfer> transfer) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _toResume.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(_multi->handle.get());
+}
+
 void NetworkThread::run() {
     CURLM* multi = _multi->handle.get();
     for (;;) {
@@ -90,10 +98,12 @@ void NetworkThread::run() {
 void NetworkThread::takeRequests() {
     std::vector<std::shared_ptr<Transfer>> toAdd;
     std::vector<std::shared_ptr<Transfer>> toCancel;
+    std::vector<std::shared_ptr<Transfer>> toResume;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         toAdd.swap(_toAdd);
         toCancel.swap(_toCancel);
+        toResume.swap(_toResume);
     }
     for (auto& transfer : toAdd) {
         void* handle = transfer->easyHandle();
@@ -107,6 +117,13 @@ void NetworkThread::takeRequests() {
         // A transfer that has already ended is no longer here.
         if (_running.count(transfer->easyHandle()) != 0) {
             detach(transfer->easyHandle());
+        }
+    }
+    for (auto& transfer : toResume) {
+        if (_running.count(transfer->easyHandle()) != 0) {
+            transfer->resumed();
+            // May hand the kept piece over at once, from inside this call.
+            curl_easy_pause(static_cast<CURL*>(transfer->easyHandle()), CURLPAUSE_CONT);
         }
     }
 }

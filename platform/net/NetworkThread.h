@@ -21,6 +21,8 @@ public:
     void addTransfer(std::shared_ptr<Transfer> transfer);
     // Stops a running transfer; it reports nothing more.
     void cancelTransfer(std::shared_ptr<Transfer> transfer);
+    // Lets a transfer that paused itself (Transfer::Events::acceptsData) go on.
+    void resumeTransfer(std::shared_ptr<Transfer> transfer);
 
 private:
     struct Multi;
@@ -36,6 +38,7 @@ private:
     std::mutex _mutex;
     std::vector<std::shared_ptr<Transfer>> _toAdd;
     std::vector<std::shared_ptr<Transfer>> _toCancel;
+    std::vector<std::shared_ptr<Transfer>> _toResume;
     bool _stopping = false;
     std::unordered_map<void*, std::shared_ptr<Transfer>> _running; // network thread only
     std::thread _thread;

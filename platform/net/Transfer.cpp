@@ -110,6 +110,10 @@ Transfer::Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, 
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(request.maximumRedirects(), 0)));
+    if (request.followsRedirectsWithinOriginOnly()) {
+        _origin = request.URL();
+    }
+    _maximumLength = std::max<int64_t>(request.maximumResponseLength(), 0);
     if (request.resourceTimeoutInterval() > 0) {
         // libcurl ends the whole load itself, as timed out, once this has passed.
         double milliseconds = std::clamp(request.resourceTimeoutInterval() * 1000, 1.0, 1e12);
@@ -161,14 +165,23 @@ void* Transfer::easyHandle() const { return _handles->easy.get(); }
 size_t Transfer::headerCallback(char* bytes, size_t size, size_t count, void* transfer) {
     auto* self = static_cast<Transfer*>(transfer);
     self->_lastActivity = std::chrono::steady_clock::now();
-    self->headerLine(std::string(bytes, size * count));
-    return size * count;
+    return self->headerLine(std::string(bytes, size * count)) ? size * count : 0;
 }
 
 size_t Transfer::writeCallback(char* bytes, size_t size, size_t count, void* transfer) {
     auto* self = static_cast<Transfer*>(transfer);
     self->_lastActivity = std::chrono::steady_clock::now();
-    if (self->_events.didReceiveData) {
+    if (self->_events.acceptsData && !self->_events.acceptsData()) {
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    self->_bodyLength += static_cast<int64_t>(size * count);
+    if (self->_maximumLength > 0 && self->_bodyLength > self->_maximumLength) {
+        self->_tooLong = true;
+        return 0;
+    }
+    if (self->_events.didReceiveBytes) {
+        self->_events.didReceiveBytes(bytes, size * count);
+    } else if (self->_events.didReceiveData) {
         self->_events.didReceiveData(ns::Data::dataWithBytesLength(bytes, size * count));
     }
     return size * count;
@@ -184,36 +197,49 @@ int Transfer::progressCallback(void* transfer, int64_t, int64_t downloaded, int6
     return 0;
 }
 
-void Transfer::headerLine(const std::string& line) {
+bool Transfer::headerLine(const std::string& line) {
     std::string text = trimmedHeaderText(line);
     if (text.compare(0, 5, "HTTP/") == 0) {
         // A status line opens the head of a new answer.
         _inHead = true;
         _headFields.clear();
+        _bodyLength = 0;
         size_t space = text.find(' ');
         _status = space == std::string::npos ? 0 : std::strtol(text.c_str() + space + 1, nullptr, 10);
-        return;
+        return true;
     }
     if (!_inHead) {
-        return; // trailers after a chunked body
+        return true; // trailers after a chunked body
     }
     if (text.empty()) {
         _inHead = false;
         if (_status >= 100 && _status < 200) {
-            return; // an interim answer (100 Continue) announces nothing
+            return true; // an interim answer (100 Continue) announces nothing
         }
         char* effective = nullptr;
         curl_easy_getinfo(_handles->easy.get(), CURLINFO_EFFECTIVE_URL, &effective);
         auto url = URL::URLWithString(effective != nullptr ? effective : _address);
+        // A redirect that would leave the origin ends the load with its own
+        // answer, before libcurl follows it.
+        auto location = valueOfHeaderField(_headFields, "Location");
+        bool refuse = false;
+        if (_origin && _status >= 300 && _status < 400 && location && url) {
+            auto target = url->URLByResolvingReference(*location);
+            refuse = !target || !target->hasSameOriginAs(*_origin);
+        }
         if (_events.didReceiveResponse) {
             _events.didReceiveResponse(std::make_shared<HTTPURLResponse>(url, _status, std::move(_headFields)));
         }
         _headFields.clear();
-        return;
+        if (refuse) {
+            _refusedRedirect = true;
+            return false;
+        }
+        return true;
     }
     size_t colon = text.find(':');
     if (colon == std::string::npos) {
-        return;
+        return true;
     }
     std::string name = text.substr(0, colon);
     size_t valueStart = text.find_first_not_of(" \t", colon + 1);
@@ -222,12 +248,21 @@ void Transfer::headerLine(const std::string& line) {
     if (!inserted) {
         it->second += ", " + value;
     }
+    return true;
 }
 
 void Transfer::complete(int resultCode) {
     auto result = static_cast<CURLcode>(resultCode);
-    if (result == CURLE_OK) {
+    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && _refusedRedirect)) {
         finish(nullptr);
+        return;
+    }
+    if (result == CURLE_WRITE_ERROR && _tooLong) {
+        finish(URLError::errorWithCodeDescriptionFailingURL(
+            URLErrorDataLengthExceedsMaximum,
+            ns::format("The answer is longer than %lld bytes, the most it may hold.",
+                       static_cast<long long>(_maximumLength)),
+            _address));
         return;
     }
     ErrorText text = errorTextFor(result);

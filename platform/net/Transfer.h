@@ -12,6 +12,7 @@
 namespace net {
 
 class HTTPURLResponse;
+class URL;
 class URLRequest;
 
 // One load on the network thread: the libcurl easy handle with its options,
@@ -24,7 +25,13 @@ public:
     struct Events {
         std::function<void(std::shared_ptr<HTTPURLResponse>)> didReceiveResponse;
         std::function<void(ns::Data)> didReceiveData;
+        // In place of didReceiveData when set: the piece in the transfer's own
+        // buffer, valid during the call only (saves a copy per piece).
+        std::function<void(const char* bytes, size_t length)> didReceiveBytes;
         std::function<void(std::shared_ptr<ns::Error>)> didComplete;
+        // Optional flow control: asked before each data piece; false pauses the load with the
+        // piece kept, until NetworkThread::resumeTransfer hands it over again.
+        std::function<bool()> acceptsData;
     };
 
     // Only http and https load, redirects included; TLS peers are verified.
@@ -48,6 +55,8 @@ public:
     void timeOut();
     // Ends the load as cancelled (the network thread is going away).
     void cancelled();
+    // A paused load goes on: the time it waited for its reader is not idleness.
+    void resumed() { _lastActivity = std::chrono::steady_clock::now(); }
 
     // Sets libcurl up once per process; every user of the library calls it first.
     static void initialiseLibrary();
@@ -60,7 +69,8 @@ private:
     static int progressCallback(void* transfer, int64_t downloadTotal, int64_t downloaded, int64_t uploadTotal,
                                 int64_t uploaded);
 
-    void headerLine(const std::string& line);
+    // False to stop the load (a refused redirect).
+    bool headerLine(const std::string& line);
     void finish(std::shared_ptr<ns::Error> error);
 
     std::unique_ptr<Handles> _handles;
@@ -73,6 +83,11 @@ private:
     long _status = 0;
     HTTPHeaderFields _headFields; // of the head being read
     bool _completed = false;
+    std::shared_ptr<URL> _origin;  // set when redirects stay within it
+    int64_t _maximumLength = 0;    // of one answer's body; 0: none
+    int64_t _bodyLength = 0;       // of the answer being read
+    bool _refusedRedirect = false; // the load ended at a redirect to another origin
+    bool _tooLong = false;         // the load ended at the length bound
 };
 
 } // namespace net

@@ -147,14 +147,22 @@ std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseEr
     };
     auto outcome = std::make_shared<Outcome>();
     Transfer::Events events;
-    events.didReceiveResponse = [outcome](std::shared_ptr<HTTPURLResponse> received) {
+    const int64_t limit = request.maximumResponseLength();
+    events.didReceiveResponse = [outcome, limit](std::shared_ptr<HTTPURLResponse> received) {
         std::lock_guard<std::mutex> lock(outcome->mutex);
+        // The announced length is room made once, not grown piece by piece:
+        // within the request's bound, or up to a mebibyte without one.
+        int64_t announced = received->expectedContentLength();
         outcome->response = std::move(received);
         outcome->data = ns::Data();
+        if (announced > 0 && announced <= (limit > 0 ? limit : int64_t{1} << 20)) {
+            outcome->data.vector().reserve(static_cast<size_t>(announced));
+        }
     };
-    events.didReceiveData = [outcome](ns::Data piece) {
+    // The pieces go straight into the one buffer that is answered.
+    events.didReceiveBytes = [outcome](const char* bytes, size_t length) {
         std::lock_guard<std::mutex> lock(outcome->mutex);
-        outcome->data.appendData(piece);
+        outcome->data.appendBytesLength(bytes, length);
     };
     events.didComplete = [outcome](std::shared_ptr<ns::Error> failure) {
         std::lock_guard<std::mutex> lock(outcome->mutex);

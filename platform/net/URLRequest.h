@@ -5,6 +5,7 @@
 #include "net/HTTPHeaderFields.h"
 #include "net/URL.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,18 @@ public:
     int maximumRedirects() const { return _maximumRedirects; }
     void setMaximumRedirects(int count) { _maximumRedirects = count; }
 
+    // Redirects to another scheme, host or port than the request's own are
+    // not followed when set: the redirect answer itself ends the load, as a
+    // refused redirect does on the platform, and nothing is sent to the other
+    // origin (header fields carrying credentials stay where they were meant to go).
+    bool followsRedirectsWithinOriginOnly() const { return _redirectsWithinOriginOnly; }
+    void setFollowsRedirectsWithinOriginOnly(bool only) { _redirectsWithinOriginOnly = only; }
+
+    // The most bytes one answer's body may hold; beyond it the load fails
+    // with URLErrorDataLengthExceedsMaximum. 0 (the default) sets no bound.
+    int64_t maximumResponseLength() const { return _maximumResponseLength; }
+    void setMaximumResponseLength(int64_t length) { _maximumResponseLength = length; }
+
     // "GET" unless set.
     const std::string& HTTPMethod() const { return _HTTPMethod; }
     void setHTTPMethod(std::string method) { _HTTPMethod = std::move(method); }
@@ -71,6 +84,8 @@ private:
     ns::TimeInterval _timeoutInterval;
     ns::TimeInterval _resourceTimeoutInterval = 0;
     int _maximumRedirects = DefaultMaximumRedirects;
+    bool _redirectsWithinOriginOnly = false;
+    int64_t _maximumResponseLength = 0;
     std::string _HTTPMethod = "GET";
     HTTPHeaderFields _headerFields;
     ns::Data _HTTPBody;

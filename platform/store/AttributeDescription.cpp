@@ -20,7 +20,7 @@ constexpr std::array<std::pair<AttributeType, std::string_view>, 6> typeNames{{
 AttributeDescription::AttributeDescription(std::string name, AttributeType type, bool indexed)
     : name_(std::move(name)), type_(type), indexed_(indexed) {}
 
-std::optional<ns::Value> AttributeDescription::storableValue(const ns::Value& value) const {
+std::optional<ns::Value> AttributeDescription::storableValue(ns::Value value) const {
     if (value.isNull())
         return value;
     switch (type_) {

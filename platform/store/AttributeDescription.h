@@ -25,7 +25,7 @@ public:
     // and booleans convert among the number kinds; a number given to a text
     // attribute becomes its text. Nothing when the value cannot be stored here
     // (a date for a number, text for a date...).
-    std::optional<ns::Value> storableValue(const ns::Value& value) const;
+    std::optional<ns::Value> storableValue(ns::Value value) const;
 
     // The type's name in data model files ("string", "date", "integer",
     // "double", "boolean", "binary"), and back.

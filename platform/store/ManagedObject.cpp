@@ -26,13 +26,18 @@ ns::Value ManagedObject::valueForKey(const std::string& key) const {
     return v ? *v : ns::Value();
 }
 
-void ManagedObject::setValueForKey(const ns::Value& value, const std::string& key) {
+bool ManagedObject::hasValueForKey(const std::string& key) const {
+    const ns::Value* v = value(key);
+    return v && !v->isNull();
+}
+
+void ManagedObject::setValueForKey(ns::Value value, const std::string& key) {
     if (!entity_)
         return;
     auto index = entity_->indexOfAttribute(key);
     if (!index)
         return;
-    ns::Value stored = entity_->attributes()[*index].storableValue(value).value_or(ns::Value());
+    ns::Value stored = entity_->attributes()[*index].storableValue(std::move(value)).value_or(ns::Value());
     if (stored == values_[*index])
         return;
     ns::Value old = std::move(values_[*index]);

@@ -38,7 +38,9 @@ public:
     // Sets the attribute (see AttributeDescription::storableValue for the
     // kinds each attribute takes; a value it cannot take makes it absent).
     // Nothing for a name the entity does not have.
-    void setValueForKey(const ns::Value& value, const std::string& key);
+    void setValueForKey(ns::Value value, const std::string& key);
+    // True when the attribute has a value (one that is not null).
+    bool hasValueForKey(const std::string& key) const;
 
     std::optional<std::string> stringValueForKey(const std::string& key) const;
     std::optional<ns::Date> dateValueForKey(const std::string& key) const;

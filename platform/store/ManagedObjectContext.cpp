@@ -38,11 +38,20 @@ std::shared_ptr<PersistentStore> ManagedObjectContext::store() const {
 }
 
 std::string ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value) {
-    std::string key = std::to_string(entity.index()) + ':' + std::to_string(attribute) + ':';
+    // Built in one buffer: the table sync makes a few of these per record.
+    char prefix[48];
+    char* end = std::to_chars(prefix, prefix + 20, entity.index()).ptr;
+    *end++ = ':';
+    end = std::to_chars(end, end + 20, attribute).ptr;
+    *end++ = ':';
+    std::string key;
+    const size_t prefixLength = static_cast<size_t>(end - prefix);
+    key.reserve(prefixLength + 1 + (value.isString() ? value.asString().size() : 24));
+    key.append(prefix, prefixLength);
     if (value.isNull())
         key += 'n';
     else if (value.isString())
-        key += 's' + value.asString();
+        key.append(1, 's').append(value.asString());
     else if (value.isDate())
         key += 'd' + numberText(value.asDate().timeIntervalSince1970());
     else if (value.isBool())
@@ -59,14 +68,14 @@ std::string ManagedObjectContext::indexKey(const EntityDescription& entity, size
 void ManagedObjectContext::indexPendingObject(ManagedObject& object) {
     const auto& attributes = object.entity_->attributes();
     for (size_t i = 0; i < attributes.size(); ++i)
-        if (attributes[i].isIndexed())
+        if (attributes[i].isIndexed() && !object.values_[i].isNull())
             pendingIndex_.emplace(indexKey(*object.entity_, i, object.values_[i]), &object);
 }
 
 void ManagedObjectContext::unindexPendingObject(ManagedObject& object) {
     const auto& attributes = object.entity_->attributes();
     for (size_t i = 0; i < attributes.size(); ++i) {
-        if (!attributes[i].isIndexed())
+        if (!attributes[i].isIndexed() || object.values_[i].isNull())
             continue;
         auto [begin, end] = pendingIndex_.equal_range(indexKey(*object.entity_, i, object.values_[i]));
         for (auto it = begin; it != end; ++it) {
@@ -123,14 +132,17 @@ void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t at
     const EntityDescription& entity = *object.entity_;
     if (object.inserted_ || object.updated_) {
         if (entity.attributes()[attribute].isIndexed()) {
-            auto [begin, end] = pendingIndex_.equal_range(indexKey(entity, attribute, oldValue));
-            for (auto it = begin; it != end; ++it) {
-                if (it->second == &object) {
-                    pendingIndex_.erase(it);
-                    break;
+            if (!oldValue.isNull()) {
+                auto [begin, end] = pendingIndex_.equal_range(indexKey(entity, attribute, oldValue));
+                for (auto it = begin; it != end; ++it) {
+                    if (it->second == &object) {
+                        pendingIndex_.erase(it);
+                        break;
+                    }
                 }
             }
-            pendingIndex_.emplace(indexKey(entity, attribute, object.values_[attribute]), &object);
+            if (!object.values_[attribute].isNull())
+                pendingIndex_.emplace(indexKey(entity, attribute, object.values_[attribute]), &object);
         }
         return;
     }
@@ -203,7 +215,11 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     if (matchesNothing)
         return results;
     const bool includePending = request.includesPendingChanges();
-    bool fetched = store->fetchRows(
+    // A text the store has never held needs no read of the file (the
+    // table sync asks so for every new record).
+    const bool unstored = condition && condition->value.isString() &&
+                          !store->mayHoldText(*entity, condition->attribute, condition->value.asString());
+    bool fetched = unstored || store->fetchRows(
         *entity, condition ? &*condition : nullptr,
         [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
             auto object = objectForRow(*entity, primaryKey, readValues);
@@ -219,7 +235,8 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
         return results;
 
     std::vector<ManagedObject*> pending;
-    if (condition && entity->attributes()[condition->attribute].isIndexed()) {
+    // Absent values are not indexed: a fetch for one scans the pending objects.
+    if (condition && entity->attributes()[condition->attribute].isIndexed() && !condition->value.isNull()) {
         auto [begin, end] = pendingIndex_.equal_range(indexKey(*entity, condition->attribute, condition->value));
         for (auto it = begin; it != end; ++it)
             pending.push_back(it->second);

@@ -81,7 +81,8 @@ private:
     void sweepRegisteredObjects();
 
     // Index of pending (inserted or changed) objects by the value of each
-    // indexed attribute, so that equality fetches find them without a scan.
+    // indexed attribute (absent values aside), so that equality fetches find
+    // them without a scan.
     static std::string indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value);
     void indexPendingObject(ManagedObject& object);
     void unindexPendingObject(ManagedObject& object);

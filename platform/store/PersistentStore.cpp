@@ -155,6 +155,14 @@ std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::str
         StoreError::fail(error, StoreError::CoreData, "The store cannot be opened without a data model.");
         return nullptr;
     }
+    // A model of no entities comes from a bundle without its model file;
+    // "migrating" to it would drop every table of the store.
+    if (model->entities().empty()) {
+        StoreError::fail(error, StoreError::CoreData,
+                         "The store cannot be opened with an empty data model (no entities; is the data model "
+                         "file missing from the bundle?).");
+        return nullptr;
+    }
     std::shared_ptr<PersistentStore> store(new PersistentStore(std::move(model)));
     if (!store->openFile(path, migrate, error))
         return nullptr;
@@ -281,6 +289,9 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
 
 void PersistentStore::prepareSQL() {
     sql_.clear();
+    storedTexts_.clear();
+    for (const auto& entity : model_->entities())
+        storedTexts_.emplace_back(entity->attributes().size());
     for (const auto& entity : model_->entities()) {
         EntitySQL sql;
         std::string columns, placeholders, assignments;
@@ -308,6 +319,29 @@ void PersistentStore::prepareSQL() {
         sql.remove = "DELETE FROM " + table + " WHERE " + primaryKeyColumn + " = ?";
         sql_.push_back(std::move(sql));
     }
+}
+
+bool PersistentStore::mayHoldText(const EntityDescription& entity, size_t attribute, const std::string& text) {
+    const auto& description = entity.attributes().at(attribute);
+    if (!description.isIndexed() || description.attributeType() != AttributeType::String)
+        return true;
+    auto& known = storedTexts_.at(entity.index()).at(attribute);
+    if (!known) {
+        Statement* statement = database_.cachedStatement("SELECT DISTINCT " + q(description.name()) + " FROM " +
+                                                         q(entity.name()) + " WHERE " + q(description.name()) +
+                                                         " IS NOT NULL");
+        if (!statement)
+            return true;
+        std::unordered_set<std::string> texts;
+        Statement::Result result;
+        while ((result = statement->step()) == Statement::Result::Row)
+            texts.insert(statement->columnText(0));
+        statement->reset();
+        if (result != Statement::Result::Done)
+            return true;
+        known = std::move(texts);
+    }
+    return known->count(text) != 0;
 }
 
 void PersistentStore::endReading() {
@@ -375,8 +409,14 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     Transaction transaction(database_);
     if (!transaction.isActive())
         return failure();
+    // One statement lookup per run of rows of the same entity, not per row.
+    const EntityDescription* entity = nullptr;
+    Statement* statement = nullptr;
     for (const auto& change : inserts) {
-        Statement* statement = database_.cachedStatement(sql_.at(change.entity->index()).insert);
+        if (change.entity != entity) {
+            entity = change.entity;
+            statement = database_.cachedStatement(sql_.at(entity->index()).insert);
+        }
         if (!statement)
             return failure();
         bindRow(*statement, change);
@@ -406,6 +446,15 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     }
     if (!transaction.commit())
         return failure();
+    // What was written is now stored.
+    for (const auto* list : {&inserts, &updates}) {
+        for (const auto& change : *list) {
+            auto& known = storedTexts_.at(change.entity->index());
+            for (size_t i = 0; i < known.size(); ++i)
+                if (known[i] && (*change.values)[i].isString())
+                    known[i]->insert((*change.values)[i].asString());
+        }
+    }
     if (insertedKeys)
         *insertedKeys = std::move(keys);
     return true;

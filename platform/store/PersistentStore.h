@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,12 @@ public:
                    bool keepReading, std::shared_ptr<ns::Error>* error);
     // Closes the read transaction fetches kept open, if any.
     void endReading();
+    // False when no row of the entity holds this text in the attribute, so
+    // that an equality fetch need not read the file. Known for indexed text
+    // attributes: their values are read once, on the first question, and
+    // every save adds what it writes (a row deleted or changed may still be
+    // counted, which only costs a read). True for everything else.
+    bool mayHoldText(const EntityDescription& entity, size_t attribute, const std::string& text);
     // Writes every change in one transaction; on success *insertedKeys holds
     // the new rows' keys in the order of inserts. On failure nothing is written.
     bool saveChanges(const std::vector<Change>& inserts, const std::vector<Change>& updates,
@@ -84,6 +92,9 @@ private:
     std::shared_ptr<ManagedObjectModel> model_;
     Database database_;
     std::vector<EntitySQL> sql_; // by entity position in the model
+    // The texts stored in indexed text attributes, by entity and attribute
+    // position; absent until first asked for.
+    std::vector<std::vector<std::optional<std::unordered_set<std::string>>>> storedTexts_;
     bool reading_ = false;       // a read transaction is open
 };
 

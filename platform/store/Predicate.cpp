@@ -45,4 +45,10 @@ std::shared_ptr<Predicate> Predicate::predicateWithFormat(std::string_view forma
     return predicate;
 }
 
+std::shared_ptr<Predicate> Predicate::predicateWithArgument(const ns::Value& argument) const {
+    auto predicate = std::shared_ptr<Predicate>(new Predicate(*this));
+    predicate->value_ = argument;
+    return predicate;
+}
+
 } // namespace cd

@@ -17,6 +17,9 @@ class Predicate {
 public:
     static std::shared_ptr<Predicate> predicateWithFormat(std::string_view format, const ns::Value& argument);
 
+    // The same format with another argument, without reading the format again.
+    std::shared_ptr<Predicate> predicateWithArgument(const ns::Value& argument) const;
+
     bool isValid() const { return valid_; }
     const std::string& keyPath() const { return keyPath_; }
     const ns::Value& value() const { return value_; }

@@ -5,6 +5,7 @@
 #include "foundation/Sandbox.h"
 #include "ui/Application.h"
 #include "ui/ApplicationDelegate.h"
+#include "ui/LayoutLoader.h"
 
 #include <map>
 #include <mutex>
@@ -61,13 +62,19 @@ int ApplicationMain(int argc, char** argv, const std::string&, const std::string
     }
     Application& application = Application::sharedApplication();
     application.setDelegate(delegate);
-    delegate->applicationDidFinishLaunchingWithOptions(application, {});
-    application.simulateBecomeActive();
     int status = 0;
-    if (auto& hook = runner())
-        status = hook(application);
-    else if (!application.isTerminated())
-        ns::RunLoop::mainRunLoop().run();
+    try {
+        delegate->applicationDidFinishLaunchingWithOptions(application, {});
+        application.simulateBecomeActive();
+        if (auto& hook = runner())
+            status = hook(application);
+        else if (!application.isTerminated())
+            ns::RunLoop::mainRunLoop().run();
+    } catch (const LayoutError& error) {
+        // A layout or picture of the bundle that cannot be honoured: the application cannot run.
+        ns::Log("The application's bundle is broken: %@", std::string(error.what()));
+        return 1;
+    }
     // The program ends here: the delegate hears of it, unless a terminate event already told it.
     application.sendWillTerminate();
     return status;

@@ -70,7 +70,7 @@ std::shared_ptr<Image> Image::imageWithContentsOfFile(const std::string& path) {
     return data ? imageWithData(*data) : nullptr;
 }
 
-std::shared_ptr<Image> Image::imageNamed(const std::string& name) {
+std::optional<std::string> Image::bundlePathForImageNamed(const std::string& name) {
     std::string base = name, ext;
     if (auto dot = name.rfind('.'); dot != std::string::npos) {
         base = name.substr(0, dot);
@@ -80,8 +80,13 @@ std::shared_ptr<Image> Image::imageNamed(const std::string& name) {
                                                 : std::vector<std::string>{ext};
     for (const auto& e : exts)
         if (auto path = ns::Bundle::mainBundle().pathForResourceOfType(base, e))
-            return imageWithContentsOfFile(*path);
-    return nullptr;
+            return path;
+    return std::nullopt;
+}
+
+std::shared_ptr<Image> Image::imageNamed(const std::string& name) {
+    auto path = bundlePathForImageNamed(name);
+    return path ? imageWithContentsOfFile(*path) : nullptr;
 }
 
 PixelRGBA Image::pixelAt(int x, int y) const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static std::shared_ptr<Image> imageWithContentsOfFile(const std::string& path);
     // A picture of the main bundle by name ("logo", "logo.png"); PNG first, then JPEG.
     static std::shared_ptr<Image> imageNamed(const std::string& name);
+    // The bundle file imageNamed reads for that name, if there is one.
+    static std::optional<std::string> bundlePathForImageNamed(const std::string& name);
 
     Size size() const { return Size{double(width_), double(height_)}; }
     int pixelWidth() const { return width_; }

@@ -47,9 +47,11 @@ public:
         throw LayoutError("layout \"" + name_ + "\", " + path + ": " + message);
     }
 
-    std::shared_ptr<View> build(const json& j, const std::string& path) {
+    std::shared_ptr<View> build(const json& j, const std::string& path, int depth = 1) {
         if (!j.is_object())
             fail(path, "a view must be a JSON object");
+        if (depth > LayoutLoader::MaximumDepth)
+            fail(path, "views nested more than " + std::to_string(LayoutLoader::MaximumDepth) + " deep");
         std::string cls = j.value("class", std::string("View"));
         auto view = makeViewOfClass(cls);
         if (!view)
@@ -74,7 +76,7 @@ public:
             if (auto* cell = dynamic_cast<TableViewCell*>(view.get()))
                 parent = cell->contentView().get();
             for (size_t i = 0; i < subs.size(); ++i)
-                parent->addSubview(build(subs[i], path + ".subviews[" + std::to_string(i) + "]"));
+                parent->addSubview(build(subs[i], path + ".subviews[" + std::to_string(i) + "]", depth + 1));
         }
         return view;
     }
@@ -265,9 +267,12 @@ private:
 
     std::shared_ptr<Image> image(const json& v, const std::string& path, const std::string& key) const {
         std::string n = text(v, path, key);
-        auto img = Image::imageNamed(n);
-        if (!img)
+        auto file = Image::bundlePathForImageNamed(n);
+        if (!file)
             fail(path, "no image named \"" + n + "\" in the bundle");
+        auto img = Image::imageWithContentsOfFile(*file);
+        if (!img)
+            fail(path, "the image \"" + n + "\" (" + *file + ") cannot be read as a picture");
         return img;
     }
 
@@ -517,7 +522,11 @@ std::shared_ptr<View> LayoutLoader::loadLayoutWithOwner(const std::string& name,
     auto data = ns::Data::dataWithContentsOfFile(*path);
     if (!data)
         throw LayoutError("layout \"" + name + "\": cannot read " + *path);
-    return loadLayoutFromText(data->toString(), name, owner, bindings);
+    try {
+        return loadLayoutFromText(data->toString(), name, owner, bindings);
+    } catch (const LayoutError& e) {
+        throw LayoutError(std::string(e.what()) + " (" + *path + ")");
+    }
 }
 
 std::shared_ptr<View> LayoutLoader::loadLayoutFromText(const std::string& text, const std::string& name,
@@ -529,7 +538,13 @@ std::shared_ptr<View> LayoutLoader::loadLayoutFromText(const std::string& text, 
         throw LayoutError("layout \"" + name + "\": not valid JSON: " + e.what());
     }
     Loader loader(name);
-    auto root = loader.build(j, "root");
+    std::shared_ptr<View> root;
+    try {
+        root = loader.build(j, "root");
+    } catch (const json::exception& e) {
+        // A value of another kind than its key needs.
+        throw LayoutError("layout \"" + name + "\": " + e.what());
+    }
     Responder* target = owner;
     if (!target) {
         target = root.get();

@@ -21,6 +21,8 @@ public:
 
 class LayoutLoader {
 public:
+    // Views nested deeper than this are an error (the tree is built recursively).
+    static constexpr int MaximumDepth = 100;
     static constexpr const char* fileExtension = "layout.json";
     static bool layoutExists(const std::string& name);
     // The layout of the bundle with that name. With an owner, outlets and actions bind to

@@ -1,6 +1,8 @@
 #include "ui/ScriptRunner.h"
 
 #include "foundation/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/NumberText.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TestClock.h"
 #include "location/LocationManager.h"
@@ -125,13 +127,22 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        error_ = "cannot read the script " + path;
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec))
+        in.open(path);
+    if (!in.is_open() || !in) {
+        error_ = "cannot read the script " + path + (std::filesystem::is_directory(path, ec) ? ": it is a folder" : "");
         std::cerr << error_ << "\n";
         return 1;
     }
-    return run(in, path);
+    int result = run(in, path);
+    if (result == 0 && in.bad()) {
+        error_ = "cannot read the script " + path + " to its end";
+        std::cerr << error_ << "\n";
+        return 1;
+    }
+    return result;
 }
 
 bool ScriptRunner::runCommand(const std::string& line) {
@@ -353,20 +364,32 @@ bool ScriptRunner::back() {
 
 bool ScriptRunner::drag(const std::string& args) {
     std::istringstream in(args);
-    std::string from, to;
-    int steps = 10;
-    in >> from >> to;
-    if (!(in >> steps))
-        steps = 10;
-    double x1, y1, x2, y2;
-    char c1, c2;
-    std::istringstream a(from), b(to);
-    if (!(a >> x1 >> c1 >> y1) || c1 != ',' || !(b >> x2 >> c2 >> y2) || c2 != ',' || steps < 1)
-        return fail("drag needs X1,Y1 X2,Y2 [STEPS]");
+    std::string from, to, stepsText, extra;
+    in >> from >> to >> stepsText >> extra;
+    auto point = [](const std::string& text) -> std::optional<Point> {
+        const size_t comma = text.find(',');
+        if (comma == std::string::npos)
+            return std::nullopt;
+        auto x = ns::finiteNumberFromText(std::string_view(text).substr(0, comma));
+        auto y = ns::finiteNumberFromText(std::string_view(text).substr(comma + 1));
+        if (!x || !y)
+            return std::nullopt;
+        return Point{*x, *y};
+    };
+    auto start = point(from), finish = point(to);
+    std::optional<long long> steps = 10;
+    if (!stepsText.empty()) {
+        auto n = ns::finiteNumberFromText(stepsText);
+        steps = n ? ns::wholeNumberInRange(*n, 1, MaximumDragSteps) : std::nullopt;
+    }
+    if (!start || !finish || !steps || !extra.empty())
+        return fail("drag needs X1,Y1 X2,Y2 [STEPS] (finite numbers, from 1 to " +
+                    std::to_string(MaximumDragSteps) + " steps)");
+    const double x1 = start->x, y1 = start->y, x2 = finish->x, y2 = finish->y;
     Window& w = *window();
     w.touchDown(Point{x1, y1});
-    for (int i = 1; i <= steps; ++i) {
-        double t = double(i) / steps;
+    for (long long i = 1; i <= *steps; ++i) {
+        double t = double(i) / double(*steps);
         w.touchMove(Point{x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
         ns::RunLoop::mainRunLoop().runUntilIdle();
     }
@@ -403,10 +426,12 @@ bool ScriptRunner::pinch(const std::string& args) {
 }
 
 bool ScriptRunner::wait(const std::string& secondsText) {
-    char* end = nullptr;
-    double seconds = std::strtod(secondsText.c_str(), &end);
-    if (secondsText.empty() || *end || seconds < 0)
-        return fail("wait needs a number of seconds");
+    const auto number = ns::finiteNumberFromText(secondsText);
+    if (!number)
+        return fail("wait needs a number of seconds; \"" + secondsText + "\" is not a finite number");
+    const double seconds = *number;
+    if (seconds < 0 || seconds > MaximumWaitSeconds)
+        return fail("wait takes from 0 to " + std::to_string(int(MaximumWaitSeconds)) + " seconds");
     auto& loop = ns::RunLoop::mainRunLoop();
     if (options_.clock) {
         // Small steps, so timers set by other timers fire at their time too.
@@ -444,7 +469,8 @@ bool ScriptRunner::snapshot(const std::string& name) {
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         return fail("snapshot needs a plain file name");
     std::error_code ec;
-    std::filesystem::create_directories(options_.snapshotDirectory, ec);
+    if (!std::filesystem::is_directory(options_.snapshotDirectory, ec))
+        return fail("the snapshot folder " + options_.snapshotDirectory + " does not exist");
     std::string file = name.size() > 4 && name.substr(name.size() - 4) == ".png" ? name : name + ".png";
     std::string path = (std::filesystem::path(options_.snapshotDirectory) / file).string();
     if (!ScreenRenderer::writePNG(*window(), path))
@@ -527,10 +553,10 @@ bool ScriptRunner::location(const std::string& args) {
             latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
             return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
         if (i + 1 < words.size() && words[i + 1].find(',') == std::string::npos) {
-            char* end = nullptr;
-            accuracy = std::strtod(words[i + 1].c_str(), &end);
-            if (*end || accuracy < 0)
+            const auto metres = ns::finiteNumberFromText(words[i + 1]);
+            if (!metres || *metres < 0)
                 return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
+            accuracy = *metres;
             ++i;
         }
         locations.push_back(std::make_shared<cl::Location>(cl::LocationCoordinate2D{latitude, longitude}, accuracy,
@@ -554,11 +580,15 @@ void ScriptRunner::installFromCommandLine(int& argc, char** argv) {
             else if (a == "--snapshots")
                 snapshots = v;
             else {
-                double w = 0, h = 0;
-                char x = 0;
-                std::istringstream in(v);
-                if (in >> w >> x >> h && x == 'x' && w > 0 && h > 0)
-                    Screen::mainScreen().setSize(Size{w, h});
+                const std::string_view text(v);
+                const size_t x = text.find('x');
+                auto w = ns::finiteNumberFromText(text.substr(0, x));
+                auto h = ns::finiteNumberFromText(x == std::string::npos ? std::string_view() : text.substr(x + 1));
+                auto fits = [](const std::optional<double>& d) { return d && *d >= 1 && *d <= MaximumScreenPoints; };
+                if (fits(w) && fits(h))
+                    Screen::mainScreen().setSize(Size{*w, *h});
+                else
+                    ns::Log("Ignoring --size %@: it takes WxH, each from 1 to %d points", v, int(MaximumScreenPoints));
             }
         } else {
             argv[out++] = argv[i];

@@ -7,7 +7,8 @@
 //   resign-active   enter-background   enter-foreground   become-active   terminate
 //   present NAME   location-authorization STATUS   location LAT,LON [ACCURACY] [LAT,LON [ACCURACY]]...
 //
-// A step that cannot be carried out stops the run with a message naming the line.
+// A step that cannot be carried out stops the run with a message naming the line; so does a
+// number that is not finite or out of its command's range.
 
 #include <iosfwd>
 #include <string>
@@ -31,6 +32,11 @@ struct ScriptOptions {
 
 class ScriptRunner {
 public:
+    // Bounds of what a script may ask for: numbers beyond them (and NaN or infinities) are refused.
+    static constexpr double MaximumWaitSeconds = 3600;
+    static constexpr long long MaximumDragSteps = 1000;
+    static constexpr double MaximumScreenPoints = 10000;
+
     explicit ScriptRunner(ScriptOptions options);
 
     // Runs every line; answers 0, or 1 at the first failing step (see error()).

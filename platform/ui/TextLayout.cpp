@@ -6,13 +6,6 @@
 #include <memory>
 #include <mutex>
 
-// The font libraries keep caches for the life of the process that they never free;
-// leak checks of programs that draw text leave them out.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
-           "leak:libcairo.so\nleak:libharfbuzz.so\nleak:libfreetype.so\n";
-}
-
 namespace ui {
 
 namespace {

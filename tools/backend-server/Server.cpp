@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "ConnectionGuard.h"
 #include "Fault.h"
 #include "PushRoutes.h"
 #include "TableStore.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kDefaultPageSize = 10;
 constexpr int kMaxPageSize = 100;
 constexpr std::int64_t kMaxDelayMilliseconds = 60000;
-constexpr std::size_t kMaxUpsertBytes = 32 * 1024 * 1024;
 
 std::string faultBody(int status, const std::string& message) {
     return nlohmann::json{{"code", status}, {"message", message}}.dump(
@@ -186,11 +186,37 @@ Server::Server(TableStore& store, Settings settings)
         };
     }
     httplib::Server& http = _routes->http;
-    http.set_payload_max_length(kMaxUpsertBytes);
+    http.set_payload_max_length(_settings.maximumBodyLength);
     // Answers go out at once: with Nagle's algorithm the body of an answer on
     // a kept-alive connection waits for the client's delayed ACK (~40 ms).
     http.set_tcp_nodelay(true);
-    http.set_logger(logRequest);
+    // A client keeps its connection for a whole sync instead of making a new
+    // one every few requests.
+    http.set_keep_alive_max_count(100000);
+    http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        logRequest(req, res);
+        if (_guard) {
+            if (res.get_header_value("Connection") == "close") {
+                _guard->stopReading(req.remote_addr, req.remote_port);
+            } else {
+                _guard->answered(req.remote_addr, req.remote_port);
+            }
+        }
+    });
+    // A body of any framing but a Content-Length (chunked) would be read
+    // whole, whatever its size, on any path: refused before it is read.
+    http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_header("Transfer-Encoding")) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        answerFault(res, 413,
+                    "request bodies need a Content-Length of at most " +
+                        std::to_string(_settings.maximumBodyLength) + " bytes");
+        // Once the answer is out, the connection reads nothing more (the
+        // body that follows is no request) and closes.
+        res.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
             answerFault(res, res.status, res.status == 404 ? "not found" : "bad request");
@@ -200,6 +226,12 @@ Server::Server(TableStore& store, Settings settings)
         answerFault(res, 500, "internal error");
     });
 
+    // The request is read: its handler's own time does not count against the read bound.
+    const auto started = [this](const httplib::Request& req) {
+        if (_guard) {
+            _guard->requestRead(req.remote_addr, req.remote_port);
+        }
+    };
     const auto authorized = [this](const httplib::Request& req) {
         return sameSecret(req.get_header_value("X-Application-Id"), _settings.appId) &&
                sameSecret(req.get_header_value("X-Api-Key"), _settings.apiKey);
@@ -207,8 +239,9 @@ Server::Server(TableStore& store, Settings settings)
     // Runs an API or control handler: authentication first, then the
     // handler; a Fault becomes its answer, anything else a 500.
     const auto guarded =
-        [authorized](const std::function<void(const httplib::Request&, httplib::Response&)>& body) {
-            return [authorized, body](const httplib::Request& req, httplib::Response& res) {
+        [authorized, started](const std::function<void(const httplib::Request&, httplib::Response&)>& body) {
+            return [authorized, started, body](const httplib::Request& req, httplib::Response& res) {
+                started(req);
                 if (!authorized(req)) {
                     answerFault(res, 401, "wrong or missing application id or API key");
                     return;
@@ -243,12 +276,14 @@ Server::Server(TableStore& store, Settings settings)
             cutAnswer(res);
         }
     });
-    http.Get(R"(/api/data/([^/]+))", [this, find](const httplib::Request& req, httplib::Response& res) {
+    http.Get(R"(/api/data/([^/]+))", [this, find, started](const httplib::Request& req, httplib::Response& res) {
+        started(req);
         _faults.delay();
         find(req, res);
     });
 
-    http.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Get(R"(/files/(.+))", [this, started](const httplib::Request& req, httplib::Response& res) {
+        started(req);
         const auto file = fileBelow(_settings.filesDirectory, req.matches[1]);
         std::ifstream in;
         if (file) {
@@ -322,6 +357,7 @@ int Server::start(const std::string& host, int port) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
     _baseAddress = "http://" + host + ":" + std::to_string(bound);
+    _guard = std::make_unique<ConnectionGuard>(bound, _settings.requestReadBound);
     _running = true;
     _thread = std::thread([this] {
         _routes->http.listen_after_bind();

@@ -5,6 +5,8 @@
 #include "PushRegistry.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 
 namespace backendserver {
 
+class ConnectionGuard;
 class TableStore;
 
 // The backend's HTTP server (wire protocol: docs/backend-protocol.md):
@@ -31,6 +34,13 @@ public:
         std::filesystem::path filesDirectory;
         // Milliseconds since 1970 UTC, for the dates an upsert fills in.
         std::function<std::int64_t()> clock;
+        // The longest a client may take to send one request (from its
+        // connection, or the previous answer, to the request's end); slower
+        // connections are dropped.
+        std::chrono::milliseconds requestReadBound{10000};
+        // The largest request body, which must come with a Content-Length:
+        // other framings (chunked) are refused with 413, larger bodies too.
+        std::size_t maximumBodyLength = 32 * 1024 * 1024;
     };
 
     Server(TableStore& store, Settings settings);
@@ -57,6 +67,7 @@ private:
     FileFaults _fileFaults;
     PushRegistry _push;
     std::unique_ptr<Routes> _routes;
+    std::unique_ptr<ConnectionGuard> _guard; // made once the port is bound
     std::thread _thread;
     std::atomic<bool> _running{false};
     // "http://HOST:PORT", set by start(): what the base-address placeholder

@@ -38,11 +38,18 @@ void readSettings(ServerOptions& options) {
 
 const char* ServerOptions::usage() {
     return "usage: backend-server --data DIR [--port N] [--host 127.0.0.1] [--app-id ID --api-key KEY]\n"
-           "                      [--control] [--fail-table TABLE]...\n";
+           "                      [--control] [--fail-table TABLE]...\n"
+           "       backend-server --help\n";
 }
 
 ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string>& arguments) {
     ServerOptions options;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            return options;
+        }
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const auto value = [&]() -> const std::string& {

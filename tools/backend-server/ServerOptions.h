@@ -19,6 +19,8 @@ struct ServerOptions {
     std::string apiKey;
     bool control = false;
     std::vector<std::string> failTables;
+    // --help (or -h) was given: nothing else is read or checked.
+    bool help = false;
 
     // Throws std::invalid_argument with a message for the user.
     static ServerOptions fromCommandLine(const std::vector<std::string>& arguments);

@@ -78,4 +78,30 @@ SqlValue SqliteStatement::column(int index) const {
     }
 }
 
+SqliteStatement::Type SqliteStatement::columnType(int index) const {
+    switch (sqlite3_column_type(_handle, index)) {
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_TEXT:
+        return Type::Text;
+    default:
+        return Type::Null;
+    }
+}
+
+std::int64_t SqliteStatement::columnInt64(int index) const {
+    return sqlite3_column_int64(_handle, index);
+}
+
+double SqliteStatement::columnDouble(int index) const {
+    return sqlite3_column_double(_handle, index);
+}
+
+std::string_view SqliteStatement::columnText(int index) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, index));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(_handle, index))};
+}
+
 } // namespace backendserver

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     void reset();
     int columnCount() const;
     SqlValue column(int index) const;
+
+    // Reading a column in place, without making a SqlValue of it.
+    enum class Type { Integer, Real, Text, Null };
+    Type columnType(int index) const;
+    std::int64_t columnInt64(int index) const;
+    double columnDouble(int index) const;
+    // Valid until the next step or reset.
+    std::string_view columnText(int index) const;
 
 private:
     sqlite3* _database;

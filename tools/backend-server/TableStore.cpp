@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "Fault.h"
+#include "JsonText.h"
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
 #include "WhereClause.h"
@@ -127,7 +128,8 @@ const TypedValue* valueOf(const Record& record, const std::string& key) {
 
 // Gives every column of the records a kind in `table`, adding new columns;
 // a value of another kind than its column's is a fault.
-void applyKinds(TableStore::Table& table, const std::vector<Record>& records) {
+// `firstNumber` is the 1-based number of the first record, for the fault.
+void applyKinds(TableStore::Table& table, const std::vector<Record>& records, std::size_t firstNumber = 1) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         for (const auto& [key, value] : records[i]) {
             const auto it = table.byName.find(key);
@@ -140,7 +142,7 @@ void applyKinds(TableStore::Table& table, const std::vector<Record>& records) {
                 continue;
             }
             if (column.kind != ColumnKind::Unknown) {
-                throw BadRecord("record " + std::to_string(i + 1) + ": column '" + key + "' holds " +
+                throw BadRecord("record " + std::to_string(i + firstNumber) + ": column '" + key + "' holds " +
                                 columnKindName(column.kind) + " values, not " + columnKindName(value.kind));
             }
             column.kind = value.kind;
@@ -163,26 +165,6 @@ std::string insertSql(const TableStore::Table& table) {
         marks += marks.empty() ? "?" : ", ?";
     }
     return "INSERT OR REPLACE INTO \"" + table.sqlName + "\" (" + names + ") VALUES (" + marks + ")";
-}
-
-Json toJson(const Column& column, const SqlValue& value) {
-    if (std::holds_alternative<std::monostate>(value)) {
-        return nullptr;
-    }
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-        switch (column.kind) {
-        case ColumnKind::Date:
-            return Json{{"$date", DateText::formatIso(*integer)}};
-        case ColumnKind::Boolean:
-            return *integer != 0;
-        default:
-            return *integer;
-        }
-    }
-    if (const auto* real = std::get_if<double>(&value)) {
-        return *real;
-    }
-    return std::get<std::string>(value);
 }
 
 bool isTableName(const std::string& name) {
@@ -222,20 +204,26 @@ void TableStore::loadDirectory(const std::filesystem::path& directory) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         if (!in) {
             throw std::runtime_error(file.string() + ": cannot be read");
         }
         try {
-            addTable(file.stem().string(), text.str());
+            addTable(file.stem().string(), in);
         } catch (const std::exception& fault) {
             throw std::runtime_error(file.string() + ": " + fault.what());
+        }
+        if (in.bad()) {
+            throw std::runtime_error(file.string() + ": cannot be read");
         }
     }
 }
 
 void TableStore::addTable(const std::string& name, const std::string& json) {
+    std::istringstream in(json);
+    addTable(name, in);
+}
+
+void TableStore::addTable(const std::string& name, std::istream& json) {
     std::lock_guard lock(_mutex);
     if (!isTableName(name)) {
         throw std::runtime_error("'" + name + "' is not a table name ([A-Za-z_][A-Za-z0-9_]*)");
@@ -243,49 +231,85 @@ void TableStore::addTable(const std::string& name, const std::string& json) {
     if (_tables.count(name)) {
         throw std::runtime_error("table " + name + " exists already");
     }
-    const Json records = parseJson(json);
-    if (!records.is_array()) {
-        throw std::runtime_error("not a JSON array of records");
-    }
-    std::vector<Record> converted;
-    std::set<std::string> objectIds;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        try {
-            converted.push_back(convertRecord(records[i], true));
-        } catch (const BadRecord& fault) {
-            throw std::runtime_error("record " + std::to_string(i + 1) + ": " + fault.what());
-        }
-        if (!objectIds.insert(records[i][kObjectId].get<std::string>()).second) {
-            throw std::runtime_error("record " + std::to_string(i + 1) + ": objectId " +
-                                     records[i][kObjectId].get<std::string>() + " appears twice");
-        }
-    }
-
+    forgetQueries();
     auto table = std::make_unique<Table>();
     table->name = name;
     table->sqlName = "t" + std::to_string(_tables.size());
     table->addColumn(kObjectId, ColumnKind::Text);
     table->addColumn(kCreated, ColumnKind::Date);
     table->addColumn(kUpdated, ColumnKind::Date);
-    applyKinds(*table, converted);
 
-    // Only c0 and c1 have a declared type; the others keep every value as it
-    // is bound (no type affinity), so texts stay texts and numbers numbers.
-    std::string schema =
-        "CREATE TABLE \"" + table->sqlName + "\" (\"c0\" TEXT PRIMARY KEY, \"c1\" INTEGER NOT NULL";
-    for (std::size_t i = 2; i < table->columns.size(); ++i) {
-        schema += ", \"" + table->columns[i].sqlName + "\"";
-    }
-    schema += ")";
-    _database->execute(schema);
-    _database->execute("CREATE INDEX \"" + table->sqlName + "_order\" ON \"" + table->sqlName +
-                       "\" (\"c1\", \"c0\")");
+    // The records go into the table as the parser completes each one; the
+    // parser then drops it, so neither the text nor the whole document is
+    // held beside the table. Schema and rows are one transaction: a bad
+    // record leaves no table behind.
     _database->transaction([&] {
-        SqliteStatement insert = _database->prepare(insertSql(*table));
-        for (const Record& record : converted) {
-            insert.reset();
-            insert.bind(rowValues(*table, record));
-            insert.step();
+        // Only c0 and c1 have a declared type; the others keep every value as
+        // it is bound (no type affinity), so texts stay texts and numbers numbers.
+        _database->execute("CREATE TABLE \"" + table->sqlName +
+                           "\" (\"c0\" TEXT PRIMARY KEY, \"c1\" INTEGER NOT NULL, \"c2\")");
+        _database->execute("CREATE INDEX \"" + table->sqlName + "_order\" ON \"" + table->sqlName +
+                           "\" (\"c1\", \"c0\")");
+        SqliteStatement lookup = _database->prepare("SELECT 1 FROM \"" + table->sqlName + "\" WHERE \"c0\" = ?");
+        std::optional<SqliteStatement> insert;
+        std::size_t count = 0;
+        bool isArray = false;
+        const auto addRecord = [&](const Json& value) {
+            ++count;
+            Record record;
+            try {
+                record = convertRecord(value, true);
+            } catch (const BadRecord& fault) {
+                throw std::runtime_error("record " + std::to_string(count) + ": " + fault.what());
+            }
+            const std::string& objectId = std::get<std::string>(valueOf(record, kObjectId)->value);
+            lookup.reset();
+            lookup.bind({objectId});
+            if (lookup.step()) {
+                throw std::runtime_error("record " + std::to_string(count) + ": objectId " + objectId +
+                                         " appears twice");
+            }
+            lookup.reset();
+            const std::size_t columnsBefore = table->columns.size();
+            try {
+                applyKinds(*table, {record}, count);
+            } catch (const BadRecord& fault) {
+                throw std::runtime_error(fault.what());
+            }
+            for (std::size_t i = columnsBefore; i < table->columns.size(); ++i) {
+                _database->execute("ALTER TABLE \"" + table->sqlName + "\" ADD COLUMN \"" +
+                                   table->columns[i].sqlName + "\"");
+            }
+            if (!insert || columnsBefore != table->columns.size()) {
+                insert.reset();
+                insert.emplace(_database->prepare(insertSql(*table)));
+            }
+            insert->reset();
+            insert->bind(rowValues(*table, record));
+            insert->step();
+        };
+        const Json::parser_callback_t callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
+            if (depth == 0 && event == Json::parse_event_t::array_start) {
+                isArray = true;
+            }
+            if (!isArray || depth != 1) {
+                return true;
+            }
+            if (event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end ||
+                event == Json::parse_event_t::value) {
+                addRecord(parsed);
+                return false;
+            }
+            return true;
+        };
+        Json document;
+        try {
+            document = Json::parse(json, callback);
+        } catch (const Json::parse_error& error) {
+            throw std::runtime_error(std::string("not valid JSON: ") + error.what());
+        }
+        if (!document.is_array()) {
+            throw std::runtime_error("not a JSON array of records");
         }
     });
     _tables.emplace(name, std::move(table));
@@ -318,37 +342,136 @@ std::vector<Column> TableStore::columns(const std::string& name) const {
     return table(name).columns;
 }
 
+void TableStore::setKeysetContinuation(bool enabled) {
+    std::lock_guard lock(_mutex);
+    _keysetContinuation = enabled;
+    forgetQueries();
+}
+
+void TableStore::forgetQueries() {
+    _queries.clear();
+    _positions.clear();
+}
+
+// A find's statements for one table and clause, prepared once: the page by
+// OFFSET, and the page after a remembered (created, objectId) through the
+// order index. Parameters: the clause's, then the page size and the offset,
+// or the position and the page size.
+struct TableStore::Query {
+    std::vector<SqlValue> parameters;
+    SqliteStatement byOffset;
+    SqliteStatement afterPosition;
+};
+
+TableStore::Query& TableStore::query(const Table& t, const std::string& where) const {
+    const std::string key = t.name + '\n' + where;
+    const auto found = _queries.find(key);
+    if (found != _queries.end()) {
+        return *found->second;
+    }
+    const WhereClause clause = WhereClause::parse(where);
+    WhereClause::Sql condition =
+        clause.toSql([&t](const std::string& columnName) { return t.column(columnName); });
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < t.columns.size(); ++i) {
+        select += (i ? ", \"" : "\"") + t.columns[i].sqlName + "\"";
+    }
+    select += " FROM \"" + t.sqlName + "\"";
+    const std::string filter = condition.text.empty() ? std::string() : "(" + condition.text + ")";
+    const std::string order = " ORDER BY \"c1\", \"c0\" LIMIT ?";
+    SqliteStatement byOffset =
+        _database->prepare(select + (filter.empty() ? "" : " WHERE " + filter) + order + " OFFSET ?");
+    SqliteStatement afterPosition = _database->prepare(
+        select + " WHERE " + (filter.empty() ? "" : filter + " AND ") + "(\"c1\", \"c0\") > (?, ?)" + order);
+    // The clause is outside input: keep only so many prepared queries.
+    if (_queries.size() >= 64) {
+        _queries.clear();
+    }
+    auto query = std::make_unique<Query>(
+        Query{std::move(condition.parameters), std::move(byOffset), std::move(afterPosition)});
+    return *_queries.emplace(key, std::move(query)).first->second;
+}
+
 std::string TableStore::find(const std::string& name, const std::optional<std::string>& where, int pageSize,
                              std::int64_t offset) const {
     std::lock_guard lock(_mutex);
     const Table& t = table(name);
-    const WhereClause clause = WhereClause::parse(where.value_or(""));
-    WhereClause::Sql condition =
-        clause.toSql([&t](const std::string& columnName) { return t.column(columnName); });
+    const std::string clauseText = where.value_or("");
+    Query& q = query(t, clauseText);
+    const std::string positionKey = name + '\n' + clauseText + '\n';
+    const auto position =
+        _keysetContinuation && offset > 0 ? _positions.find(positionKey + std::to_string(offset)) : _positions.end();
 
-    std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < t.columns.size(); ++i) {
-        sql += (i ? ", \"" : "\"") + t.columns[i].sqlName + "\"";
+    std::vector<SqlValue> parameters = q.parameters;
+    SqliteStatement* statement = nullptr;
+    if (position != _positions.end()) {
+        statement = &q.afterPosition;
+        parameters.emplace_back(position->second.created);
+        parameters.emplace_back(position->second.objectId);
+        parameters.emplace_back(std::int64_t{pageSize});
+    } else {
+        statement = &q.byOffset;
+        parameters.emplace_back(std::int64_t{pageSize});
+        parameters.emplace_back(offset);
     }
-    sql += " FROM \"" + t.sqlName + "\"";
-    if (!condition.text.empty()) {
-        sql += " WHERE " + condition.text;
-    }
-    sql += " ORDER BY \"c1\", \"c0\" LIMIT ? OFFSET ?";
-    condition.parameters.emplace_back(std::int64_t{pageSize});
-    condition.parameters.emplace_back(offset);
+    statement->reset();
+    statement->bind(parameters);
 
-    SqliteStatement query = _database->prepare(sql);
-    query.bind(condition.parameters);
-    Json page = Json::array();
-    while (query.step()) {
-        Json record = Json::object();
+    // The answer is written straight from the rows.
+    std::string page = "[";
+    std::int64_t rows = 0;
+    Position last;
+    while (statement->step()) {
+        page += rows++ ? ",{" : "{";
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
-            record[t.columns[i].name] = toJson(t.columns[i], query.column(static_cast<int>(i)));
+            const Column& column = t.columns[i];
+            const int index = static_cast<int>(i);
+            if (i) {
+                page += ',';
+            }
+            JsonText::appendString(page, column.name);
+            page += ':';
+            switch (statement->columnType(index)) {
+            case SqliteStatement::Type::Null:
+                page += "null";
+                break;
+            case SqliteStatement::Type::Integer: {
+                const std::int64_t integer = statement->columnInt64(index);
+                if (column.kind == ColumnKind::Date) {
+                    page += "{\"$date\":\"" + DateText::formatIso(integer) + "\"}";
+                } else if (column.kind == ColumnKind::Boolean) {
+                    page += integer != 0 ? "true" : "false";
+                } else {
+                    JsonText::appendInteger(page, integer);
+                }
+                break;
+            }
+            case SqliteStatement::Type::Real:
+                JsonText::appendReal(page, statement->columnDouble(index));
+                break;
+            case SqliteStatement::Type::Text:
+                JsonText::appendString(page, statement->columnText(index));
+                break;
+            }
         }
-        page.push_back(std::move(record));
+        page += '}';
+        last.created = statement->columnInt64(1);
+        last.objectId = std::string(statement->columnText(0));
     }
-    return page.dump(-1, ' ', false, Json::error_handler_t::replace);
+    page += ']';
+    statement->reset();
+
+    if (_keysetContinuation && rows > 0) {
+        if (position != _positions.end()) {
+            _positions.erase(position);
+        }
+        // The positions come from outside requests too: keep only so many.
+        if (_positions.size() >= 256) {
+            _positions.clear();
+        }
+        _positions[positionKey + std::to_string(offset + rows)] = std::move(last);
+    }
+    return page;
 }
 
 std::size_t TableStore::upsert(const std::string& name, const std::string& json,
@@ -374,6 +497,7 @@ std::size_t TableStore::upsert(const std::string& name, const std::string& json,
         throw Fault(400, fault.what());
     }
 
+    forgetQueries();
     _database->transaction([&] {
         for (std::size_t i = t.columns.size(); i < extended.columns.size(); ++i) {
             _database->execute("ALTER TABLE \"" + t.sqlName + "\" ADD COLUMN \"" +
@@ -402,6 +526,7 @@ std::size_t TableStore::upsert(const std::string& name, const std::string& json,
         }
     });
     t = std::move(extended);
+    forgetQueries();
     return converted.size();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,8 +38,11 @@ public:
     // [A-Za-z_][A-Za-z0-9_]*. Throws std::runtime_error naming the file and
     // the fault when a file cannot be read or holds a bad record.
     void loadDirectory(const std::filesystem::path& directory);
-    // Adds one table from its records; throws std::runtime_error on a bad record.
+    // Adds one table from its records; throws std::runtime_error on a bad
+    // record. The records are read one by one from the text or the stream
+    // straight into the table, so a large file is never held twice.
     void addTable(const std::string& name, const std::string& json);
+    void addTable(const std::string& name, std::istream& json);
 
     bool hasTable(const std::string& name) const;
     std::vector<std::string> tableNames() const;
@@ -49,8 +53,16 @@ public:
     // `pageSize` records from `offset`. Every record carries every column of
     // its table (null where it has no value). Throws Fault: 404 for an
     // unknown table, 400 for a bad where clause.
+    //
+    // A page asked for at the offset where an earlier answer of the same
+    // table and clause ended is read on from that answer's last record
+    // (created, objectId) through the index, instead of skipping `offset`
+    // rows again; any write forgets those positions, and every other offset
+    // is read with OFFSET. Both give the same records.
     std::string find(const std::string& table, const std::optional<std::string>& where, int pageSize,
                      std::int64_t offset) const;
+    // Off: every page is read with OFFSET (to compare the two).
+    void setKeysetContinuation(bool enabled);
 
     // Inserts the records of a JSON array, or replaces those whose objectId
     // is already in the table, in one transaction; answers how many were
@@ -61,13 +73,26 @@ public:
     std::size_t upsert(const std::string& table, const std::string& json, std::int64_t nowMilliseconds);
 
     struct Table;
+    struct Query;
 
 private:
     Table& table(const std::string& name) const;
+    Query& query(const Table& table, const std::string& where) const;
+    // Forgets the prepared queries and the remembered positions.
+    void forgetQueries();
 
     mutable std::mutex _mutex;
     std::unique_ptr<SqliteDatabase> _database;
     std::map<std::string, std::unique_ptr<Table>> _tables;
+    // Prepared queries by table and clause text, and the positions where
+    // answers ended, by table, clause and offset.
+    mutable std::map<std::string, std::unique_ptr<Query>> _queries;
+    struct Position {
+        std::int64_t created;
+        std::string objectId;
+    };
+    mutable std::map<std::string, Position> _positions;
+    bool _keysetContinuation = true;
 };
 
 } // namespace backendserver

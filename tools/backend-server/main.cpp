@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
         std::cerr << "backend-server: " << error.what() << '\n' << ServerOptions::usage();
         return 2;
     }
+    if (options.help) {
+        std::cout << ServerOptions::usage();
+        return 0;
+    }
 
     TableStore store;
     try {

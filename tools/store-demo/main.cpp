@@ -104,8 +104,13 @@ void printRecords() {
 
 int main(int argc, char** argv) {
     bool homeGiven = false;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("usage: store-demo [--home DIR]\n");
+            return 0;
+        }
         homeGiven = homeGiven || std::strncmp(argv[i], "--home", 6) == 0;
+    }
     if (!ns::Sandbox::parseCommandLine(argc, argv) || argc > 1) {
         std::fprintf(stderr, "usage: store-demo [--home DIR]\n");
         return 2;

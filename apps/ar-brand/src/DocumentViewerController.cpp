@@ -55,10 +55,10 @@ std::string DocumentViewerController::FetchUrlText(const std::string& address) {
             return "";
         }
         web::StreamReader reader(*response);
-        char buffer[80] = {};
+        char16_t buffer[80] = {};
         reader.Read(buffer, 0, 80);
-        for (char c : buffer)
-            result += c;
+        // All 80 characters, the NULs after what the read delivered included.
+        result = web::StreamReader::ToUtf8(buffer, 80);
         reader.Close();
         response->Close();
     } catch (...) {

@@ -36,6 +36,8 @@
 #include "ViewerBackButton.h"
 #include "WidgetColorReset.h"
 
+#include "engine/BuildData.h"
+
 void registerKestovaClasses() {
     for (const engine::ClassInfo* c : {&ModelPoseController::Class(),
                                        &ModelGestureController::Class(),
@@ -80,4 +82,7 @@ void registerKestovaClasses() {
                                        &ScreenTextureToggle::Class(),
                                        &SteadySpin::Class()})
         engine::ClassRegistry::add(*c);
+    // The connectivity check blocks the frame loop: a short time-out and a few redirects at most.
+    engine::BuildData::declareNumber("ConnectivityTimeoutSeconds", 0.1, 30);
+    engine::BuildData::declareNumber("ConnectivityMaxRedirects", 0, 20, true);
 }

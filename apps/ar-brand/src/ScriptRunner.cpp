@@ -12,10 +12,12 @@
 #include "engine/ngui/UIProgressBar.h"
 #include "engine/pdfrenderer/PDFViewer.h"
 #include "engine/vuforia/ImageTargetBehaviour.h"
+#include "foundation/NumberText.h"
 
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -34,21 +36,18 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 float number(const std::string& s) {
-    try {
-        std::size_t used = 0;
-        const float v = std::stof(s, &used);
-        if (used == s.size())
-            return v;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError("'" + s + "' is not a number");
+    // Finite and within float range: "nan", "inf" and overflowing numbers are refused.
+    const auto v = ns::finiteNumberFromText(s);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
+        throw ScriptError("'" + s + "' is not a finite number");
+    return static_cast<float>(*v);
 }
 
 int count(const std::string& s) {
-    const float v = number(s);
-    if (v < 1 || v != static_cast<float>(static_cast<int>(v)))
-        throw ScriptError("'" + s + "' is not a positive whole number");
-    return static_cast<int>(v);
+    const auto n = ns::wholeNumberInRange(number(s), 1, ScriptRunner::kMaximumCount);
+    if (!n)
+        throw ScriptError("'" + s + "' is not a whole number from 1 to " + std::to_string(ScriptRunner::kMaximumCount));
+    return static_cast<int>(*n);
 }
 
 Ref<GameObject> object(const std::string& name) {

@@ -18,6 +18,8 @@ public:
     void execute(const std::string& line);
 
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
+    // The largest frame or step count a command takes (about 55 minutes of frames).
+    static constexpr long long kMaximumCount = 100000;
 
 private:
     void print(const std::string& what);

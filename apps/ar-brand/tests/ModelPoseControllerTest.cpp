@@ -54,6 +54,17 @@ TEST_F(ModelPose, MovesAtConstantSpeedAndSnapsOnArrival) {
     EXPECT_EQ(t->rotation(), Quaternion::identity());
 }
 
+TEST_F(ModelPose, TheSnapLandsOnAnAnchorTiltedAHairFromThePole) {
+    for (float tilt : {89.8f, -89.9f, 90.2f}) {
+        presentation->transform()->setRotation(Quaternion::Euler(tilt, 35, 20));
+        pose->MoveToPresentationPose();
+        framesUntilRest(0.025f);
+        EXPECT_LT(Quaternion::Angle(model->transform()->rotation(), presentation->transform()->rotation()), 1e-3f)
+            << tilt;
+        pose->ResetToHomePose();
+    }
+}
+
 TEST_F(ModelPose, LongFramesEaseRotationAndScaleAllTheWay) {
     presentation->transform()->setLocalPosition({0, 0, -10}); // far: no arrival in one frame
     pose->MoveToPresentationPose();

@@ -47,3 +47,31 @@ TEST_F(KestovaTest, ScriptErrorsNameTheLine) {
     std::istringstream bad("jump 3\n");
     EXPECT_THROW(runner.run(bad, "s"), ScriptError);
 }
+
+TEST_F(KestovaTest, ScriptNumbersAreFiniteAndCountsWholeAndBounded) {
+    BuildData::load(KESTOVA_BUILD_DIR);
+    Engine::get().loadSceneNow("Menu");
+    std::ostringstream out;
+    ScriptRunner runner(out);
+    const std::pair<const char*, const char*> cases[] = {
+        {"frames nan", "s:2: 'nan' is not a finite number"},
+        {"frames inf", "s:2: 'inf' is not a finite number"},
+        {"frames 1e308", "s:2: '1e308' is not a finite number"},
+        {"frames 3e9", "s:2: '3e9' is not a whole number from 1 to 100000"},
+        {"frames 2.5", "s:2: '2.5' is not a whole number from 1 to 100000"},
+        {"frames 0", "s:2: '0' is not a whole number from 1 to 100000"},
+        {"pinch inf 3", "s:2: 'inf' is not a finite number"},
+        {"pinch 10 -nan", "s:2: '-nan' is not a finite number"},
+        {"drag 10 10 nan 0 2", "s:2: 'nan' is not a finite number"},
+        {"slider TintRed inf", "s:2: 'inf' is not a finite number"},
+    };
+    for (const auto& [command, message] : cases) {
+        std::istringstream script(std::string("frames 1\n") + command + "\n");
+        try {
+            runner.run(script, "s");
+            ADD_FAILURE() << command << " was accepted";
+        } catch (const ScriptError& e) {
+            EXPECT_STREQ(e.what(), message) << command;
+        }
+    }
+}

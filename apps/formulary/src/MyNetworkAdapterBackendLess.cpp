@@ -148,13 +148,13 @@ std::shared_ptr<MyArea> MyNetworkAdapterBackendLess::saveOnCoreDataAreaWithCommi
     }
     bool unchanged = same(*area, "updated", updated) && same(*area, "created", created);
     bool keepListino = unchanged && same(*area, "listinoUrl", listino);
-    MyBackendTableSync::setValueOfRecord(*area, name, "name");
-    MyBackendTableSync::setValueOfRecord(*area, code, "code");
-    MyBackendTableSync::setValueOfRecord(*area, listino, "listinoUrl");
+    MyBackendTableSync::setValueOfRecord(*area, std::move(name), "name");
+    MyBackendTableSync::setValueOfRecord(*area, std::move(code), "code");
+    MyBackendTableSync::setValueOfRecord(*area, std::move(listino), "listinoUrl");
     if (!keepListino)
         area->setListinoData(std::nullopt);
-    MyBackendTableSync::setValueOfRecord(*area, created, "created");
-    MyBackendTableSync::setValueOfRecord(*area, updated, "updated");
+    MyBackendTableSync::setValueOfRecord(*area, std::move(created), "created");
+    MyBackendTableSync::setValueOfRecord(*area, std::move(updated), "updated");
     if (commit) {
         MyCoreDataManager::instance()->save();
     }
@@ -183,19 +183,19 @@ std::shared_ptr<MyProduct> MyNetworkAdapterBackendLess::saveOnCoreDataProductWit
                      same(*product, "category", category);
     bool keepImage = unchanged && same(*product, "imageUrl", image);
     bool keepRcp = unchanged && same(*product, "rcpUrl", rcp);
-    MyBackendTableSync::setValueOfRecord(*product, category, "category");
-    MyBackendTableSync::setValueOfRecord(*product, name, "name");
-    MyBackendTableSync::setValueOfRecord(*product, nameDetails, "nameDetails");
-    MyBackendTableSync::setValueOfRecord(*product, rcp, "rcpUrl");
-    MyBackendTableSync::setValueOfRecord(*product, description, "desc");
-    MyBackendTableSync::setValueOfRecord(*product, image, "imageUrl");
-    MyBackendTableSync::setValueOfRecord(*product, status, "status");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(category), "category");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(name), "name");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(nameDetails), "nameDetails");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(rcp), "rcpUrl");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(description), "desc");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(image), "imageUrl");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(status), "status");
     if (!keepImage)
         product->setImageData(std::nullopt);
     if (!keepRcp)
         product->setRcpData(std::nullopt);
-    MyBackendTableSync::setValueOfRecord(*product, created, "created");
-    MyBackendTableSync::setValueOfRecord(*product, updated, "updated");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(created), "created");
+    MyBackendTableSync::setValueOfRecord(*product, std::move(updated), "updated");
     if (commit) {
         MyCoreDataManager::instance()->save();
     }

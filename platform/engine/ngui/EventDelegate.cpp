@@ -26,7 +26,7 @@ void EventDelegate::Execute() const {
                                   "No value field '" + parameterField + "' for a parameter.");
         arg = f->get(*src);
     }
-    m->call(*t, arg);
+    m->invoke(*t, arg);
 }
 
 void EventDelegate::Add(std::vector<EventDelegate>& list, const EventDelegate& d) {

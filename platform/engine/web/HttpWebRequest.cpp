@@ -2,7 +2,7 @@
 
 #include "engine/web/WebException.h"
 #include "net/HTTPURLResponse.h"
-#include "net/URLConnection.h"
+#include "net/URLResponseStream.h"
 #include "net/URLRequest.h"
 
 namespace engine::web {
@@ -37,18 +37,18 @@ std::unique_ptr<HttpWebResponse> HttpWebRequest::GetResponse() {
     request.setResourceTimeoutInterval(seconds > 0 ? seconds : 0);
     request.setMaximumRedirects(maxRedirects_);
 
-    // Blocks this thread on the network thread's answer; no run loop needs to turn.
-    std::shared_ptr<net::URLResponse> response;
+    // Blocks this thread until the head of the answer is there; the body stays on the network
+    // (bounded) until a StreamReader asks for it.
+    std::shared_ptr<net::HTTPURLResponse> head;
     std::shared_ptr<ns::Error> error;
-    auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
-    auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
-    if (error || !body || !http)
+    auto body = net::URLResponseStream::open(request, &head, &error);
+    if (!body || !head)
         throw WebException("The request failed: " +
                            (error ? error->localizedDescription() : std::string("no answer")));
-    const long status = http->statusCode();
+    const long status = head->statusCode();
     if (status >= 400)
         throw WebException("The remote server returned an error: (" + std::to_string(status) + ").");
-    return std::make_unique<HttpWebResponse>(static_cast<int>(status), body->toString());
+    return std::make_unique<HttpWebResponse>(static_cast<int>(status), std::move(body));
 }
 
 } // namespace engine::web

@@ -7,9 +7,9 @@
 
 namespace engine::web {
 
-// A synchronous HTTP GET over net's synchronous request, in the manner of the class library's
-// web request: GetResponse blocks the calling thread until the response is there (or the
-// time-out passes) and raises WebException on failure.
+// A synchronous HTTP GET in the manner of the class library's web request: GetResponse blocks
+// the calling thread until the head of the answer is there (or the time-out passes) and raises
+// WebException on failure; the body is read from the response as far as a reader asks.
 class HttpWebRequest {
 public:
     // Raises UriFormatException unless the address is an absolute http:// or https:// address.

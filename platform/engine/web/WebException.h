@@ -19,3 +19,13 @@ public:
 };
 
 } // namespace engine::web
+
+namespace engine::web {
+
+// A response body that could not be read to its end (the load failed or timed out meanwhile).
+class IOException : public EngineException {
+public:
+    explicit IOException(const std::string& message) : EngineException("IOException", message) {}
+};
+
+} // namespace engine::web

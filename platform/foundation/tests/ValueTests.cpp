@@ -97,3 +97,18 @@ TEST(Value, LargeUnsignedAndNonFiniteNumbersSurviveJSON) {
     EXPECT_TRUE(big->isReal());
     EXPECT_EQ(Value(std::numeric_limits<double>::infinity()).toJSON(), "null");
 }
+
+TEST(Value, JSONNestedBeyondTheLimitIsAFaultNotACrash) {
+    // The limit is 512 levels.
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ns::Value::fromJSON(nested(512)));
+    for (int depth : {513, 100000}) {
+        std::string error;
+        EXPECT_FALSE(ns::Value::fromJSON(nested(depth), &error)) << depth;
+        EXPECT_NE(error.find("512"), std::string::npos) << error;
+    }
+    // Brackets inside texts, escaped quotes included, are not nesting.
+    auto text = ns::Value::fromJSON(R"({"a": ")" + std::string(1000, '[') + R"(\"{{{", "b": [1]})");
+    ASSERT_TRUE(text);
+    EXPECT_EQ((*text)["b"].count(), 1u);
+}

@@ -231,3 +231,47 @@ TEST_F(SchemaTest, ModelFilesAreCheckedAndMerged) {
 }
 
 } // namespace
+
+// A bundle without its model file (or no bundle at all) gives an empty
+// model, or none: the store is not opened, so nothing is "migrated" away,
+// and the file stays as it was.
+TEST_F(SchemaTest, AnAbsentOrEmptyModelNeverOpensAStoreWithTables) {
+    {
+        auto context = openContext();
+        for (const char* id : {"a", "b"}) {
+            auto item = cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext("Item", context);
+            item->setValueForKey(id, "entityID");
+        }
+        ASSERT_TRUE(context->save(nullptr));
+    }
+    const auto contents = [this] {
+        std::ifstream in(storePath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = contents();
+    ASSERT_FALSE(before.empty());
+
+    ns::Bundle::setMainBundlePath(folder + "/no-such-bundle");
+    const struct {
+        const char* what;
+        std::shared_ptr<cd::ManagedObjectModel> model;
+    } cases[] = {
+        {"no model", nullptr},
+        {"a model of no entities", cd::ManagedObjectModel::modelByMergingModels({}, nullptr)},
+        {"the models of a missing bundle", cd::ManagedObjectModel::mergedModelFromBundles()},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<ns::Error> error;
+        auto coordinator = std::make_shared<cd::PersistentStoreCoordinator>(c.model);
+        EXPECT_FALSE(coordinator->addPersistentStoreWithTypeConfigurationURLOptionsError(
+            cd::SQLiteStoreType, "", storePath, migrationOptions(), &error))
+            << c.what;
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_NE(error->localizedDescription().find("data model"), std::string::npos) << error->localizedDescription();
+        EXPECT_EQ(contents(), before) << c.what;
+    }
+    auto context = openContext();
+    auto items = context->executeFetchRequestError(*cd::FetchRequest::fetchRequestWithEntityName("Item"), nullptr);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->size(), 2u);
+}

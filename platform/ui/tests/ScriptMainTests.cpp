@@ -4,6 +4,7 @@
 #include "ui/ApplicationDelegate.h"
 #include "ui/ApplicationMain.h"
 #include "ui/Button.h"
+#include "foundation/Log.h"
 #include "ui/ScriptRunner.h"
 
 #include <filesystem>
@@ -30,13 +31,19 @@ public:
     }
 };
 
-int runProgram(const std::string& script, const std::string& size) {
-    // One folder per test: ctest runs the tests of this file at the same time.
+// One folder per test: ctest runs the tests of this file at the same time.
+std::string testFolder() {
     std::string dir = std::string(PROJECT_BINARY_DIR) + "/ui-script-main/" +
                       testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+int runProgram(const std::string& script, const std::string& size, const std::string& scriptPath = "") {
+    std::string dir = testFolder();
     std::ofstream(dir + "/run.script") << script;
-    std::vector<std::string> args{"program", "--script", dir + "/run.script", "--size", size, "--snapshots", dir};
+    std::vector<std::string> args{"program", "--script", scriptPath.empty() ? dir + "/run.script" : scriptPath,
+                                  "--size", size, "--snapshots", dir};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -62,4 +69,18 @@ TEST(ScriptMain, AProgramRunsItsScriptInPlaceOfTheLoopAndAnswersItsResult) {
 
 TEST(ScriptMain, AFailingStepMakesTheProgramFail) {
     EXPECT_EQ(runProgram("tap Nothing\n", "375x667"), 1);
+}
+
+TEST(ScriptMain, AScriptThatIsAFolderMakesTheProgramFail) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runProgram("", "375x667", testFolder()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the script " + testFolder() + ": it is a folder"),
+              std::string::npos);
+}
+
+TEST(ScriptMain, AScreenSizeOutOfRangeIsIgnoredWithALogLine) {
+    ns::LogCapture log;
+    EXPECT_EQ(runProgram("expect Count\n", "1e308x480"), 0);
+    EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{375, 667}));
+    EXPECT_TRUE(log.contains("Ignoring --size 1e308x480")) << (log.lines().empty() ? "" : log.lines().front());
 }

@@ -100,6 +100,7 @@ protected:
 
 TEST_F(Scripts, DriveAScreenAsAPersonWould) {
     std::filesystem::remove_all(snapshots);
+    std::filesystem::create_directories(snapshots);
     std::string error;
     int rc = run(R"(# a visit to the fruit screen
 expect Fruits
@@ -149,6 +150,21 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"focus @nothing\n", "no visible view with the outlet @nothing"},
         {"drag 1,2\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
         {"jump\n", "unknown command \"jump\""},
+        // Numbers are finite and within their command's range.
+        {"expect Fruits\nwait inf\n", "test.script:2: wait inf: wait needs a number of seconds; \"inf\" is not a finite number"},
+        {"wait nan\n", "\"nan\" is not a finite number"},
+        {"wait 1e999\n", "\"1e999\" is not a finite number"},
+        {"wait 1e308\n", "wait takes from 0 to 3600 seconds"},
+        {"wait -1\n", "wait takes from 0 to 3600 seconds"},
+        {"wait 2s\n", "\"2s\" is not a finite number"},
+        {"drag nan,1 2,3\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
+        {"drag 1,2 3,inf\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
+        {"drag 1,2 3,4 1e12\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
+        {"drag 1,2 3,4 2.5\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
+        {"location 45,9 nan\n", "location needs LAT,LON [ACCURACY]"},
+        {"location 45,9 inf\n", "location needs LAT,LON [ACCURACY]"},
+        // This test's snapshot folder was never made.
+        {"snapshot shot\n", "test.script:1: snapshot shot: the snapshot folder " + snapshots + " does not exist"},
     };
     for (auto& c : cases) {
         std::string error;

@@ -269,3 +269,82 @@ TEST_F(UpsertTest, ABadRecordRefusesTheWholeBody) {
 }
 
 } // namespace
+
+// The pages read on from a remembered position and the pages read by OFFSET
+// are the same, text for text, also when writes come between two pages (a
+// write makes the store forget its positions).
+TEST(TableStore, PagesReadOnFromTheLastRecordMatchPagesReadByOffset) {
+    json records = json::array();
+    for (int i = 0; i < 60; ++i) {
+        // Pairs created in the same second; every third record updated later.
+        char created[32], updated[32];
+        std::snprintf(created, sizeof created, "2024-01-01T00:%02d:00.000Z", i / 2);
+        std::snprintf(updated, sizeof updated, "2024-03-01T00:%02d:00.000Z", i);
+        json r = record("m" + std::to_string(59 - i), created);
+        if (i % 3 == 0) {
+            r["updated"] = dateValue(updated);
+        }
+        r["Name"] = "Medicine \"" + std::to_string(i) + "\" \xC3\xA8";
+        r["Price"] = i % 4 ? json(std::to_string(i) + ",50") : json(nullptr);
+        records.push_back(r);
+    }
+    TableStore keyset, offset;
+    keyset.addTable("T", records.dump());
+    offset.addTable("T", records.dump());
+    offset.setKeysetContinuation(false);
+
+    const std::string clause = "created > '01/01/2024 00:05:00' OR updated > '02/01/2024 00:00:00' ";
+    const struct {
+        int pageSize;
+        std::optional<std::string> where;
+        // Writes before the page at this index (-1: none).
+        int writeBeforePage;
+    } cases[] = {{7, clause, -1}, {7, clause, 3}, {10, std::nullopt, 2}, {100, clause, -1}, {1, clause, 20}};
+    int written = 0;
+    for (const auto& c : cases) {
+        int pages = 0;
+        for (std::int64_t at = 0;; at += c.pageSize, ++pages) {
+            if (pages == c.writeBeforePage) {
+                // A new record, one moved back in the order and one updated.
+                const std::string body =
+                    json::array({record("new" + std::to_string(written), "2024-01-01T00:00:00.000Z"),
+                                 record("m30", "2023-12-31T00:00:00.000Z"),
+                                 {{"objectId", "m1"}, {"Name", "changed"}}})
+                        .dump();
+                keyset.upsert("T", body, 1717236000000 + written);
+                offset.upsert("T", body, 1717236000000 + written);
+                ++written;
+            }
+            const std::string expected = offset.find("T", c.where, c.pageSize, at);
+            ASSERT_EQ(keyset.find("T", c.where, c.pageSize, at), expected)
+                << "page size " << c.pageSize << ", offset " << at;
+            if (expected == "[]") {
+                break;
+            }
+        }
+        EXPECT_GT(pages, 0);
+    }
+    // A page asked for again, or out of turn, reads by OFFSET.
+    EXPECT_EQ(keyset.find("T", clause, 7, 7), offset.find("T", clause, 7, 7));
+    EXPECT_EQ(keyset.find("T", clause, 7, 7), offset.find("T", clause, 7, 7));
+    EXPECT_EQ(keyset.find("T", clause, 5, 3), offset.find("T", clause, 5, 3));
+}
+
+// The text of an answer is what the JSON library writes for the same values.
+TEST(TableStore, AnswersAreTheJsonLibrarysText) {
+    using ordered = nlohmann::ordered_json;
+    ordered r = {{"objectId", "a\"\\\n\x01\xC3\xA8\xE2\x82\xAC\xF0\x9F\x98\x80"},
+                 {"created", {{"$date", "2024-05-01T10:00:00Z"}}},
+                 {"updated", nullptr},
+                 {"Real", 2.0},
+                 {"Small", 1e-7},
+                 {"Big", 1.5e300},
+                 {"Negative", -12},
+                 {"Flag", false},
+                 {"Text", "tab\there\r/"}};
+    TableStore store;
+    store.addTable("T", ordered::array({r}).dump());
+    const std::string page = store.find("T", std::nullopt, 10, 0);
+    EXPECT_EQ(page, ordered::parse(page).dump());
+    EXPECT_NE(page.find("\"Real\":2.0"), std::string::npos) << page;
+}

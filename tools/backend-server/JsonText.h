@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace backendserver {
+
+// Writing JSON text piece by piece, as the answers are built straight from
+// a statement's rows. The output is what nlohmann::json's dump() gives for
+// the same values: strings escaped the same way, bytes that are not UTF-8
+// replaced by U+FFFD, numbers in their shortest round-trip form.
+namespace JsonText {
+
+void appendString(std::string& out, std::string_view text);
+void appendInteger(std::string& out, long long value);
+// A real always reads back as a real ("2.0", not "2"); NaN and infinities are null.
+void appendReal(std::string& out, double value);
+
+} // namespace JsonText
+
+} // namespace backendserver
