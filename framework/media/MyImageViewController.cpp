@@ -1,5 +1,6 @@
 #include "MyImageViewController.h"
 
+#include "MyApplication.h"
 #include "MyLocalizedText.h"
 #include "ui/BarButtonItem.h"
 #include "ui/ImageView.h"
@@ -33,9 +34,13 @@ const ui::LayoutBindings* MyImageViewController::layoutBindings() const {
 
 void MyImageViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain,
-        sharedAs<MyImageViewController>(), &MyImageViewController::backButtonPressed));
+    auto back = std::make_shared<ui::BarButtonItem>(MyLocalizedText::localizedOrEmpty("strlocBack"),
+                                                    ui::BarButtonItemStyle::Plain, sharedAs<MyImageViewController>(),
+                                                    &MyImageViewController::backButtonPressed);
+    navigationItem()->setLeftBarButtonItem(back);
+    // Solvenna draws the back button black; Miradune keeps the window's tint.
+    if (auto tint = MyApplication::imageViewerBackButtonTintColor())
+        back->setTintColor(*tint);
     if (auto navigation = navigationController())
         navigation->setHidesBarsOnTap(true);
     if (auto view = imageView.lock())

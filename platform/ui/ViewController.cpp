@@ -136,7 +136,7 @@ void ViewController::presentViewControllerAnimatedCompletion(const std::shared_p
         vc->endAppearanceTransition();
         hostShared->endAppearanceTransition();
         // The screen below is out of the window while a full-screen one covers it.
-        if (hostShared->presented_ == vc && hostShared->isViewLoaded())
+        if (hostShared->presented_ == vc && hostShared->isViewLoaded() && vc->coversPresentingScreen())
             hostShared->view()->removeFromSuperview();
         if (completion)
             completion();

@@ -62,6 +62,9 @@ public:
     // Dismisses the screen this one presents, or else the one that presents this one.
     void dismissViewControllerAnimatedCompletion(bool animated, std::function<void()> completion);
     std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
+    // Whether, once presented, this screen covers the one below, which then leaves the
+    // window; a sheet over its screen answers NO.
+    virtual bool coversPresentingScreen() const { return true; }
     std::shared_ptr<ViewController> presentingViewController() const;
     // The animated flags of this screen's last presentation and dismissal.
     bool presentedAnimated() const { return presentedAnimated_; }

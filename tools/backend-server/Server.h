@@ -70,6 +70,9 @@ private:
     std::unique_ptr<ConnectionGuard> _guard; // made once the port is bound
     std::thread _thread;
     std::atomic<bool> _running{false};
+    // "http://HOST:PORT", set by start(): what the base-address placeholder
+    // in text values becomes in answers.
+    std::string _baseAddress;
 };
 
 } // namespace backendserver
