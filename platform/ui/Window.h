@@ -42,7 +42,16 @@ public:
     void touchMove(Point p);
     void touchUp(Point p);
     void tapAt(Point p);
+    // Several fingers at once (a two-finger tap): they go to the view under the first finger,
+    // and only single fingers scroll.
+    void touchesDown(const std::vector<Point>& points);
+    void touchesUp(const std::vector<Point>& points);
+    void tapWithTouchesAt(const std::vector<Point>& points);
     bool isTouching() const;
+
+    // Turns the device: the visible screens are told before, during and after; between landscape
+    // and portrait the window and the screen swap width and height.
+    void rotateToInterfaceOrientation(long orientation, double duration = 0.3);
 
 private:
     struct TouchState;
@@ -50,6 +59,13 @@ private:
     std::weak_ptr<View> firstResponder_;
     bool switchingResponder_ = false;
     std::unique_ptr<TouchState> touch_;
+    // The last tap, to count taps in a row.
+    struct LastTap {
+        double time = -1e9;
+        Point point;
+        size_t touches = 0;
+        unsigned count = 0;
+    } lastTap_;
 };
 
 } // namespace ui
