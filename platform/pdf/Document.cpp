@@ -1,38 +1,172 @@
 #include "pdf/Document.h"
 
-#include <poppler-document.h>
+#include <cairo.h>
+#include <poppler.h>
 
-#include <vector>
+#include <cmath>
+#include <cstring>
 
 namespace pdf {
 
 struct Document::Impl {
-    std::unique_ptr<poppler::document> doc;
-    std::vector<char> data; // poppler reads from it for the document's life
+    PopplerDocument* doc = nullptr;
+    ~Impl() {
+        if (doc)
+            g_object_unref(doc);
+    }
+    // A new reference to the page, or nullptr.
+    PopplerPage* page(int index) const {
+        if (index < 0 || index >= poppler_document_get_n_pages(doc))
+            return nullptr;
+        return poppler_document_get_page(doc, index);
+    }
 };
+
+namespace {
+
+std::shared_ptr<Document> opened(PopplerDocument* doc, GError* error, auto make) {
+    if (error)
+        g_error_free(error);
+    if (!doc)
+        return nullptr;
+    return make(doc);
+}
+
+// Where a destination leads: its page (0-based) when the document knows it.
+void resolve(PopplerDocument* doc, const PopplerDest* dest, Link& link) {
+    if (dest->type == POPPLER_DEST_NAMED) {
+        link.kind = Link::Kind::Named;
+        link.name = dest->named_dest ? dest->named_dest : "";
+        if (PopplerDest* found = poppler_document_find_dest(doc, dest->named_dest)) {
+            link.page = found->page_num - 1;
+            poppler_dest_free(found);
+        }
+    } else {
+        link.kind = Link::Kind::Page;
+        link.page = dest->page_num - 1;
+    }
+}
+
+} // namespace
 
 Document::Document(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Document::~Document() = default;
 
 std::shared_ptr<Document> Document::open(const std::string& path) {
-    auto impl = std::make_unique<Impl>();
-    impl->doc.reset(poppler::document::load_from_file(path));
-    if (!impl->doc || impl->doc->is_locked())
-        return nullptr;
-    return std::shared_ptr<Document>(new Document(std::move(impl)));
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    if (!uri) {
+        // A relative path: make it absolute first.
+        gchar* cwd = g_get_current_dir();
+        gchar* full = g_build_filename(cwd, path.c_str(), nullptr);
+        uri = g_filename_to_uri(full, nullptr, nullptr);
+        g_free(full);
+        g_free(cwd);
+    }
+    PopplerDocument* doc = uri ? poppler_document_new_from_file(uri, nullptr, &error) : nullptr;
+    g_free(uri);
+    return opened(doc, error, [](PopplerDocument* d) {
+        auto impl = std::make_unique<Impl>();
+        impl->doc = d;
+        return std::shared_ptr<Document>(new Document(std::move(impl)));
+    });
 }
 
 std::shared_ptr<Document> Document::openData(const std::string& bytes) {
-    auto impl = std::make_unique<Impl>();
-    impl->data.assign(bytes.begin(), bytes.end());
-    impl->doc.reset(poppler::document::load_from_data(&impl->data));
-    if (!impl->doc || impl->doc->is_locked())
+    if (bytes.empty())
         return nullptr;
-    return std::shared_ptr<Document>(new Document(std::move(impl)));
+    GError* error = nullptr;
+    GBytes* data = g_bytes_new(bytes.data(), bytes.size()); // poppler keeps its own reference
+    PopplerDocument* doc = poppler_document_new_from_bytes(data, nullptr, &error);
+    g_bytes_unref(data);
+    return opened(doc, error, [](PopplerDocument* d) {
+        auto impl = std::make_unique<Impl>();
+        impl->doc = d;
+        return std::shared_ptr<Document>(new Document(std::move(impl)));
+    });
 }
 
 int Document::pageCount() const {
-    return impl_->doc->pages();
+    return poppler_document_get_n_pages(impl_->doc);
+}
+
+ui::Size Document::pageSize(int index) const {
+    PopplerPage* page = impl_->page(index);
+    if (!page)
+        return {};
+    double w = 0, h = 0;
+    poppler_page_get_size(page, &w, &h);
+    g_object_unref(page);
+    return {w, h};
+}
+
+std::shared_ptr<ui::Image> Document::renderPage(int index, double scale) const {
+    ui::Size size = pageSize(index);
+    return renderPageRegion(index, ui::Rect(ui::Point{0, 0}, size), scale);
+}
+
+std::shared_ptr<ui::Image> Document::renderPageRegion(int index, const ui::Rect& region, double scale) const {
+    if (!(scale > 0))
+        return nullptr;
+    ui::Size size = pageSize(index);
+    ui::Rect area = region.intersection(ui::Rect(ui::Point{0, 0}, size));
+    if (area.isEmpty())
+        return nullptr;
+    int width = int(std::ceil(area.width() * scale - 1e-9));
+    int height = int(std::ceil(area.height() * scale - 1e-9));
+    if (width <= 0 || height <= 0)
+        return nullptr;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -area.minX(), -area.minY());
+    PopplerPage* page = impl_->page(index);
+    poppler_page_render(page, cr);
+    g_object_unref(page);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    // Cairo's ARGB32 is the image's premultiplied 32-bit layout; only the row stride differs.
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&pixels[size_t(y) * width], src + size_t(y) * stride, size_t(width) * 4);
+    cairo_surface_destroy(surface);
+    return std::make_shared<ui::Image>(width, height, std::move(pixels));
+}
+
+std::vector<Link> Document::pageLinks(int index) const {
+    std::vector<Link> links;
+    PopplerPage* page = impl_->page(index);
+    if (!page)
+        return links;
+    double pageWidth = 0, pageHeight = 0;
+    poppler_page_get_size(page, &pageWidth, &pageHeight);
+    GList* mappings = poppler_page_get_link_mapping(page);
+    // poppler gives the mappings last first.
+    for (GList* item = g_list_last(mappings); item; item = item->prev) {
+        auto* mapping = static_cast<PopplerLinkMapping*>(item->data);
+        const PopplerAction* action = mapping->action;
+        Link link;
+        const PopplerRectangle& r = mapping->area; // y goes up from the page's bottom
+        link.area = ui::Rect(r.x1, pageHeight - r.y2, r.x2 - r.x1, r.y2 - r.y1);
+        if (action->type == POPPLER_ACTION_URI) {
+            link.kind = Link::Kind::URI;
+            link.uri = action->uri.uri ? action->uri.uri : "";
+        } else if (action->type == POPPLER_ACTION_GOTO_DEST && action->goto_dest.dest) {
+            resolve(impl_->doc, action->goto_dest.dest, link);
+        } else {
+            continue; // launch, remote and form actions lead nowhere inside the reader
+        }
+        links.push_back(std::move(link));
+    }
+    poppler_page_free_link_mapping(mappings);
+    g_object_unref(page);
+    return links;
 }
 
 } // namespace pdf

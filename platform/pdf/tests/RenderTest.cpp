@@ -1,0 +1,133 @@
+#include "pdf/Document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A PDF file of the given objects (numbered from 1), with its cross-reference table.
+std::string pdfFile(const std::vector<std::string>& objects) {
+    std::string out = "%PDF-1.5\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t offset : offsets) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return out;
+}
+
+std::string stream(const std::string& content) {
+    return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream";
+}
+
+// A two-page document: page 1 (200 × 100 points) has a black square at (20, 10) of
+// 30 × 30 points (from the top-left corner) and three links; page 2 (300 × 400) is
+// the named destination "second". PDF's own y axis goes up from the bottom.
+std::string twoPageDocument() {
+    return pdfFile({
+        "<< /Type /Catalog /Pages 2 0 R /Names << /Dests 9 0 R >> >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 5 0 R /Annots [6 0 R 7 0 R 8 0 R] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Contents 10 0 R >>",
+        stream("0 0 0 rg 20 60 30 30 re f"),
+        "<< /Type /Annot /Subtype /Link /Rect [100 70 140 90] /Border [0 0 0]"
+        " /A << /S /URI /URI (https://example.org/leaflet) >> >>",
+        "<< /Type /Annot /Subtype /Link /Rect [100 30 140 50] /Border [0 0 0] /Dest [4 0 R /Fit] >>",
+        "<< /Type /Annot /Subtype /Link /Rect [150 30 190 50] /Border [0 0 0]"
+        " /A << /S /GoTo /D (second) >> >>",
+        "<< /Names [(second) [4 0 R /Fit]] >>",
+        stream(""),
+    });
+}
+
+bool isBlack(ui::PixelRGBA p) { return p.r < 40 && p.g < 40 && p.b < 40 && p.a == 255; }
+bool isWhite(ui::PixelRGBA p) { return p.r > 215 && p.g > 215 && p.b > 215 && p.a == 255; }
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc = pdf::Document::openData(twoPageDocument());
+        ASSERT_TRUE(doc);
+    }
+    std::shared_ptr<pdf::Document> doc;
+};
+
+} // namespace
+
+TEST_F(RenderTest, PagesHaveTheirOwnSizes) {
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(doc->pageSize(0), (ui::Size{200, 100}));
+    EXPECT_EQ(doc->pageSize(1), (ui::Size{300, 400}));
+    EXPECT_EQ(doc->pageSize(2), (ui::Size{}));
+    EXPECT_EQ(doc->pageSize(-1), (ui::Size{}));
+}
+
+TEST_F(RenderTest, PageContentLandsAtItsPlaceAtEveryScale) {
+    struct Case {
+        double scale;
+        int width, height;
+    };
+    for (Case c : {Case{1, 200, 100}, Case{2, 400, 200}, Case{0.5, 100, 50}}) {
+        auto image = doc->renderPage(0, c.scale);
+        ASSERT_TRUE(image) << c.scale;
+        EXPECT_EQ(image->pixelWidth(), c.width);
+        EXPECT_EQ(image->pixelHeight(), c.height);
+        auto at = [&](double x, double y) { return image->pixelAt(int(x * c.scale), int(y * c.scale)); };
+        EXPECT_TRUE(isBlack(at(35, 25))) << c.scale;  // inside the square
+        EXPECT_TRUE(isWhite(at(60, 25))) << c.scale;  // right of it
+        EXPECT_TRUE(isWhite(at(35, 60))) << c.scale;  // below it: y goes down
+        EXPECT_TRUE(isWhite(at(150, 80))) << c.scale; // a link draws nothing
+    }
+}
+
+TEST_F(RenderTest, ARegionStartsAtItsTopLeftCornerAndIsClippedToThePage) {
+    auto image = doc->renderPageRegion(0, ui::Rect(10, 0, 40, 40), 2);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 80);
+    EXPECT_EQ(image->pixelHeight(), 80);
+    EXPECT_TRUE(isWhite(image->pixelAt(5, 5)));   // page (12.5, 2.5)
+    EXPECT_TRUE(isBlack(image->pixelAt(30, 30))); // page (25, 15)
+
+    auto clipped = doc->renderPageRegion(0, ui::Rect(180, 90, 50, 50), 1);
+    ASSERT_TRUE(clipped);
+    EXPECT_EQ(clipped->pixelWidth(), 20);
+    EXPECT_EQ(clipped->pixelHeight(), 10);
+
+    EXPECT_FALSE(doc->renderPageRegion(0, ui::Rect(300, 0, 10, 10), 1));
+    EXPECT_FALSE(doc->renderPage(5, 1));
+    EXPECT_FALSE(doc->renderPage(0, 0));
+}
+
+TEST_F(RenderTest, LinksAreReportedWithTheirTargetsAndAreas) {
+    auto links = doc->pageLinks(0);
+    ASSERT_EQ(links.size(), 3u);
+    EXPECT_EQ(links[0].kind, pdf::Link::Kind::URI);
+    EXPECT_EQ(links[0].uri, "https://example.org/leaflet");
+    EXPECT_NEAR(links[0].area.minX(), 100, 0.5);
+    EXPECT_NEAR(links[0].area.minY(), 10, 0.5);
+    EXPECT_NEAR(links[0].area.width(), 40, 0.5);
+    EXPECT_NEAR(links[0].area.height(), 20, 0.5);
+
+    EXPECT_EQ(links[1].kind, pdf::Link::Kind::Page);
+    EXPECT_EQ(links[1].page, 1);
+    EXPECT_NEAR(links[1].area.minY(), 50, 0.5);
+
+    EXPECT_EQ(links[2].kind, pdf::Link::Kind::Named);
+    EXPECT_EQ(links[2].name, "second");
+    EXPECT_EQ(links[2].page, 1);
+
+    EXPECT_TRUE(doc->pageLinks(1).empty());
+    EXPECT_TRUE(doc->pageLinks(7).empty());
+}
