@@ -3,12 +3,15 @@
 #include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
 #include "MyHome2ViewController.h"
+#include "MyLateralMenuViewController.h"
+#include "MyPushManager.h"
 #include "MySystem.h"
 
 #include "foundation/Thread.h"
 #include "ui/ApplicationMain.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
+#include "ui/RevealViewController.h"
 #include "ui/Screen.h"
 #include "ui/TextAttributes.h"
 #include "ui/Window.h"
@@ -58,6 +61,13 @@ bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, c
         _mainViewController =
             ui::NavigationController::initWithRootViewController(std::make_shared<MyHome2ViewController>());
         window()->setRootViewController(_mainViewController);
+    } else {
+        auto menu = MyLateralMenuViewController::instance();
+        auto left = ui::NavigationController::initWithRootViewController(menu);
+        auto reveal = std::make_shared<ui::RevealViewController>(menu->homeNavigationController(), left);
+        window()->setRootViewController(reveal);
+        _mainViewController = reveal;
+        menu->initWith(reveal);
     }
     window()->setTintColor(ui::Color::whiteColor());
     ui::TextAttributes title;
@@ -92,6 +102,12 @@ void MyAppDelegate::applicationDidBecomeActive(ui::Application& application) {
 }
 
 void MyAppDelegate::applicationWillTerminate(ui::Application&) { MyCoreDataManager::instance()->save(); }
+
+void MyAppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application& application,
+                                                                                const ns::Data& deviceToken) {
+    if (auto adapter = MyPushManager::instance()->adapter())
+        adapter->applicationDidRegisterForRemoteNotificationsWithDeviceToken(application, deviceToken);
+}
 
 void MyAppDelegate::applicationDidReceiveRemoteNotification(ui::Application&, const ns::Dictionary&) {}
 

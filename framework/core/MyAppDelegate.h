@@ -29,6 +29,9 @@ public:
     void applicationWillEnterForeground(ui::Application& application) override;
     void applicationDidBecomeActive(ui::Application& application) override;
     void applicationWillTerminate(ui::Application& application) override;
+    // Hands the token to the adapter of the shared MyPushManager; nothing without one.
+    void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application& application,
+                                                                     const ns::Data& deviceToken) override;
     void applicationDidReceiveRemoteNotification(ui::Application& application,
                                                  const ns::Dictionary& userInfo) override;
     bool applicationOpenURLSourceApplicationAnnotation(ui::Application& application, const std::string& url,

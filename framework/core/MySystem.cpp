@@ -1,5 +1,6 @@
 #include "MySystem.h"
 
+#include "MyLateralMenuViewController.h"
 #include "MyUtils.h"
 
 #include "foundation/UserDefaults.h"
@@ -27,13 +28,13 @@ void setFlag(const std::string& key, bool value) {
 } // namespace
 
 void MySystem::openLateralMenu() {
-    if (withLateralMenu()) {
-    }
+    if (withLateralMenu())
+        MyLateralMenuViewController::instance()->openMenu();
 }
 
 void MySystem::closeLateralMenu() {
-    if (withLateralMenu()) {
-    }
+    if (withLateralMenu())
+        MyLateralMenuViewController::instance()->closeMenu();
 }
 
 ui::Color MySystem::getNavigationBarColor() { return MyUtils::colorFromHexString("2b64b0"); }

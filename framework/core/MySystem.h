@@ -9,7 +9,11 @@ class MySystem {
 public:
     MySystem() = delete;
 
+#ifdef MYSYSTEM_WITH_LATERAL_MENU
+    static constexpr bool withLateralMenu() { return true; } // a test assembly only
+#else
     static constexpr bool withLateralMenu() { return false; }
+#endif
     static constexpr bool withUserDetails() { return true; }
     static constexpr bool isAutoCertificatedNeeded() { return true; }
 

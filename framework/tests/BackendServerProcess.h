@@ -64,9 +64,13 @@ public:
         return _address;
     }
 
-    void stop() {
+    // Stops the program at once: a clean stop waits for the connections a
+    // client keeps alive to time out.
+    void stopAtOnce() { stop(SIGKILL); }
+
+    void stop(int signal = SIGTERM) {
         if (_pid > 0) {
-            kill(_pid, SIGTERM);
+            kill(_pid, signal);
             int status = 0;
             waitpid(_pid, &status, 0);
             _pid = 0;

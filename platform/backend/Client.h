@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/MessagingService.h"
 #include "backend/PersistenceService.h"
 
 #include <mutex>
@@ -25,11 +26,13 @@ public:
     Credentials credentials() const;
 
     PersistenceService& persistenceService() { return _persistenceService; }
+    MessagingService& messagingService() { return _messagingService; }
 
 private:
     mutable std::mutex _mutex;
     Credentials _credentials;
     PersistenceService _persistenceService;
+    MessagingService _messagingService;
 };
 
 } // namespace backend

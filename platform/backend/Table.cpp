@@ -1,11 +1,10 @@
 #include "backend/Table.h"
 
 #include "backend/Client.h"
+#include "backend/ServiceCall.h"
 #include "foundation/DispatchQueue.h"
 #include "foundation/Format.h"
-#include "net/HTTPURLResponse.h"
-#include "net/URLConnection.h"
-#include "net/URLError.h"
+#include "net/URL.h"
 
 namespace backend {
 
@@ -17,65 +16,25 @@ struct Page {
     std::shared_ptr<Fault> fault;
 };
 
-std::shared_ptr<Fault> faultOfErrorAnswer(long status, const std::string& body, const std::string& address) {
-    // The service describes its faults as {"code": <int>, "message": "<text>"}.
-    auto value = ns::Value::fromJSON(body, nullptr);
-    if (value && value->isDictionary() && (*value)["message"].isString() &&
-        !(*value)["message"].asString().empty()) {
-        long code = (*value)["code"].isNumber() ? static_cast<long>((*value)["code"].asInt64()) : status;
-        return std::make_shared<Fault>((*value)["message"].asString(), code);
-    }
-    return std::make_shared<Fault>(
-        net::URLError::errorWithHTTPStatusCodeFailingURL(status, address)->localizedDescription(), status);
-}
-
-Page pageOfAnswer(const std::string& body) {
-    std::string parseError;
-    auto value = ns::Value::fromJSON(body, &parseError);
-    if (!value) {
-        return {{}, std::make_shared<Fault>(ns::format("The backend's answer is not valid JSON: %@", parseError))};
-    }
-    if (!value->isArray()) {
+// A page is an array of records, each a dictionary.
+Page pageOfAnswer(ServiceCall::Answer answer) {
+    if (answer.fault)
+        return {{}, std::move(answer.fault)};
+    if (!answer.body.isArray())
         return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
-    }
-    for (const ns::Value& record : value->asArray()) {
-        if (!record.isDictionary()) {
+    for (const ns::Value& record : answer.body.asArray())
+        if (!record.isDictionary())
             return {{}, std::make_shared<Fault>("The backend's answer is not a list of records.")};
-        }
-    }
-    return {std::move(*value), nullptr};
+    return {std::move(answer.body), nullptr};
 }
 
-Page load(const net::URLRequest& request) {
-    std::shared_ptr<net::URLResponse> response;
-    std::shared_ptr<ns::Error> error;
-    auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
-    if (!body) {
-        return {{}, std::make_shared<Fault>(error ? error->localizedDescription() : "The request failed.")};
-    }
-    auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
-    if (!http) {
-        return {{}, std::make_shared<Fault>("The backend gave no answer.")};
-    }
-    std::string text = body->toString();
-    if (!net::URLError::isSuccessStatusCode(http->statusCode())) {
-        return {{}, faultOfErrorAnswer(http->statusCode(), text, request.URL()->absoluteString())};
-    }
-    return pageOfAnswer(text);
-}
-
-std::string findAddress(const std::string& hostURL, const std::string& table, const QueryBuilder& query) {
-    std::string base = hostURL;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    std::string address = ns::format("%@/api/data/%@?pageSize=%d&offset=%d", base,
-                                     net::URL::stringByAddingPercentEncoding(table), query.pageSize(),
-                                     query.offset());
+std::string findPath(const std::string& table, const QueryBuilder& query) {
+    std::string path = ns::format("/api/data/%@?pageSize=%d&offset=%d", net::URL::stringByAddingPercentEncoding(table),
+                                  query.pageSize(), query.offset());
     if (query.whereClause()) {
-        address += "&where=" + net::URL::stringByAddingPercentEncoding(*query.whereClause());
+        path += "&where=" + net::URL::stringByAddingPercentEncoding(*query.whereClause());
     }
-    return address;
+    return path;
 }
 
 // The handlers move to the main queue: whatever they hold is released on
@@ -99,31 +58,16 @@ Table::Table(std::string name) : _name(std::move(name)) {}
 
 void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler response, FaultHandler fault) const {
     Client::Credentials credentials = Client::sharedInstance().credentials();
-    if (credentials.hostURL.empty()) {
-        deliver({{}, std::make_shared<Fault>("The backend host address is not set.")}, std::move(response),
-                std::move(fault));
+    std::shared_ptr<Fault> addressFault;
+    auto address = ServiceCall::address(credentials, findPath(_name, query ? *query : QueryBuilder()), &addressFault);
+    if (!address) {
+        deliver({{}, addressFault}, std::move(response), std::move(fault));
         return;
     }
-    auto url = net::URL::URLWithString(findAddress(credentials.hostURL, _name, query ? *query : QueryBuilder()));
-    if (!url) {
-        deliver({{}, std::make_shared<Fault>("The backend host address is not a URL.")}, std::move(response),
-                std::move(fault));
-        return;
-    }
-    auto request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
-        url, net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, net::URLRequest::DefaultTimeoutInterval);
-    request.setValueForHTTPHeaderField(credentials.applicationId, "X-Application-Id");
-    request.setValueForHTTPHeaderField(credentials.apiKey, "X-Api-Key");
-    request.setValueForHTTPHeaderField("application/json", "Accept");
+    auto request = ServiceCall::request(credentials, *address);
     // The blocking load and the reading of the answer stay off the main thread.
     ns::DispatchQueue::global().async([request, response = std::move(response), fault = std::move(fault)]() mutable {
-        Page page;
-        try {
-            page = load(request);
-        } catch (const std::exception& exception) {
-            page = {{}, std::make_shared<Fault>(ns::format("The backend's answer could not be read: %s", exception.what()))};
-        }
-        deliver(std::move(page), std::move(response), std::move(fault));
+        deliver(pageOfAnswer(ServiceCall::send(request)), std::move(response), std::move(fault));
     });
 }
 

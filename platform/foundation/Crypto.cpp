@@ -1,7 +1,9 @@
 #include "foundation/Crypto.h"
 
+#include <algorithm>
 #include <memory>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace ns {
 
@@ -43,6 +45,73 @@ std::optional<Data> Crypto::aes256CBC(Operation operation, const std::array<uint
         return std::nullopt;
     out.resize(static_cast<size_t>(written + final));
     return Data(std::move(out));
+}
+
+namespace {
+constexpr size_t gcmNonceLength = 12;
+constexpr size_t gcmTagLength = 16;
+} // namespace
+
+std::optional<Data> Crypto::aes256GCMSeal(const Key256& key, const Data& plain, const Data& associatedData) {
+    if (plain.length() > static_cast<size_t>(INT32_MAX) - 64 || associatedData.length() > INT32_MAX)
+        return std::nullopt;
+    auto nonce = randomBytes(gcmNonceLength);
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
+    if (!nonce || !context)
+        return std::nullopt;
+    std::vector<uint8_t> out(gcmNonceLength + plain.length() + gcmTagLength);
+    std::copy(nonce->bytes(), nonce->bytes() + gcmNonceLength, out.begin());
+    int written = 0, final = 0;
+    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, gcmNonceLength, nullptr) != 1 ||
+        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.data(), out.data()) != 1)
+        return std::nullopt;
+    if (associatedData.length() > 0 &&
+        EVP_EncryptUpdate(context.get(), nullptr, &written, associatedData.bytes(),
+                          static_cast<int>(associatedData.length())) != 1)
+        return std::nullopt;
+    if (EVP_EncryptUpdate(context.get(), out.data() + gcmNonceLength, &written, plain.bytes(),
+                          static_cast<int>(plain.length())) != 1 ||
+        EVP_EncryptFinal_ex(context.get(), out.data() + gcmNonceLength + written, &final) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, gcmTagLength,
+                            out.data() + gcmNonceLength + plain.length()) != 1)
+        return std::nullopt;
+    return Data(std::move(out));
+}
+
+std::optional<Data> Crypto::aes256GCMOpen(const Key256& key, const Data& sealed, const Data& associatedData) {
+    if (sealed.length() < gcmNonceLength + gcmTagLength || sealed.length() > INT32_MAX ||
+        associatedData.length() > INT32_MAX)
+        return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
+    if (!context)
+        return std::nullopt;
+    size_t cipherLength = sealed.length() - gcmNonceLength - gcmTagLength;
+    std::vector<uint8_t> out(cipherLength + 16);
+    std::vector<uint8_t> tag(sealed.bytes() + gcmNonceLength + cipherLength, sealed.bytes() + sealed.length());
+    int written = 0, final = 0;
+    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, gcmNonceLength, nullptr) != 1 ||
+        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.data(), sealed.bytes()) != 1)
+        return std::nullopt;
+    if (associatedData.length() > 0 &&
+        EVP_DecryptUpdate(context.get(), nullptr, &written, associatedData.bytes(),
+                          static_cast<int>(associatedData.length())) != 1)
+        return std::nullopt;
+    if (EVP_DecryptUpdate(context.get(), out.data(), &written, sealed.bytes() + gcmNonceLength,
+                          static_cast<int>(cipherLength)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, gcmTagLength, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), out.data() + written, &final) != 1)
+        return std::nullopt;
+    out.resize(static_cast<size_t>(written + final));
+    return Data(std::move(out));
+}
+
+std::optional<Data> Crypto::randomBytes(size_t length) {
+    std::vector<uint8_t> bytes(length);
+    if (length > INT32_MAX || (length > 0 && RAND_bytes(bytes.data(), static_cast<int>(length)) != 1))
+        return std::nullopt;
+    return Data(std::move(bytes));
 }
 
 } // namespace ns

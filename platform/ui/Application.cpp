@@ -1,9 +1,18 @@
 #include "ui/Application.h"
 
+#include "foundation/Crypto.h"
 #include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
+#include "foundation/Sandbox.h"
 #include "foundation/Timer.h"
 #include "ui/ApplicationDelegate.h"
+#include "ui/Device.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 
@@ -48,16 +57,26 @@ bool Application::isBackgroundTaskActive(BackgroundTaskIdentifier identifier) co
     return tasks_.count(identifier) > 0;
 }
 
+namespace {
+
+void post(const std::string& name) { ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr); }
+
+constexpr size_t deviceTokenLength = 32;
+
+} // namespace
+
 void Application::simulateResignActive() {
     state_ = ApplicationStateInactive;
     if (auto d = delegate_)
         d->applicationWillResignActive(*this);
+    post(ApplicationWillResignActiveNotification);
 }
 
 void Application::simulateEnterBackground() {
     state_ = ApplicationStateBackground;
     if (auto d = delegate_)
         d->applicationDidEnterBackground(*this);
+    post(ApplicationDidEnterBackgroundNotification);
 }
 
 void Application::simulateEnterForeground() {
@@ -73,9 +92,55 @@ void Application::simulateBecomeActive() {
 }
 
 void Application::simulateTerminate() {
+    sendWillTerminate();
+    terminate();
+}
+
+void Application::sendWillTerminate() {
+    if (willTerminateSent_)
+        return;
+    willTerminateSent_ = true;
     if (auto d = delegate_)
         d->applicationWillTerminate(*this);
-    terminate();
+    post(ApplicationWillTerminateNotification);
+}
+
+bool Application::respondsToRegisterUserNotificationSettings() const {
+    return std::atoi(Device::currentDevice().systemVersion().c_str()) >= 8;
+}
+
+void Application::registerUserNotificationSettings(UserNotificationType types) { notificationTypes_ = types; }
+
+void Application::registerForRemoteNotifications() {
+    registeredForRemote_ = true;
+    // The system answers later, never inside the call.
+    ns::RunLoop::mainRunLoop().perform([this] {
+        ns::Data token = deviceToken();
+        if (token.length() == 0)
+            return;
+        if (auto d = delegate_)
+            d->applicationDidRegisterForRemoteNotificationsWithDeviceToken(*this, token);
+    });
+}
+
+void Application::registerForRemoteNotificationTypes(RemoteNotificationType types) {
+    notificationTypes_ = types;
+    registerForRemoteNotifications();
+}
+
+ns::Data Application::deviceToken() {
+    std::string path = ns::Sandbox::libraryPath() + "/PushDeviceToken";
+    if (auto kept = ns::Data::dataWithContentsOfFile(path); kept && kept->length() == deviceTokenLength)
+        return *kept;
+    auto bytes = ns::Crypto::randomBytes(deviceTokenLength);
+    if (!bytes)
+        return {};
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {};
+    bool written = ::write(fd, bytes->bytes(), bytes->length()) == static_cast<ssize_t>(bytes->length());
+    ::close(fd);
+    return written ? *bytes : ns::Data();
 }
 
 void Application::simulateRegisterForRemoteNotificationsWithDeviceToken(const ns::Data& token) {

@@ -26,6 +26,21 @@ constexpr BackgroundTaskIdentifier BackgroundTaskInvalid = 0;
 
 enum ApplicationState : int { ApplicationStateActive, ApplicationStateInactive, ApplicationStateBackground };
 
+// Posted on the default centre, with no sender, right after the delegate's
+// callback of the same event.
+inline const std::string ApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
+inline const std::string ApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
+inline const std::string ApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
+
+// What a notification may do to the user: a bit set.
+using UserNotificationType = unsigned long;
+constexpr UserNotificationType UserNotificationTypeNone = 0;
+constexpr UserNotificationType UserNotificationTypeBadge = 1;
+constexpr UserNotificationType UserNotificationTypeSound = 2;
+constexpr UserNotificationType UserNotificationTypeAlert = 4;
+// The older remote registration's types, with the same bits.
+using RemoteNotificationType = unsigned long;
+
 // The application object: its delegate, state, badge and background tasks.
 // Life-cycle events come from the simulate… operations (tests, scripts).
 // Used on the main thread.
@@ -49,13 +64,31 @@ public:
     ns::TimeInterval backgroundTaskExpiryInterval() const { return expiryInterval_; }
     void setBackgroundTaskExpiryInterval(ns::TimeInterval seconds) { expiryInterval_ = seconds; }
 
-    // Life-cycle events: the state changes, then the delegate is told.
+    // Life-cycle events: the state changes, then the delegate is told, then
+    // the event's notification (where it has one) is posted.
     void simulateResignActive();
     void simulateEnterBackground();
     void simulateEnterForeground();
     void simulateBecomeActive();
-    // Tells the delegate, then terminate().
+    // sendWillTerminate(), then terminate().
     void simulateTerminate();
+    // Tells the delegate the application will terminate and posts the
+    // notification, once per run: later calls do nothing. ApplicationMain
+    // calls it when the application loop ends.
+    void sendWillTerminate();
+
+    // Push registration. Settings registration is offered from system
+    // version 8 on (ui::Device); the older registration by types always.
+    bool respondsToRegisterUserNotificationSettings() const;
+    void registerUserNotificationSettings(UserNotificationType types);
+    UserNotificationType currentUserNotificationSettings() const { return notificationTypes_; }
+    // Both hand the device token to the delegate later, on the main run loop:
+    // 32 random bytes made once per sandbox (<home>/Library/PushDeviceToken).
+    void registerForRemoteNotifications();
+    void registerForRemoteNotificationTypes(RemoteNotificationType types);
+    bool isRegisteredForRemoteNotifications() const { return registeredForRemote_; }
+    // The sandbox's device token, made on first use; empty when it can be neither read nor written.
+    static ns::Data deviceToken();
     void simulateRegisterForRemoteNotificationsWithDeviceToken(const ns::Data& token);
     void simulateReceiveRemoteNotification(const ns::Dictionary& userInfo);
     bool simulateOpenURL(const std::string& url, const std::string& sourceApplication,
@@ -86,6 +119,9 @@ private:
     std::map<BackgroundTaskIdentifier, Task> tasks_;
     bool terminated_ = false;
     std::vector<std::string> openedURLs_;
+    bool willTerminateSent_ = false;
+    UserNotificationType notificationTypes_ = UserNotificationTypeNone;
+    bool registeredForRemote_ = false;
 };
 
 } // namespace ui

@@ -63,11 +63,14 @@ int ApplicationMain(int argc, char** argv, const std::string&, const std::string
     application.setDelegate(delegate);
     delegate->applicationDidFinishLaunchingWithOptions(application, {});
     application.simulateBecomeActive();
+    int status = 0;
     if (auto& hook = runner())
-        return hook(application);
-    if (!application.isTerminated())
+        status = hook(application);
+    else if (!application.isTerminated())
         ns::RunLoop::mainRunLoop().run();
-    return 0;
+    // The program ends here: the delegate hears of it, unless a terminate event already told it.
+    application.sendWillTerminate();
+    return status;
 }
 
 } // namespace ui

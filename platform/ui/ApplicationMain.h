@@ -33,7 +33,8 @@ void setApplicationMainRunner(std::function<int(Application&)> runner);
 // The application loop: takes "--home DIR" from the arguments, makes the
 // delegate of that class name, tells it the launch finished and that the
 // application became active, then runs the main run loop until
-// Application::terminate() (or the runner). principalClassName is unused
+// Application::terminate() (or the runner), and finally sends the
+// will-terminate callbacks when no terminate event has. principalClassName is unused
 // (one application class). Answers 0, or 1 for an unknown delegate class.
 int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
                     const std::string& delegateClassName);

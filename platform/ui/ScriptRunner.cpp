@@ -3,7 +3,9 @@
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TestClock.h"
+#include "location/LocationManager.h"
 #include "ui/AlertPanel.h"
+#include "ui/Application.h"
 #include "ui/Device.h"
 #include "ui/ApplicationMain.h"
 #include "ui/KeyInput.h"
@@ -41,6 +43,11 @@ std::string argument(const std::string& rest) {
     if (a.size() >= 2 && a.front() == '"' && a.back() == '"')
         a = a.substr(1, a.size() - 2);
     return a;
+}
+
+bool isLifecycleVerb(const std::string& verb) {
+    return verb == "resign-active" || verb == "enter-background" || verb == "enter-foreground" ||
+           verb == "become-active" || verb == "terminate";
 }
 
 bool contains(const std::string& haystack, const std::string& needle) {
@@ -104,6 +111,8 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
         std::string command = trim(line);
         if (command.empty() || command[0] == '#')
             continue;
+        if (terminated_)
+            break;
         if (!runCommand(command)) {
             std::string screen = window() ? ScreenDescription::describe(*window()) : std::string("(no window)\n");
             error_ = scriptName + ":" + std::to_string(number) + ": " + command + ": " + error_ + "\nscreen:\n" + screen;
@@ -130,7 +139,9 @@ bool ScriptRunner::runCommand(const std::string& line) {
     std::string verb = command.substr(0, space);
     std::string rest = space == std::string::npos ? "" : command.substr(space + 1);
     std::string arg = argument(rest);
-    if (!window() && verb != "wait" && verb != "wait-idle")
+    bool needsWindow = verb != "wait" && verb != "wait-idle" && !isLifecycleVerb(verb) &&
+                       verb != "location-authorization" && verb != "location";
+    if (!window() && needsWindow)
         return fail("no window is shown");
     bool ok;
     if (verb == "tap" || verb == "double-tap" || verb == "long-press")
@@ -160,6 +171,12 @@ bool ScriptRunner::runCommand(const std::string& line) {
         ok = expect(arg, true);
     else if (verb == "expect-not")
         ok = expect(arg, false);
+    else if (isLifecycleVerb(verb))
+        ok = lifecycle(verb);
+    else if (verb == "location-authorization")
+        ok = locationAuthorization(arg);
+    else if (verb == "location")
+        ok = location(rest);
     else
         return fail("unknown command \"" + verb + "\"");
     if (ok)
@@ -440,6 +457,69 @@ bool ScriptRunner::expect(const std::string& text, bool present) {
             found = true;
     if (found != present)
         return fail(present ? "no visible text contains \"" + text + "\"" : "a visible text contains \"" + text + "\"");
+    return true;
+}
+
+bool ScriptRunner::lifecycle(const std::string& verb) {
+    Application& application = Application::sharedApplication();
+    if (verb == "resign-active")
+        application.simulateResignActive();
+    else if (verb == "enter-background")
+        application.simulateEnterBackground();
+    else if (verb == "enter-foreground")
+        application.simulateEnterForeground();
+    else if (verb == "become-active")
+        application.simulateBecomeActive();
+    else {
+        application.simulateTerminate();
+        terminated_ = true;
+    }
+    return true;
+}
+
+bool ScriptRunner::locationAuthorization(const std::string& status) {
+    static const std::pair<const char*, cl::AuthorizationStatus> statuses[] = {
+        {"not-determined", cl::AuthorizationStatusNotDetermined},
+        {"restricted", cl::AuthorizationStatusRestricted},
+        {"denied", cl::AuthorizationStatusDenied},
+        {"always", cl::AuthorizationStatusAuthorizedAlways},
+        {"when-in-use", cl::AuthorizationStatusAuthorizedWhenInUse},
+    };
+    for (auto& [name, value] : statuses)
+        if (status == name) {
+            cl::LocationManager::simulateAuthorizationStatus(value);
+            return true;
+        }
+    return fail("location-authorization needs not-determined, restricted, denied, always or when-in-use");
+}
+
+bool ScriptRunner::location(const std::string& args) {
+    // Positions: LAT,LON with an optional accuracy in metres after each (5 when left out).
+    std::istringstream in(args);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    std::vector<std::shared_ptr<cl::Location>> locations;
+    for (size_t i = 0; i < words.size(); ++i) {
+        double latitude = 0, longitude = 0, accuracy = 5;
+        char comma = 0;
+        std::istringstream position(words[i]);
+        if (!(position >> latitude >> comma >> longitude) || comma != ',' || !position.eof() ||
+            latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
+            return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
+        if (i + 1 < words.size() && words[i + 1].find(',') == std::string::npos) {
+            char* end = nullptr;
+            accuracy = std::strtod(words[i + 1].c_str(), &end);
+            if (*end || accuracy < 0)
+                return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
+            ++i;
+        }
+        locations.push_back(std::make_shared<cl::Location>(cl::LocationCoordinate2D{latitude, longitude}, accuracy,
+                                                           ns::Date()));
+    }
+    if (locations.empty())
+        return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
+    cl::LocationManager::simulateLocations(locations);
     return true;
 }
 

@@ -4,6 +4,8 @@
 //   tap|double-tap|long-press TEXT|@outlet|X,Y   type TEXT   focus @outlet   select TEXT   press TEXT   back
 //   drag X1,Y1 X2,Y2 [STEPS]   wait SECONDS   wait-idle   print   snapshot NAME
 //   expect TEXT   expect-not TEXT
+//   resign-active   enter-background   enter-foreground   become-active   terminate
+//   location-authorization STATUS   location LAT,LON [ACCURACY] [LAT,LON [ACCURACY]]...
 //
 // A step that cannot be carried out stops the run with a message naming the line.
 
@@ -66,9 +68,14 @@ private:
     bool waitIdle();
     bool snapshot(const std::string& name);
     bool expect(const std::string& text, bool present);
+    bool lifecycle(const std::string& verb);
+    bool locationAuthorization(const std::string& status);
+    bool location(const std::string& args);
 
     ScriptOptions options_;
     std::string error_;
+    // Set by "terminate": the lines after it are not run.
+    bool terminated_ = false;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "Fault.h"
+#include "PushRoutes.h"
 #include "TableStore.h"
 
 #include <algorithm>
@@ -253,6 +254,8 @@ Server::Server(TableStore& store, Settings settings)
         res.status = 200;
         res.set_content(content.str(), contentTypeFor(*file));
     });
+
+    addPushRoutes(http, _push, guarded, _settings.control);
 
     if (!_settings.control) {
         return;

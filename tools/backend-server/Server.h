@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultInjection.h"
+#include "PushRegistry.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,6 +53,7 @@ private:
     TableStore& _store;
     Settings _settings;
     FaultInjection _faults;
+    PushRegistry _push;
     std::unique_ptr<Routes> _routes;
     std::thread _thread;
     std::atomic<bool> _running{false};

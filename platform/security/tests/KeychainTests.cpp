@@ -1,0 +1,151 @@
+#include "foundation/Crypto.h"
+#include "foundation/TestHome.h"
+#include "security/Keychain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh sandbox and a fresh folder for the sealing keys, apart from it.
+class KeychainTest : public ::testing::Test {
+protected:
+    KeychainTest() {
+        keys = home.path() + "-keys";
+        sec::setKeyDirectory(keys);
+    }
+    ~KeychainTest() override {
+        std::error_code ec;
+        fs::remove_all(keys, ec);
+    }
+
+    static ns::Dictionary item(const std::string& account) {
+        return {{sec::Class, sec::ClassGenericPassword}, {sec::AttrAccount, account}};
+    }
+    static ns::Dictionary withSecret(ns::Dictionary query, const std::string& secret) {
+        query[sec::ValueData] = ns::Data::fromString(secret);
+        return query;
+    }
+    static ns::Dictionary returningData(ns::Dictionary query) {
+        query[sec::ReturnData] = true;
+        return query;
+    }
+    std::string itemsFolder() const { return home.path() + "/Library/Keychains"; }
+    std::vector<std::string> itemFiles() const {
+        std::vector<std::string> files;
+        for (auto& entry : fs::directory_iterator(itemsFolder()))
+            files.push_back(entry.path().string());
+        return files;
+    }
+    static std::string bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static unsigned mode(const std::string& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    }
+
+    ns::TestHome home;
+    std::string keys;
+};
+
+} // namespace
+
+TEST_F(KeychainTest, ItemsAreCreatedReadReplacedAndDeletedWithThePlatformStatusCodes) {
+    ns::Value result;
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusItemNotFound);
+    EXPECT_EQ(sec::ItemUpdate(item("user"), withSecret({}, "x")), sec::StatusItemNotFound);
+    EXPECT_EQ(sec::ItemDelete(item("user")), sec::StatusItemNotFound);
+
+    EXPECT_EQ(sec::ItemAdd(withSecret(item("user"), "first secret")), sec::StatusSuccess);
+    EXPECT_EQ(sec::ItemAdd(withSecret(item("user"), "again")), sec::StatusDuplicateItem);
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusSuccess);
+    EXPECT_EQ(result.asData().toString(), "first secret");
+    // Without ReturnData the attributes come back, not the secret.
+    EXPECT_EQ(sec::ItemCopyMatching(item("user"), &result), sec::StatusSuccess);
+    EXPECT_EQ(result[sec::AttrAccount].asString(), "user");
+
+    EXPECT_EQ(sec::ItemUpdate(item("user"), withSecret({}, "second")), sec::StatusSuccess);
+    sec::ItemCopyMatching(returningData(item("user")), &result);
+    EXPECT_EQ(result.asData().toString(), "second");
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("other")), &result), sec::StatusItemNotFound);
+
+    EXPECT_EQ(sec::ItemDelete(item("user")), sec::StatusSuccess);
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusItemNotFound);
+}
+
+TEST_F(KeychainTest, QueriesThatNameNoGenericPasswordAreRefused) {
+    struct Case {
+        const char* what;
+        ns::Dictionary query;
+    } cases[] = {
+        {"no class", {{sec::AttrAccount, "user"}, {sec::ValueData, ns::Data::fromString("s")}}},
+        {"another class", {{sec::Class, "cert"}, {sec::ValueData, ns::Data::fromString("s")}}},
+        {"account not a text", {{sec::Class, sec::ClassGenericPassword}, {sec::AttrAccount, 7}}},
+        {"secret not data", {{sec::Class, sec::ClassGenericPassword}, {sec::ValueData, "clear text"}}},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(sec::ItemAdd(c.query), sec::StatusParam) << c.what;
+    EXPECT_EQ(sec::ItemUpdate(item("user"), {}), sec::StatusParam);
+}
+
+TEST_F(KeychainTest, FilesHoldNoClearSecretAndArePrivate) {
+    const std::string secret = "Sup3r-Secret-Passw0rd";
+    ASSERT_EQ(sec::ItemAdd(withSecret(item("KEY_LOGIN_PASSWORD"), secret)), sec::StatusSuccess);
+    EXPECT_EQ(mode(itemsFolder()), 0700u);
+    auto files = itemFiles();
+    ASSERT_EQ(files.size(), 1u); // no temporary file left behind
+    std::string bytes = bytesOf(files[0]);
+    EXPECT_EQ(bytes.find(secret), std::string::npos);
+    EXPECT_EQ(bytes.find(ns::Data::fromString(secret).base64EncodedString()), std::string::npos);
+    EXPECT_EQ(bytes.find("KEY_LOGIN_PASSWORD"), std::string::npos);
+    EXPECT_EQ(files[0].find("KEY_LOGIN_PASSWORD"), std::string::npos);
+    EXPECT_EQ(mode(files[0]), 0600u);
+    // The key lives outside the sandbox, private too.
+    EXPECT_EQ(mode(keys), 0700u);
+    for (auto& entry : fs::recursive_directory_iterator(home.path())) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(bytesOf(entry.path().string()).find(secret), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST_F(KeychainTest, AChangedItemOrAnotherKeyDoesNotOpen) {
+    ASSERT_EQ(sec::ItemAdd(withSecret(item("user"), "secret")), sec::StatusSuccess);
+    std::string path = itemFiles()[0];
+    std::string bytes = bytesOf(path);
+    bytes[bytes.size() / 2] ^= 1;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ns::Value result;
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusDecode);
+
+    // Sealed under this key, read under a new one (the key folder lost).
+    ASSERT_EQ(sec::ItemUpdate(item("user"), withSecret({}, "secret")), sec::StatusSuccess);
+    fs::remove_all(keys);
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusDecode);
+}
+
+TEST(Crypto, GcmSealsAndRefusesAnyChange) {
+    ns::Crypto::Key256 key{};
+    key[0] = 1;
+    auto plain = ns::Data::fromString("some secret text");
+    auto aad = ns::Data::fromString("item");
+    auto sealed = ns::Crypto::aes256GCMSeal(key, plain, aad);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->length(), plain.length() + 28);
+    EXPECT_NE(*sealed, *ns::Crypto::aes256GCMSeal(key, plain, aad)); // a fresh nonce each time
+    EXPECT_EQ(*ns::Crypto::aes256GCMOpen(key, *sealed, aad), plain);
+    EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, *sealed, ns::Data::fromString("other")));
+    auto otherKey = key;
+    otherKey[31] = 9;
+    EXPECT_FALSE(ns::Crypto::aes256GCMOpen(otherKey, *sealed, aad));
+    EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, ns::Data::fromString("short"), aad));
+}
