@@ -14,7 +14,10 @@ void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewControl
     if (!_data->writeToFileAtomically(path, true)) {
         // An older document in the file must not be shown under this one's name.
         ns::Log("Pdf was not successfully saved.");
-        ns::FileManager::defaultManager().removeItemAtPath(path);
+        auto& files = ns::FileManager::defaultManager();
+        bool isDirectory = false;
+        if (files.fileExistsAtPathIsDirectory(path, &isDirectory) && !isDirectory)
+            files.removeItemAtPath(path);
         ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(
             "", MyPdfReaderViewController::openingFailedMessage, {}, std::string("Ok"))
             ->show();

@@ -21,9 +21,9 @@ constexpr double edgeStrip = 60;
 constexpr double barsReturnInterval = 0.75;
 const char* const barColour = "#00447c";
 
-// The address to open for a link, or nothing: only web addresses are opened, and a "www"
-// address without scheme becomes https.
-std::optional<std::string> webAddress(std::string url) {
+} // namespace
+
+std::optional<std::string> ReaderViewController::webAddressForLink(const std::string& url) {
     std::string lower = url;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (lower.rfind("www", 0) == 0)
@@ -32,7 +32,6 @@ std::optional<std::string> webAddress(std::string url) {
         return url;
     return std::nullopt;
 }
-} // namespace
 
 std::shared_ptr<ReaderViewController>
 ReaderViewController::initWithReaderDocument(const std::shared_ptr<ReaderDocument>& document) {
@@ -279,7 +278,7 @@ void ReaderViewController::handleSingleTap(ui::GestureRecognizer* recognizer) {
         if (it != contentViews_.end())
             target = it->second->processSingleTap(recognizer);
         if (target.kind == reader::LinkTarget::Kind::URL) {
-            if (auto address = webAddress(target.url))
+            if (auto address = webAddressForLink(target.url))
                 ui::Application::sharedApplication().openURL(*address);
             else
                 ns::Log("Reader: a link that is no web address was not opened: %@", target.url);

@@ -15,6 +15,7 @@
 #include "ui/ViewController.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 
 class ReaderDocument;
@@ -90,6 +91,9 @@ public:
     void willAnimateRotationToInterfaceOrientationDuration(long orientation, double duration) override;
     void didRotateFromInterfaceOrientation(long orientation) override;
     void applicationWillResign();
+
+    // The address a link opens: web addresses only, a "www" address without scheme with https.
+    static std::optional<std::string> webAddressForLink(const std::string& link);
 
     // For tests and scripts.
     std::shared_ptr<ReaderDocument> document() const { return document_; }
