@@ -154,7 +154,7 @@ private:
         if (dynamic_cast<ImageView*>(&v))
             add({"image"});
         if (dynamic_cast<ScrollView*>(&v))
-            add({"contentSize", "paging", "scrollEnabled", "delegate"});
+            add({"contentSize", "paging", "scrollEnabled", "minimumZoomScale", "maximumZoomScale", "delegate"});
         if (dynamic_cast<TextView*>(&v))
             add({"text", "textColor", "font", "alignment", "editable"});
         if (dynamic_cast<TextField*>(&v))
@@ -400,6 +400,10 @@ private:
             scroll->setPagingEnabled(boolean(v, path, key));
         } else if (key == "scrollEnabled") {
             scroll->setScrollEnabled(boolean(v, path, key));
+        } else if (key == "minimumZoomScale") {
+            scroll->setMinimumZoomScale(number(v, path, key));
+        } else if (key == "maximumZoomScale") {
+            scroll->setMaximumZoomScale(number(v, path, key));
         } else if (key == "editable") {
             textView->setEditable(boolean(v, path, key));
         } else if (key == "placeholder") {

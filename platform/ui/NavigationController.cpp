@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "ui/Screen.h"
+#include "ui/TapGestureRecognizer.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -36,6 +37,25 @@ void NavigationController::loadView() {
     if (auto top = topViewController())
         install(top);
     updateBar();
+}
+
+void NavigationController::setHidesBarsOnTap(bool hides) {
+    hidesBarsOnTap_ = hides;
+    if (hides && !barTapRecognizer_) {
+        barTapRecognizer_ = std::make_shared<TapGestureRecognizer>(sharedAs<NavigationController>(),
+                                                                   &NavigationController::contentTapped);
+        barTapRecognizer_->setCancelsTouchesInView(false);
+        view()->addGestureRecognizer(barTapRecognizer_);
+    }
+}
+
+void NavigationController::contentTapped() {
+    if (!hidesBarsOnTap_ || !barTapRecognizer_)
+        return;
+    Point p = barTapRecognizer_->locationInView(view().get());
+    if (!barHidden_ && p.y < NavigationBar::statusBarHeight + NavigationBar::height)
+        return; // taps on the bar are the bar's own
+    setNavigationBarHiddenAnimated(!barHidden_, true);
 }
 
 Rect NavigationController::contentFrame() const {

@@ -4,7 +4,11 @@
 #include "ui/NavigationBar.h"
 #include "ui/ViewController.h"
 
+#include <memory>
+
 namespace ui {
+
+class GestureRecognizer;
 
 class NavigationController : public ViewController {
 public:
@@ -27,6 +31,9 @@ public:
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden);
     void setNavigationBarHiddenAnimated(bool hidden, bool animated);
+    // When on, a tap on the content (not on the bar) shows or hides the bar.
+    bool hidesBarsOnTap() const { return hidesBarsOnTap_; }
+    void setHidesBarsOnTap(bool hides);
 
     void loadView() override;
     void viewWillLayoutSubviews() override;
@@ -40,11 +47,14 @@ private:
     void transition(const std::shared_ptr<ViewController>& from, const std::shared_ptr<ViewController>& to,
                     std::vector<std::shared_ptr<ViewController>> removed, bool animated);
     Rect contentFrame() const;
+    void contentTapped();
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     std::shared_ptr<NavigationBar> bar_;
     bool barHidden_ = false;
     bool lastAnimated_ = false;
+    bool hidesBarsOnTap_ = false;
+    std::shared_ptr<GestureRecognizer> barTapRecognizer_;
 };
 
 } // namespace ui

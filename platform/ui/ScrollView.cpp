@@ -33,6 +33,39 @@ Point ScrollView::maximumContentOffset() const {
                  std::max(-contentInset_.top, contentSize_.height + contentInset_.bottom - b.height())};
 }
 
+void ScrollView::setZoomScale(double scale) {
+    auto d = delegate();
+    auto view = d ? d->viewForZoomingInScrollView(*this) : nullptr;
+    if (!view || zoomScale_ <= 0)
+        return;
+    scale = std::clamp(scale, minimumZoomScale_, std::max(minimumZoomScale_, maximumZoomScale_));
+    if (scale == zoomScale_)
+        return;
+    Size base{view->frame().width() / zoomScale_, view->frame().height() / zoomScale_};
+    Size zoomed{base.width * scale, base.height * scale};
+    view->setFrame(Rect(Point{0, 0}, zoomed));
+    contentSize_ = zoomed;
+    zoomScale_ = scale;
+    Point max = maximumContentOffset();
+    Point o = contentOffset();
+    setContentOffset(Point{std::clamp(o.x, -contentInset_.left, max.x), std::clamp(o.y, -contentInset_.top, max.y)});
+    d->scrollViewDidZoom(*this);
+}
+
+void ScrollView::pinchBy(double factor, Point centre) {
+    if (!(factor > 0))
+        return;
+    Point o = contentOffset();
+    double before = zoomScale_;
+    Point content{(o.x + centre.x) / before, (o.y + centre.y) / before};
+    setZoomScale(before * factor);
+    if (zoomScale_ == before)
+        return;
+    Point max = maximumContentOffset();
+    setContentOffset(Point{std::clamp(content.x * zoomScale_ - centre.x, -contentInset_.left, max.x),
+                           std::clamp(content.y * zoomScale_ - centre.y, -contentInset_.top, max.y)});
+}
+
 void ScrollView::dragBegan() {
     if (auto d = delegate())
         d->scrollViewWillBeginDragging(*this);

@@ -1,6 +1,8 @@
 #pragma once
 // A view whose content, larger than itself, moves under its bounds: the content offset is
-// the bounds' origin. Dragging scrolls it (page by page when paging is on).
+// the bounds' origin. Dragging scrolls it (page by page when paging is on). Zooming scales
+// the delegate's viewForZoomingInScrollView (its frame grows from the content's top-left
+// corner and becomes the content size) within the minimum and maximum zoom scales.
 
 #include "ui/ScrollViewDelegate.h"
 #include "ui/View.h"
@@ -31,6 +33,18 @@ public:
     std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<ScrollViewDelegate> d) { delegate_ = std::move(d); }
 
+    double zoomScale() const { return zoomScale_; }
+    // Clamped to the limits; nothing without a view for zooming.
+    void setZoomScale(double scale);
+    void setZoomScaleAnimated(double scale, bool) { setZoomScale(scale); }
+    double minimumZoomScale() const { return minimumZoomScale_; }
+    void setMinimumZoomScale(double scale) { minimumZoomScale_ = scale; }
+    double maximumZoomScale() const { return maximumZoomScale_; }
+    void setMaximumZoomScale(double scale) { maximumZoomScale_ = scale; }
+    // Pinching by a person: the zoom scale times the factor, keeping the content under
+    // the centre (a point of the visible area, from its top-left corner) in place.
+    void pinchBy(double factor, Point centre);
+
     // The largest offset the content allows (never below minus the insets).
     Point maximumContentOffset() const;
     // Dragging by a person (driven by the window's touch dispatch).
@@ -48,6 +62,9 @@ private:
     bool pagingEnabled_ = false;
     bool scrollEnabled_ = true;
     bool bounces_ = true;
+    double zoomScale_ = 1;
+    double minimumZoomScale_ = 1;
+    double maximumZoomScale_ = 1;
     std::weak_ptr<ScrollViewDelegate> delegate_;
 };
 

@@ -1,0 +1,19 @@
+#include "MyVideoViewController.h"
+
+#include "MyCoreDataManager.h"
+#include "MyMediaTexts.h"
+#include "MyVideo.h"
+#include "foundation/Log.h"
+
+MyVideoViewController::MyVideoViewController(std::string videoContentUrl)
+    : av::MoviePlayerViewController(videoContentUrl), _videoContentUrl(std::move(videoContentUrl)) {}
+
+std::shared_ptr<MyVideoViewController> MyVideoViewController::initWithVideo(const MyVideo& video) {
+    std::string path = MyCoreDataManager::instance()->applicationDocumentsDirectory() + "/myMove.mov";
+    if (!video.getData() || !video.getData()->writeToFileAtomically(path, true)) {
+        ns::Log("Video was not successfully saved.");
+        MyMediaTexts::alertFileNotSaved();
+        return nullptr;
+    }
+    return std::make_shared<MyVideoViewController>("file://" + path);
+}

@@ -1,0 +1,148 @@
+#include "av/Asset.h"
+#include "av/AssetImageGenerator.h"
+#include "av/MoviePlayerViewController.h"
+#include "av/MovieView.h"
+#include "av/Player.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/RunLoop.h"
+#include "foundation/TestClock.h"
+#include "ui/Screen.h"
+#include "ui/ScreenDescription.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 128 × 96 pixels, 1.6 seconds at 5 frames a second (FFmpeg's test pattern);
+// the second file asks players to turn it by 90 degrees.
+const std::string kPlain = TEST_SOURCE_DIR "/plain.mov";
+const std::string kRotated = TEST_SOURCE_DIR "/rotated.mov";
+
+} // namespace
+
+TEST(Asset, ReadsDurationSizeAndRotation) {
+    struct Case {
+        std::string path;
+        int rotation;
+    };
+    for (const Case& c : {Case{kPlain, 0}, Case{"file://" + kRotated, 90}}) {
+        auto asset = av::Asset::assetWithURL(c.path);
+        ASSERT_TRUE(asset) << c.path;
+        EXPECT_NEAR(asset->duration(), 1.6, 0.05);
+        EXPECT_EQ(asset->naturalSize(), (ui::Size{128, 96}));
+        EXPECT_EQ(asset->preferredRotation(), c.rotation);
+    }
+    EXPECT_FALSE(av::Asset::assetWithURL(TEST_SOURCE_DIR "/missing.mov"));
+    EXPECT_FALSE(av::Asset::assetWithURL(TEST_SOURCE_DIR "/VideoTest.cpp"));
+}
+
+TEST(AssetImageGenerator, FrameAtATimeTurnedAndBoundedBySize) {
+    struct Case {
+        std::string path;
+        bool applies;
+        ui::Size maximum;
+        int width, height;
+    };
+    for (const Case& c : {Case{kPlain, true, {}, 128, 96}, Case{kRotated, true, {}, 96, 128},
+                          Case{kRotated, false, {}, 128, 96}, Case{kRotated, true, {48, 48}, 36, 48},
+                          Case{kPlain, true, {425, 355}, 128, 96}}) {
+        av::AssetImageGenerator generator(av::Asset::assetWithURL(c.path));
+        generator.setAppliesPreferredTrackTransform(c.applies);
+        generator.setMaximumSize(c.maximum);
+        av::Time actual;
+        std::shared_ptr<ns::Error> error;
+        auto image = generator.copyCGImageAtTimeActualTimeError(av::TimeMake(30, 30), &actual, &error);
+        ASSERT_TRUE(image) << c.path;
+        EXPECT_FALSE(error);
+        EXPECT_EQ(image->pixelWidth(), c.width) << c.path << " " << c.maximum.width;
+        EXPECT_EQ(image->pixelHeight(), c.height) << c.path << " " << c.maximum.width;
+        EXPECT_NEAR(actual.seconds(), 1.0, 0.21);
+        EXPECT_EQ(image->pixelAt(image->pixelWidth() / 2, image->pixelHeight() / 2).a, 255);
+    }
+}
+
+TEST(AssetImageGenerator, FramesDifferOverTimeAndRotationMovesThePicture) {
+    av::AssetImageGenerator plain(av::Asset::assetWithURL(kPlain));
+    auto first = plain.copyCGImageAtTimeActualTimeError(av::TimeMake(0, 30), nullptr, nullptr);
+    auto later = plain.copyCGImageAtTimeActualTimeError(av::TimeMake(30, 30), nullptr, nullptr);
+    ASSERT_TRUE(first && later);
+    EXPECT_NE(first->premultipliedPixels(), later->premultipliedPixels()); // the pattern moves
+
+    av::AssetImageGenerator turned(av::Asset::assetWithURL(kRotated));
+    turned.setAppliesPreferredTrackTransform(true);
+    auto upright = turned.copyCGImageAtTimeActualTimeError(av::TimeMake(0, 30), nullptr, nullptr);
+    ASSERT_TRUE(upright);
+    // Turning clockwise by a quarter: the stored top-left corner lands at the top right.
+    EXPECT_EQ(upright->pixelAt(95, 0), first->pixelAt(0, 0));
+    EXPECT_EQ(upright->pixelAt(0, 127), first->pixelAt(127, 95));
+}
+
+TEST(AssetImageGenerator, NoAssetIsAnError) {
+    av::AssetImageGenerator generator(nullptr);
+    std::shared_ptr<ns::Error> error;
+    EXPECT_FALSE(generator.copyCGImageAtTimeActualTimeError(av::TimeMake(30, 30), nullptr, &error));
+    EXPECT_TRUE(error);
+}
+
+TEST(MoviePlayer, PlaysForItsDurationOnTheRunLoopClockThenFinishesAndDismisses) {
+    ns::TestClock clock;
+    auto root = std::make_shared<ui::ViewController>();
+    auto window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto player = std::make_shared<av::MoviePlayerViewController>(kPlain);
+    int finished = 0;
+    auto token = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
+        av::MoviePlayerPlaybackDidFinishNotification, player->moviePlayer().get(), nullptr,
+        [&](const ns::Notification& n) {
+            ++finished;
+            EXPECT_EQ(n.userInfo.at(av::MoviePlayerPlaybackDidFinishReasonUserInfoKey).asInt64(), 0);
+        });
+    av::presentMoviePlayerViewControllerAnimated(*root, player);
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(player->moviePlayer()->playbackState(), av::MoviePlaybackState::Playing);
+    EXPECT_NEAR(player->moviePlayer()->duration(), 1.6, 0.05);
+    EXPECT_NE(ui::ScreenDescription::describe(*window).find("movie \"plain.mov\""), std::string::npos)
+        << ui::ScreenDescription::describe(*window);
+    ASSERT_TRUE(player->movieView()->posterImage());
+
+    clock.advance(1.0);
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(finished, 0);
+    clock.advance(0.7);
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(player->moviePlayer()->playbackState(), av::MoviePlaybackState::Stopped);
+    EXPECT_FALSE(root->presentedViewController());
+    ns::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST(MoviePlayer, AnUnreadableFileFinishesWithAnError) {
+    av::MoviePlayerController player(TEST_SOURCE_DIR "/missing.mov");
+    long reason = -1;
+    auto token = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
+        av::MoviePlayerPlaybackDidFinishNotification, &player, nullptr, [&](const ns::Notification& n) {
+            reason = long(n.userInfo.at(av::MoviePlayerPlaybackDidFinishReasonUserInfoKey).asInt64());
+        });
+    EXPECT_FALSE(player.isPlayable());
+    player.play();
+    EXPECT_EQ(reason, 1);
+    EXPECT_EQ(player.playbackState(), av::MoviePlaybackState::Stopped);
+    ns::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST(Player, CountsPlayedTimeOnTheClock) {
+    ns::TestClock clock;
+    auto player = av::Player::playerWithURL("https://example.org/live.m3u8");
+    EXPECT_EQ(player->rate(), 0.0f);
+    player->play();
+    clock.advance(2);
+    player->pause();
+    clock.advance(5);
+    EXPECT_DOUBLE_EQ(player->currentTime(), 2);
+    player->play();
+    clock.advance(1);
+    EXPECT_DOUBLE_EQ(player->currentTime(), 3);
+    EXPECT_EQ(player->rate(), 1.0f);
+}
