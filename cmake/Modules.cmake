@@ -51,19 +51,27 @@ function(add_module_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${PROJECT_TEST_PROPERTIES})
 endfunction()
 
-# add_native_app_library(<target> [APP_DIR dir] [LIBS deps...])
+# add_native_app_library(<target> [APP_DIR dir] [REPLACES classes...] [LIBS deps...])
 # The in-house framework is compiled per application: every source under
-# framework/ plus the application's own sources under APP_DIR/src. A class
-# the application defines under the same file name replaces the framework's
-# (its source is dropped from the list, and the application's folders come
-# first on the include path), so framework code that includes "MyX.h"
-# reaches the application's MyX.
+# framework/ (but its program main) plus the application's own sources under
+# APP_DIR/src. A class the application defines under the same file name
+# replaces the framework's (its source is dropped from the list, and the
+# application's folders come first on the include path), so framework code
+# that includes "MyX.h" reaches the application's MyX. Every replaced class
+# must be named in REPLACES: a file that shadows a framework file unasked, or
+# a listed class that replaces nothing, stops the configuration.
 function(add_native_app_library target)
-  cmake_parse_arguments(A "" "APP_DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "APP_DIR" "LIBS;REPLACES" ${ARGN})
   set(fw ${PROJECT_SOURCE_DIR}/framework)
   file(GLOB_RECURSE fw_srcs CONFIGURE_DEPENDS ${fw}/*.cpp)
-  list(FILTER fw_srcs EXCLUDE REGEX "/tests/")
+  list(FILTER fw_srcs EXCLUDE REGEX "/(tests|program)/")
   file(GLOB_RECURSE fw_headers CONFIGURE_DEPENDS ${fw}/*.h)
+  list(FILTER fw_headers EXCLUDE REGEX "/(tests|program)/")
+  set(fw_names "")
+  foreach(f IN LISTS fw_srcs fw_headers)
+    get_filename_component(n ${f} NAME)
+    list(APPEND fw_names ${n})
+  endforeach()
   set(app_srcs "")
   set(app_names "")
   set(app_include_dirs "")
@@ -75,9 +83,18 @@ function(add_native_app_library target)
       list(APPEND app_names ${n})
       get_filename_component(d ${f} DIRECTORY)
       list(APPEND app_include_dirs ${d})
+      get_filename_component(class ${f} NAME_WE)
+      if(n IN_LIST fw_names AND NOT class IN_LIST A_REPLACES)
+        message(FATAL_ERROR "${f} replaces the framework's ${class}, which ${target} does not list in REPLACES")
+      endif()
     endforeach()
     list(REMOVE_DUPLICATES app_include_dirs)
   endif()
+  foreach(class IN LISTS A_REPLACES)
+    if(NOT "${class}.h" IN_LIST app_names OR NOT "${class}.h" IN_LIST fw_names)
+      message(FATAL_ERROR "${target} lists ${class} in REPLACES, but has no ${class}.h over the framework's")
+    endif()
+  endforeach()
   set(kept "")
   foreach(f IN LISTS fw_srcs)
     get_filename_component(n ${f} NAME)
@@ -91,7 +108,6 @@ function(add_native_app_library target)
     list(APPEND fw_include_dirs ${d})
   endforeach()
   list(REMOVE_DUPLICATES fw_include_dirs)
-  list(FILTER fw_include_dirs EXCLUDE REGEX "/tests")
   if(NOT kept AND NOT app_srcs)
     return()
   endif()
@@ -100,4 +116,35 @@ function(add_native_app_library target)
   target_include_directories(${target} PUBLIC ${fw_include_dirs} ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${target} PUBLIC ${A_LIBS})
   project_warnings(${target})
+endfunction()
+
+# add_native_app_bundle(<program> <core-target> <definition>)
+# Assembles the application's bundle, framework/bundle with the current
+# folder's bundle/ over it (cmake/AssembleBundle.cmake), as
+# "<program>.bundle" in the current binary folder, where the program finds
+# it; the core library (and everything linking it) gets its path as the
+# compile definition <definition>.
+function(add_native_app_bundle program core definition)
+  set(fw_bundle ${PROJECT_SOURCE_DIR}/framework/bundle)
+  set(app_bundle ${CMAKE_CURRENT_SOURCE_DIR}/bundle)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${fw_bundle}/* ${app_bundle}/*)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp
+    COMMAND ${CMAKE_COMMAND} -DFRAMEWORK_BUNDLE=${fw_bundle} -DAPP_BUNDLE=${app_bundle} -DOUT=${out}
+            -P ${PROJECT_SOURCE_DIR}/cmake/AssembleBundle.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp
+    DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/AssembleBundle.cmake
+    COMMENT "Assembling ${program}.bundle")
+  add_custom_target(${program}_bundle ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp)
+  add_dependencies(${core} ${program}_bundle)
+  target_compile_definitions(${core} PUBLIC ${definition}="${out}")
+endfunction()
+
+# add_native_app_program(<program> <core-target>)
+# The program of a native application: the framework's one program main
+# linked with the application's assembly.
+function(add_native_app_program program core)
+  add_executable(${program} ${PROJECT_SOURCE_DIR}/framework/program/main.cpp)
+  target_link_libraries(${program} PRIVATE ${core})
+  project_warnings(${program})
 endfunction()

@@ -2,7 +2,7 @@
 
 #include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
-#include "MyHome2ViewController.h"
+#include "MyApplication.h"
 #include "MyLateralMenuViewController.h"
 #include "MyPushManager.h"
 #include "MySystem.h"
@@ -56,10 +56,10 @@ bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, c
     setWindow(std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds()));
     MyBackendSetup::setUpBackendClientAndNetworkAdapter();
     // The side menu is switched off in both applications: the root is a
-    // navigation controller over the home screen.
+    // navigation controller over the application's first screen.
     if (!MySystem::withLateralMenu()) {
         _mainViewController =
-            ui::NavigationController::initWithRootViewController(std::make_shared<MyHome2ViewController>());
+            ui::NavigationController::initWithRootViewController(MyApplication::makeRootViewController());
         window()->setRootViewController(_mainViewController);
     } else {
         auto menu = MyLateralMenuViewController::instance();

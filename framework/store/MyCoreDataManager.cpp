@@ -1,9 +1,6 @@
 #include "MyCoreDataManager.h"
 
-#include "MyConstants.h"
-#include "MyMedia.h"
-#include "MyMedicine.h"
-#include "MyNews.h"
+#include "MyApplication.h"
 
 #include "foundation/FileManager.h"
 #include "foundation/Log.h"
@@ -16,12 +13,6 @@
 #include "store/UndoManager.h"
 
 #include <algorithm>
-#include <array>
-
-namespace {
-// Entities whose records carry the backend identifier, in the order tested.
-constexpr std::array<const char*, 4> knownEntityNames{"MyConstants", "MyMedia", "MyNews", "MyMedicine"};
-} // namespace
 
 std::shared_ptr<MyCoreDataManager> MyCoreDataManager::instance() {
     static const std::shared_ptr<MyCoreDataManager> shared(new MyCoreDataManager());
@@ -91,7 +82,8 @@ void MyCoreDataManager::setEntityWithIDWithType(const std::shared_ptr<cd::Manage
                                                 const std::optional<std::string>& entityID, const std::string& type) {
     if (!entity || !entityID)
         return;
-    if (std::find(knownEntityNames.begin(), knownEntityNames.end(), type) == knownEntityNames.end())
+    const auto& known = MyApplication::knownEntityNames();
+    if (std::find(known.begin(), known.end(), type) == known.end())
         return;
     entity->setValueForKey(*entityID, "entityID");
 }
@@ -125,10 +117,7 @@ std::shared_ptr<cd::ManagedObjectModel> MyCoreDataManager::managedObjectModel() 
     _managedObjectModel = cd::ManagedObjectModel::mergedModelFromBundles();
     if (_managedObjectModel) {
         // The record classes of the model's entities.
-        _managedObjectModel->setManagedObjectClassForEntityName<MyConstants>("MyConstants");
-        _managedObjectModel->setManagedObjectClassForEntityName<MyMedia>("MyMedia");
-        _managedObjectModel->setManagedObjectClassForEntityName<MyNews>("MyNews");
-        _managedObjectModel->setManagedObjectClassForEntityName<MyMedicine>("MyMedicine");
+        MyApplication::registerRecordClasses(*_managedObjectModel);
     }
     return _managedObjectModel;
 }

@@ -1,121 +1,58 @@
 #include "MyNetworkAdapterBackendLess.h"
 
-#include "MyConstants.h"
 #include "MyCoreDataManager.h"
 #include "MyMedicine.h"
 #include "MyUpdateManager.h"
 #include "MyUtils.h"
 
-#include "foundation/NotificationCenter.h"
-
 MyNetworkAdapterBackendLess::MyNetworkAdapterBackendLess() { initialize(); }
-
-void MyNetworkAdapterBackendLess::initialize() {}
 
 void MyNetworkAdapterBackendLess::synchBaseDataWithCompletion(Completion completion) {
     synchAll_Start(std::move(completion));
 }
 
-MyNetworkAdapter::Completion MyNetworkAdapterBackendLess::continuation(Completion completion,
-                                                                      std::function<void()> next) {
-    return [completion = std::move(completion), next = std::move(next)](const std::shared_ptr<ns::Error>& error) {
-        if (error) {
-            if (completion) {
-                completion(error);
-            }
-            return;
-        }
-        next();
-    };
-}
-
 void MyNetworkAdapterBackendLess::synchAll_Start(Completion completion) {
-    auto self = shared_from_this();
+    auto self = this->self<MyNetworkAdapterBackendLess>();
     synchAllConstantsWithCompletion(continuation(completion, [self, completion] { self->synchAll_01(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_01(Completion completion) {
-    auto self = shared_from_this();
+    auto self = this->self<MyNetworkAdapterBackendLess>();
     synchAllMedicine_01_WithCompletion(continuation(completion, [self, completion] { self->synchAll_02(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_02(Completion completion) {
-    auto self = shared_from_this();
+    auto self = this->self<MyNetworkAdapterBackendLess>();
     synchAllMedicine_02_WithCompletion(continuation(completion, [self, completion] { self->synchAll_03(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_03(Completion completion) {
-    synchAllMedicine_03_WithCompletion(continuation(completion, [completion] {
-        ns::NotificationCenter::defaultCenter().postNotificationNameObject("EVENT_SYNCH_BASE_DATA_COMPLETED", nullptr);
-        if (completion) {
-            completion(nullptr);
-        }
-    }));
-}
-
-std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::constantsStep() {
-    auto self = shared_from_this();
-    auto step = std::make_shared<MyBackendTableSync::Step>();
-    step->table = "BK_CONSTANTS";
-    step->getLastUpdate = [] { return MyUpdateManager::instance()->getLastUpdate_Constants(); };
-    step->saveLastUpdate = [](const std::optional<ns::Date>& date) {
-        MyUpdateManager::instance()->saveLastUpdate_Constants(date);
-    };
-    step->writeRecord = [self](const ns::Dictionary& record) {
-        return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataConstantsWithCommit(record, false));
-    };
-    step->completedNotification = "EVENT_SYNCH_CONSTANTS_COMPLETED";
-    step->errorNotification = "EVENT_SYNCH_CONSTANTS_ERROR";
-    return step;
+    synchAllMedicine_03_WithCompletion(continuation(completion, [done = chainEnd(completion)] { done(nullptr); }));
 }
 
 std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::medicineStep(int number) {
-    auto self = shared_from_this();
-    auto step = std::make_shared<MyBackendTableSync::Step>();
-    switch (number) {
-    case 1:
-        step->table = "BK_MEDICINE_01";
-        step->getLastUpdate = [] { return MyUpdateManager::instance()->getLastUpdate_Medicine_01(); };
-        step->saveLastUpdate = [](const std::optional<ns::Date>& date) {
-            MyUpdateManager::instance()->saveLastUpdate_Medicine_01(date);
-        };
-        step->completedNotification = "EVENT_SYNCH_MEDICINE_01_COMPLETED";
-        step->errorNotification = "EVENT_SYNCH_MEDICINE_01_ERROR";
-        break;
-    case 2:
-        step->table = "BK_MEDICINE_02";
-        step->getLastUpdate = [] { return MyUpdateManager::instance()->getLastUpdate_Medicine_02(); };
-        step->saveLastUpdate = [](const std::optional<ns::Date>& date) {
-            MyUpdateManager::instance()->saveLastUpdate_Medicine_02(date);
-        };
-        step->completedNotification = "EVENT_SYNCH_MEDICINE_02_COMPLETED";
-        step->errorNotification = "EVENT_SYNCH_MEDICINE_02_ERROR";
-        break;
-    default:
-        step->table = "BK_MEDICINE_03";
-        step->getLastUpdate = [] { return MyUpdateManager::instance()->getLastUpdate_Medicine_03(); };
-        step->saveLastUpdate = [](const std::optional<ns::Date>& date) {
-            MyUpdateManager::instance()->saveLastUpdate_Medicine_03(date);
-        };
-        step->completedNotification = "EVENT_SYNCH_MEDICINE_03_COMPLETED";
-        step->errorNotification = "EVENT_SYNCH_MEDICINE_03_ERROR";
-        break;
-    }
-    step->writeRecord = [self](const ns::Dictionary& record) {
+    auto self = this->self<MyNetworkAdapterBackendLess>();
+    auto writer = [self](const ns::Dictionary& record) {
         return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataMedicineWithCommit(record, false));
     };
-    return step;
-}
-
-void MyNetworkAdapterBackendLess::synchAllConstantsWithCompletion(Completion completion) {
-    MyBackendTableSync::synchTableWithCompletion(constantsStep(), std::move(completion));
-}
-
-void MyNetworkAdapterBackendLess::synchAllConstantsWithCompletion_pagingWithQueryOnTableWithLastDate(
-    Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
-    const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(constantsStep(), std::move(completion), query, table,
-                                                                lastDate);
+    auto updates = MyUpdateManager::instance();
+    switch (number) {
+    case 1:
+        return tableStep(
+            "BK_MEDICINE_01", [updates] { return updates->getLastUpdate_Medicine_01(); },
+            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_01(date); }, writer,
+            "MEDICINE_01");
+    case 2:
+        return tableStep(
+            "BK_MEDICINE_02", [updates] { return updates->getLastUpdate_Medicine_02(); },
+            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_02(date); }, writer,
+            "MEDICINE_02");
+    default:
+        return tableStep(
+            "BK_MEDICINE_03", [updates] { return updates->getLastUpdate_Medicine_03(); },
+            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_03(date); }, writer,
+            "MEDICINE_03");
+    }
 }
 
 void MyNetworkAdapterBackendLess::synchAllMedicine_01_WithCompletion(Completion completion) {
@@ -149,36 +86,6 @@ void MyNetworkAdapterBackendLess::synchAllMedicine_03_WithCompletion_pagingWithQ
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
     MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(3), std::move(completion), query, table,
                                                                 lastDate);
-}
-
-std::shared_ptr<MyConstants> MyNetworkAdapterBackendLess::saveOnCoreDataConstantsWithCommit(const ns::Dictionary& record,
-                                                                                           bool commit) {
-    ns::Value updated = MyUtils::getJsonDateWithKey(record, "updated").value_or(ns::Value());
-    ns::Value created = MyUtils::getJsonDateWithKey(record, "created").value_or(ns::Value());
-    ns::Value key = MyUtils::getJsonStringWithKey(record, "Key").value_or(ns::Value());
-    ns::Value valueBoolean = MyUtils::getJsonBooleanWithKey(record, "ValueBoolean").value_or(ns::Value());
-    ns::Value valueDate = MyUtils::getJsonDateWithKey(record, "ValueDate").value_or(ns::Value());
-    ns::Value valueNumber = MyUtils::getJsonNumberWithKey(record, "ValueNumber").value_or(ns::Value());
-    ns::Value valueString = MyUtils::getJsonStringWithKey(record, "ValueString").value_or(ns::Value());
-    ns::Value status = MyUtils::getJsonStringWithKey(record, "Status").value_or(ns::Value());
-
-    auto constants = std::dynamic_pointer_cast<MyConstants>(
-        MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyConstants"));
-    if (!constants) {
-        return nullptr;
-    }
-    MyBackendTableSync::setValueOfRecord(*constants, key, "key");
-    MyBackendTableSync::setValueOfRecord(*constants, valueBoolean, "valueBoolean");
-    MyBackendTableSync::setValueOfRecord(*constants, valueDate, "valueDate");
-    MyBackendTableSync::setValueOfRecord(*constants, valueNumber, "valueNumber");
-    MyBackendTableSync::setValueOfRecord(*constants, valueString, "valueString");
-    MyBackendTableSync::setValueOfRecord(*constants, status, "status");
-    MyBackendTableSync::setValueOfRecord(*constants, created, "created");
-    MyBackendTableSync::setValueOfRecord(*constants, updated, "updated");
-    if (commit) {
-        MyCoreDataManager::instance()->save();
-    }
-    return constants;
 }
 
 std::shared_ptr<MyMedicine> MyNetworkAdapterBackendLess::saveOnCoreDataMedicineWithCommit(const ns::Dictionary& record,

@@ -1,5 +1,6 @@
 #include "MyAppColors.h"
 
+#include "MyApplication.h"
 #include "MyConstants.h"
 #include "MyDataManager.h"
 #include "MyUtils.h"
@@ -97,7 +98,7 @@ void MyAppColors::updateTitleOnNavigationBarWithTitle(const std::shared_ptr<ui::
         return;
     auto label = std::make_shared<ui::Label>(ui::Rect(0, 2, 200, 44));
     label->setBackgroundColor(ui::Color::clearColor());
-    label->setFont(ui::Font::boldSystemFontOfSize(26));
+    label->setFont(ui::Font::boldSystemFontOfSize(MyApplication::navigationTitleFontSize()));
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setTextColor(colorTopBarText());
     label->setText(ui::uppercaseString(title));

@@ -43,6 +43,11 @@ const std::shared_ptr<Label>& TableViewCell::detailTextLabel() {
     return detailTextLabel_;
 }
 
+void TableViewCell::setImageView(std::shared_ptr<ImageView> view) {
+    imageView_ = std::move(view);
+    imageViewLaidOut_ = imageView_ != nullptr;
+}
+
 const std::shared_ptr<ImageView>& TableViewCell::imageView() {
     if (!imageView_) {
         imageView_ = std::make_shared<ImageView>();
@@ -104,7 +109,7 @@ void TableViewCell::layoutSubviews() {
     }
     double cw = contentView_->frame().width();
     double x = 15;
-    if (imageView_ && imageView_->image()) {
+    if (imageView_ && imageView_->image() && !imageViewLaidOut_) {
         Size s = imageView_->image()->size();
         imageView_->setFrame(Rect(15, (b.height() - s.height) / 2, s.width, s.height));
         x = 15 + std::min(s.width, b.height()) + 15;

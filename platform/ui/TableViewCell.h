@@ -25,6 +25,10 @@ public:
     const std::shared_ptr<Label>& textLabel();
     const std::shared_ptr<Label>& detailTextLabel();
     const std::shared_ptr<ImageView>& imageView();
+    // A cell from a layout file may name one of its own image views as the
+    // cell's image view: it keeps its laid-out frame, and whatever clears the
+    // cell's image clears it.
+    void setImageView(std::shared_ptr<ImageView> view);
 
     TableViewCellAccessoryType accessoryType() const { return accessoryType_; }
     void setAccessoryType(TableViewCellAccessoryType t) { accessoryType_ = t; setNeedsLayout(); }
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<Label> textLabel_;
     std::shared_ptr<Label> detailTextLabel_;
     std::shared_ptr<ImageView> imageView_;
+    bool imageViewLaidOut_ = false;
     TableViewCellAccessoryType accessoryType_ = TableViewCellAccessoryType::None;
     std::shared_ptr<View> accessoryView_;
     bool editing_ = false;

@@ -69,4 +69,10 @@ std::string uppercaseString(std::string_view text) {
     return out;
 }
 
+std::string lowercaseString(std::string_view text) {
+    std::string out;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size()))).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+}
+
 } // namespace ui

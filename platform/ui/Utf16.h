@@ -18,5 +18,7 @@ std::vector<std::string> utf8CodePoints(std::string_view text);
 
 // The text in upper case, every script's letters ("più" gives "PIÙ"), in the root locale.
 std::string uppercaseString(std::string_view text);
+// The text in lower case, likewise ("PIÙ" gives "più").
+std::string lowercaseString(std::string_view text);
 
 } // namespace ui

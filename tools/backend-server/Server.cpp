@@ -94,6 +94,15 @@ void cutAnswer(httplib::Response& res) {
                              });
 }
 
+// The answer with every base-address placeholder replaced by the server's
+// own address (a JSON text needs no escaping for it).
+std::string withBaseAddress(std::string body, const std::string& baseAddress) {
+    static const std::string placeholder = "{{SERVER_BASE_URL}}";
+    for (size_t at = body.find(placeholder); at != std::string::npos; at = body.find(placeholder, at + baseAddress.size()))
+        body.replace(at, placeholder.size(), baseAddress);
+    return body;
+}
+
 const char* contentTypeFor(const std::filesystem::path& path) {
     static const std::map<std::string, const char*> types = {
         {".png", "image/png"},        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},
@@ -229,7 +238,7 @@ Server::Server(TableStore& store, Settings settings)
         if (req.has_param("where")) {
             where = req.get_param_value("where");
         }
-        answerJson(res, _store.find(table, where, static_cast<int>(pageSize), offset));
+        answerJson(res, withBaseAddress(_store.find(table, where, static_cast<int>(pageSize), offset), _baseAddress));
         if (_faults.isCut(table)) {
             cutAnswer(res);
         }
@@ -308,6 +317,7 @@ int Server::start(const std::string& host, int port) {
     if (bound <= 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
+    _baseAddress = "http://" + host + ":" + std::to_string(bound);
     _running = true;
     _thread = std::thread([this] {
         _routes->http.listen_after_bind();

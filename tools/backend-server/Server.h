@@ -57,6 +57,9 @@ private:
     std::unique_ptr<Routes> _routes;
     std::thread _thread;
     std::atomic<bool> _running{false};
+    // "http://HOST:PORT", set by start(): what the base-address placeholder
+    // in text values becomes in answers.
+    std::string _baseAddress;
 };
 
 } // namespace backendserver

@@ -73,21 +73,14 @@ void MyHome2ViewController::viewDidLoad() {
 }
 
 bool MyHome2ViewController::isPasswordLockNeeded() {
-    auto constant = MyDataManager::instance()->getConstants("PASSWORD_NEEDED");
-    return constant && constant->valueBoolean().value_or(false) && !MySystem::isPasswordValidated();
+    return MyPasswordLockViewController::isPasswordLockNeeded();
 }
 
 void MyHome2ViewController::synchCompleted() {
     MySystem::setDownloadEverythingOnce(true);
     hideHUD();
-    if (isPasswordLockNeeded()) {
-        auto lock = std::make_shared<MyPasswordLockViewController>();
-        auto navigation = ui::NavigationController::initWithRootViewController(lock);
-        if (auto presenter = navigationController())
-            presenter->presentViewControllerAnimatedCompletion(navigation, true, nullptr);
-        else
-            presentViewControllerAnimatedCompletion(navigation, true, nullptr);
-    }
+    if (isPasswordLockNeeded())
+        MyPasswordLockViewController::presentOver(*this);
     updateNewsTitle();
 }
 

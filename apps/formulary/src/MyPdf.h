@@ -14,8 +14,8 @@ class ViewController;
 
 class MyPdf {
 public:
-    void setFromData(const ns::Data& data) { _data = data; }
-    std::optional<ns::Data> getData() const { return _data; }
+    void setFromData(const std::optional<ns::Data>& data) { _data = data; }
+    const std::optional<ns::Data>& getData() const { return _data; }
     // Shows the document over the screen; the identifier names the document's saved state.
     void showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController, const std::string& documentID);
 

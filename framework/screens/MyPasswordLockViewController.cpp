@@ -16,6 +16,19 @@
 
 MyPasswordLockViewController::MyPasswordLockViewController() = default;
 
+bool MyPasswordLockViewController::isPasswordLockNeeded() {
+    auto constant = MyDataManager::instance()->getConstants("PASSWORD_NEEDED");
+    return constant && constant->valueBoolean().value_or(false) && !MySystem::isPasswordValidated();
+}
+
+void MyPasswordLockViewController::presentOver(ui::ViewController& screen) {
+    auto navigation = ui::NavigationController::initWithRootViewController(std::make_shared<MyPasswordLockViewController>());
+    if (auto presenter = screen.navigationController())
+        presenter->presentViewControllerAnimatedCompletion(navigation, true, nullptr);
+    else
+        screen.presentViewControllerAnimatedCompletion(navigation, true, nullptr);
+}
+
 const ui::LayoutBindings* MyPasswordLockViewController::layoutBindings() const {
     static const ui::LayoutBindings table{
         ui::outlet("decription", &MyPasswordLockViewController::decription),

@@ -1,6 +1,7 @@
-// Miradune: the therapy price comparison.
+// The program of a native application (Miradune, Solvenna), linked with
+// the application's assembly of the framework:
 //
-//   miradune [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]
+//   <program> [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]
 //
 // Launches (with the application's 3-second pause), waits for the first
 // backend sync to end, then either prints what the screen shows and exits,
@@ -8,6 +9,7 @@
 // result.
 
 #include "MyAppDelegate.h"
+#include "MyApplication.h"
 
 #include "backend/Settings.h"
 #include "foundation/Clock.h"
@@ -24,17 +26,11 @@
 
 namespace {
 
-// The events that end a sync of Miradune's chain: the whole chain done, or
-// the first table that failed.
-const char* const syncEndEvents[] = {
-    "EVENT_SYNCH_BASE_DATA_COMPLETED", "EVENT_SYNCH_CONSTANTS_ERROR",   "EVENT_SYNCH_MEDICINE_01_ERROR",
-    "EVENT_SYNCH_MEDICINE_02_ERROR",   "EVENT_SYNCH_MEDICINE_03_ERROR",
-};
-
 constexpr double syncTimeout = 120;
 
 int usage() {
-    std::fprintf(stderr, "usage: miradune [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]\n");
+    std::fprintf(stderr, "usage: %s [--home DIR] [--backend URL] [--script FILE] [--snapshots DIR]\n",
+                 MyApplication::programName().c_str());
     return 2;
 }
 
@@ -59,14 +55,15 @@ int main(int argc, char** argv) {
 
     bool syncEnded = false;
     std::vector<std::shared_ptr<ns::ObserverToken>> observers;
-    for (const char* name : syncEndEvents)
+    for (const std::string& name : MyApplication::syncEndEvents())
         observers.push_back(ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
             name, nullptr, nullptr, [&syncEnded](const ns::Notification&) { syncEnded = true; }));
 
     ui::setApplicationMainRunner([&](ui::Application&) {
         auto& loop = ns::RunLoop::mainRunLoop();
         if (!loop.runUntil([&syncEnded] { return syncEnded; }, syncTimeout))
-            std::fprintf(stderr, "miradune: the first sync did not end within %.0f seconds\n", syncTimeout);
+            std::fprintf(stderr, "%s: the first sync did not end within %.0f seconds\n",
+                         MyApplication::programName().c_str(), syncTimeout);
         // From here on the screens run on a test clock that the steps advance.
         ns::TestClock clock(ns::Clock::now());
         ui::ScriptOptions options;
@@ -76,7 +73,7 @@ int main(int argc, char** argv) {
         if (!script.empty())
             return runner.runFile(script);
         if (!runner.runCommand("wait-idle") || !runner.runCommand("print")) {
-            std::fprintf(stderr, "miradune: %s\n", runner.error().c_str());
+            std::fprintf(stderr, "%s: %s\n", MyApplication::programName().c_str(), runner.error().c_str());
             return 1;
         }
         return 0;

@@ -27,6 +27,13 @@ public:
 
     const ui::LayoutBindings* layoutBindings() const override;
 
+    // The home screens' check after a sync: the constant "PASSWORD_NEEDED" is
+    // there and YES, and no password has been accepted yet.
+    static bool isPasswordLockNeeded();
+    // Presents a new lock, at the root of a new navigation controller, over
+    // the screen's navigation controller (else the screen), animated.
+    static void presentOver(ui::ViewController& screen);
+
     std::weak_ptr<ui::Label> decription;
     std::weak_ptr<ui::TextField> password;
     std::weak_ptr<ui::Button> actionButton;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MyUpdateManagerBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Solvenna's last-update dates: one row per synchronised table (constants,
+// areas and the three product tables).
+class MyUpdateManager : public MyUpdateManagerBase {
+public:
+    static std::shared_ptr<MyUpdateManager> instance();
+
+    std::optional<ns::Date> getLastUpdate_Constants();
+    void saveLastUpdate_Constants(const std::optional<ns::Date>& date);
+    std::optional<ns::Date> getLastUpdate_Area();
+    void saveLastUpdate_Area(const std::optional<ns::Date>& date);
+    std::optional<ns::Date> getLastUpdate_Product_01();
+    void saveLastUpdate_Product_01(const std::optional<ns::Date>& date);
+    std::optional<ns::Date> getLastUpdate_Product_02();
+    void saveLastUpdate_Product_02(const std::optional<ns::Date>& date);
+    std::optional<ns::Date> getLastUpdate_Product_03();
+    void saveLastUpdate_Product_03(const std::optional<ns::Date>& date);
+
+private:
+    MyUpdateManager();
+};

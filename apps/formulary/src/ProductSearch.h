@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MyProduct;
+
+// The product lists' search rule, shared by the product search and the
+// area product list.
+class ProductSearch {
+public:
+    using Products = std::vector<std::shared_ptr<MyProduct>>;
+
+    // The query for what the search field holds: the text itself from 2
+    // UTF-16 code units on; empty for no text, 0 or 1 code unit.
+    static std::string queryForSearchText(const std::optional<std::string>& searchText);
+    // The products of `all`, in their order, whose name or details contain
+    // the query regardless of letter case (accents count). An empty query, or
+    // "null" in any letter case, keeps them all.
+    static Products productsMatching(const Products& all, const std::string& query);
+    // The products of `all`, in their order, whose category equals the code exactly.
+    static Products productsOfCategory(const Products& all, const std::string& code);
+};
