@@ -47,6 +47,13 @@ void ThumbView::showText(const std::string& text) {
 
 void ThumbView::showBookmark(bool show) { bookmark_->setHidden(!show); }
 
+bool ThumbView::screenElement(ui::ScreenElement& element) const {
+    element.kind = "thumb";
+    element.text = text_;
+    element.detail = isBookmarkShown() ? "bookmarked" : "";
+    return true;
+}
+
 void ThumbView::reuse() {
     targetTag_.clear();
     imageView_->setImage(nullptr);

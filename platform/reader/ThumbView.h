@@ -28,6 +28,9 @@ public:
     void reuse();
 
     void layoutSubviews() override;
+    // A "thumb" with the page's text, "bookmarked" when the mark shows.
+    bool screenElement(ui::ScreenElement& element) const override;
+    bool screenElementCoversSubviews() const override { return true; }
 
 private:
     std::shared_ptr<ui::ImageView> imageView_;

@@ -205,7 +205,7 @@ bool ScriptRunner::locate(const std::string& text, Point& p) {
         if (alert != e.onAlert)
             return false;
         return e.kind == "button" || e.kind == "bar-button" || e.kind == "back" || e.kind == "label" ||
-               e.kind == "title" || e.kind == "alert-button" || e.kind == "sheet-button";
+               e.kind == "title" || e.kind == "alert-button" || e.kind == "sheet-button" || e.kind == "thumb";
     };
     const DescribedElement* found = nullptr;
     for (auto& e : elements)
