@@ -12,9 +12,8 @@ ThumbView::ThumbView(const ui::Rect& frame)
       bookmark_(std::make_shared<ui::View>()) {
     // Touches go to the grid, which tells taps from long presses.
     setUserInteractionEnabled(false);
-    setBackgroundColor(ui::Color::colorWithWhiteAlpha(0.9, 1));
+    setBackgroundColor(ui::Color::colorWithWhiteAlpha(0.85, 1));
     imageView_->setContentMode(ui::ViewContentMode::ScaleAspectFit);
-    imageView_->setBackgroundColor(ui::Color::whiteColor());
     label_->setTextAlignment(ui::TextAlignment::Center);
     label_->setFont(ui::Font::systemFontOfSize(13));
     bookmark_->setBackgroundColor(ui::Color::redColor());
