@@ -26,12 +26,7 @@ std::shared_ptr<ReaderMainToolbar> ReaderMainToolbar::initWithFrameDocument(cons
 
 std::shared_ptr<ui::Button> ReaderMainToolbar::makeButton(ui::Rect frame, const std::string& image,
                                                           void (ReaderMainToolbar::*action)(ui::Button*)) {
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame(frame);
-    button->setImageForState(ui::Image::imageNamed(image), ui::ControlState::Normal);
-    button->setBackgroundImageForState(nullptr, ui::ControlState::Normal);
-    button->setBackgroundImageForState(nullptr, ui::ControlState::Highlighted);
-    button->setOutletName(image);
+    auto button = buttonWithImageNamed(frame, image);
     button->addTargetActionForControlEvents(std::static_pointer_cast<ReaderMainToolbar>(shared_from_this()), action,
                                             ui::ControlEventTouchUpInside);
     return button;

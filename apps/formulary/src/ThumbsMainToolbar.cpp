@@ -8,12 +8,7 @@ std::shared_ptr<ThumbsMainToolbar> ThumbsMainToolbar::initWithFrame(const ui::Re
 
 std::shared_ptr<ThumbsMainToolbar> ThumbsMainToolbar::initWithFrameTitle(const ui::Rect& frame, const std::string&) {
     auto bar = std::make_shared<ThumbsMainToolbar>(frame);
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame(ui::Rect(14, 14, 60, 60));
-    button->setImageForState(ui::Image::imageNamed("Reader-Back"), ui::ControlState::Normal);
-    button->setBackgroundImageForState(nullptr, ui::ControlState::Normal);
-    button->setBackgroundImageForState(nullptr, ui::ControlState::Highlighted);
-    button->setOutletName("Reader-Back");
+    auto button = buttonWithImageNamed(ui::Rect(14, 14, 60, 60), "Reader-Back");
     button->addTargetActionForControlEvents(bar, &ThumbsMainToolbar::doneButtonTapped, ui::ControlEventTouchUpInside);
     bar->addSubview(button);
     return bar;
