@@ -2,6 +2,7 @@
 
 #include "MyUtils.h"
 #include "ReaderDocument.h"
+#include "foundation/Bundle.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
@@ -364,6 +365,12 @@ void ReaderViewController::tappedInToolbarMarkButton(ReaderMainToolbar*, ui::But
     mainToolbar_->setBookmarkState(!marked);
 }
 
+void ReaderViewController::mailComposeControllerDidFinishWithResultError(ui::MailComposeViewController& controller,
+                                                                         ui::MailComposeResult,
+                                                                         const std::shared_ptr<ns::Error>&) {
+    controller.dismissViewControllerAnimatedCompletion(true, nullptr);
+}
+
 void ReaderViewController::pagebarGotoPage(reader::MainPagebar*, long page) { showDocumentPage(page); }
 
 void ReaderViewController::thumbsViewControllerGotoPage(ThumbsViewController*, long page) { showDocumentPage(page); }
@@ -397,3 +404,15 @@ void ReaderViewController::closeDocument() {
     if (auto d = delegate(); d && d->respondsToDismissReaderViewController())
         d->dismissReaderViewController(this);
 }
+
+void ReaderViewController::showHUD() {
+    showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocUpdating", "", ""));
+}
+
+void ReaderViewController::showHUD(const std::string& text) { overlay_.showHUD(view(), text); }
+
+void ReaderViewController::showHudNow() { overlay_.showHudNow(); }
+
+void ReaderViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+
+void ReaderViewController::hideHUDWithDuration(float duration) { overlay_.hideHUDWithDuration(duration); }

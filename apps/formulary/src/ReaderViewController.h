@@ -4,12 +4,14 @@
 // the bars back, double taps zoom. Its state is saved on close and whenever the application
 // will resign active or terminate.
 
+#include "MyProgressOverlay.h"
 #include "ReaderMainToolbar.h"
 #include "ThumbsViewController.h"
 #include "foundation/Date.h"
 #include "reader/ContentView.h"
 #include "reader/MainPagebar.h"
 #include "ui/GestureRecognizerDelegate.h"
+#include "ui/MailComposeViewController.h"
 #include "ui/ScrollView.h"
 #include "ui/ScrollViewDelegate.h"
 #include "ui/ViewController.h"
@@ -40,7 +42,8 @@ class ReaderViewController : public ui::ViewController,
                              public reader::ContentViewDelegate,
                              public ThumbsViewControllerDelegate,
                              public ui::ScrollViewDelegate,
-                             public ui::GestureRecognizerDelegate {
+                             public ui::GestureRecognizerDelegate,
+                             public ui::MailComposeViewControllerDelegate {
 public:
     // The screen, or nothing without a document.
     static std::shared_ptr<ReaderViewController> initWithReaderDocument(const std::shared_ptr<ReaderDocument>& document);
@@ -83,6 +86,10 @@ public:
     void tappedInToolbarPrintButton(ReaderMainToolbar* toolbar, ui::Button* button) override;
     void tappedInToolbarEmailButton(ReaderMainToolbar* toolbar, ui::Button* button) override;
     void tappedInToolbarMarkButton(ReaderMainToolbar* toolbar, ui::Button* button) override;
+    // Dismisses the composer, animated.
+    void mailComposeControllerDidFinishWithResultError(ui::MailComposeViewController& controller,
+                                                       ui::MailComposeResult result,
+                                                       const std::shared_ptr<ns::Error>& error) override;
     void pagebarGotoPage(reader::MainPagebar* pagebar, long page) override;
     void thumbsViewControllerGotoPage(ThumbsViewController* viewController, long page) override;
     void dismissThumbsViewController(ThumbsViewController* viewController) override;
@@ -91,6 +98,13 @@ public:
     void willAnimateRotationToInterfaceOrientationDuration(long orientation, double duration) override;
     void didRotateFromInterfaceOrientation(long orientation) override;
     void applicationWillResign();
+
+    // The progress overlay pattern; nothing in the reader asks for it.
+    void showHUD();
+    void showHUD(const std::string& text);
+    void showHudNow();
+    void hideHUD();
+    void hideHUDWithDuration(float duration);
 
     // The address a link opens: web addresses only, a "www" address without scheme with https.
     static std::optional<std::string> webAddressForLink(const std::string& link);
@@ -124,6 +138,7 @@ private:
     ui::Size lastAppearSize_;
     ns::Date lastHideTime_;
     bool ignoreDidScroll_ = false;
+    MyProgressOverlay overlay_; // hud and timer
     std::weak_ptr<ReaderViewControllerDelegate> _delegate;
     std::vector<std::shared_ptr<ns::ObserverToken>> observers_;
 };

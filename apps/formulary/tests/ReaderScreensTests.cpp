@@ -194,6 +194,26 @@ TEST_F(ReaderScreens, LinksGoToTheirPageOrOpenOnlyWebAddresses) {
     EXPECT_EQ(r->currentPage(), 5);
 }
 
+TEST_F(ReaderScreens, RotationKeepsThePageAndLaysThePagesOutAgainWithoutRebuildingThem) {
+    open(5);
+    auto r = reader();
+    r->showDocumentPage(3);
+    r->addedPages.clear();
+    window->rotateToInterfaceOrientation(3);
+    settle();
+    double w = 667 + 8;
+    EXPECT_EQ(r->scrollView()->contentOffset().x, w * 2);
+    EXPECT_EQ(r->scrollView()->contentSize().width, w * 5);
+    EXPECT_EQ(r->contentViews().at(3)->frame(), (ui::Rect(w * 2 + 4, 0, 667, 375)));
+    EXPECT_TRUE(r->addedPages.empty()) << "scrolling during the rotation does not rebuild the window";
+    EXPECT_EQ(r->currentPage(), 3);
+    EXPECT_EQ(r->mainPagebar()->frame().minY(), 375 - 88);
+    window->rotateToInterfaceOrientation(1);
+    settle();
+    EXPECT_EQ(r->scrollView()->contentOffset().x, (375 + 8) * 2);
+    ui::Screen::mainScreen().setSize(ui::Size{375, 667});
+}
+
 TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
     struct Case {
         const char* link;
