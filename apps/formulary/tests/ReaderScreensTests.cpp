@@ -214,6 +214,32 @@ TEST_F(ReaderScreens, RotationKeepsThePageAndLaysThePagesOutAgainWithoutRebuildi
     ui::Screen::mainScreen().setSize(ui::Size{375, 667});
 }
 
+TEST_F(ReaderScreens, ClosedScreensAreReleasedAndAZeroWidthChangesNoPage) {
+    open(5);
+    std::weak_ptr<ReaderViewController> weakReader = reader();
+    std::weak_ptr<MyPdfReaderViewController> weakHost = host();
+    std::weak_ptr<ReaderDocument> weakDocument = reader()->document();
+    window->tapAt({375 - 54, 44});
+    settle();
+    window->tapAt({44, 44}); // back from the thumbnails
+    settle();
+    auto r = weakReader.lock();
+    ASSERT_TRUE(r);
+    // With no width there is no page to compute.
+    ui::ScrollView empty(ui::Rect(0, 0, 0, 0));
+    empty.setContentOffset(ui::Point{100, 0});
+    r->handleScrollViewDidEnd(&empty);
+    r->layoutContentViews(&empty);
+    EXPECT_EQ(r->currentPage(), 1);
+    r->closeDocument();
+    r.reset();
+    settle();
+    EXPECT_FALSE(root->presentedViewController());
+    EXPECT_TRUE(weakReader.expired());
+    EXPECT_TRUE(weakHost.expired());
+    EXPECT_TRUE(weakDocument.expired());
+}
+
 TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
     struct Case {
         const char* link;
