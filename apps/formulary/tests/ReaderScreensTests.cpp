@@ -240,6 +240,22 @@ TEST_F(ReaderScreens, ClosedScreensAreReleasedAndAZeroWidthChangesNoPage) {
     EXPECT_TRUE(weakDocument.expired());
 }
 
+TEST_F(ReaderScreens, OnATabletPagesAreFurtherApartAndTheGridStartsBelowTheBar) {
+    ui::Device::currentDevice().setUserInterfaceIdiom(ui::UserInterfaceIdiomPad);
+    open(5);
+    auto r = reader();
+    EXPECT_EQ(r->scrollView()->frame(), (ui::Rect(-8, 0, 375 + 16, 667)));
+    EXPECT_EQ(r->contentViews().at(1)->frame(), (ui::Rect(8, 0, 375, 667)));
+    window->tapAt({375 - 54, 44});
+    settle();
+    auto thumbs = std::dynamic_pointer_cast<ThumbsViewController>(r->presentedViewController());
+    ASSERT_TRUE(thumbs);
+    EXPECT_EQ(thumbs->thumbsView()->frame(), (ui::Rect(0, 88, 375, 667 - 88)));
+    EXPECT_EQ(thumbs->thumbsView()->contentInset().top, 0);
+    EXPECT_EQ(thumbs->thumbsView()->thumbSize(), (ui::Size{256, 256}));
+    ui::Device::currentDevice().setUserInterfaceIdiom(ui::UserInterfaceIdiomPhone);
+}
+
 TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
     struct Case {
         const char* link;

@@ -59,6 +59,22 @@ TEST_F(ReaderComponent, APageRenderedAtTheReadersSizeShowsItsContentAtItsPlace) 
     EXPECT_TRUE(isWhite(image->pixelAt(int(60 * scale), int(70 * scale))));
 }
 
+TEST_F(ReaderComponent, APageViewShowsTheCachedThumbnailUntilItsPageArrives) {
+    auto probe = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 300, 400));
+    auto key = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(probe, path, "", "DOC-T", 2,
+                                                                          ui::Size{256, 256})
+                   ->cacheKey();
+    auto thumb = std::make_shared<ui::Image>(4, 4, std::vector<uint32_t>(16, 0xff000000));
+    reader::ThumbCache::sharedInstance().setObjectForKey(thumb, key);
+    auto view = std::make_shared<reader::ContentView>(ui::Rect(0, 0, 300, 400), path, 2, "");
+    view->showPageThumbFileURLPagePasswordGuid(path, 2, "", "DOC-T");
+    // The rendered page can only arrive through the run loop, which has not run yet.
+    EXPECT_TRUE(view->isShowingThumb());
+    EXPECT_FALSE(view->pageImage());
+    ASSERT_TRUE(waitFor([&] { return view->pageImage() != nullptr; }));
+    EXPECT_FALSE(view->isShowingThumb());
+}
+
 TEST_F(ReaderComponent, ATapTellsTheLinkUnderIt) {
     auto view = std::make_shared<reader::ContentView>(ui::Rect(0, 0, 300, 400), path, 1, "");
     struct Case {
