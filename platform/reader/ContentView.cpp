@@ -17,18 +17,35 @@ namespace {
 constexpr double zoomStep = 2;
 } // namespace
 
+// The scroll view's zoom scales the container; the page follows it.
+struct ContentView::ZoomDelegate : ui::ScrollViewDelegate {
+    ContentView* owner;
+    explicit ZoomDelegate(ContentView* o) : owner(o) {}
+    std::shared_ptr<ui::View> viewForZoomingInScrollView(ui::ScrollView&) override { return owner->container_; }
+    void scrollViewDidZoom(ui::ScrollView&) override { owner->layoutSubviews(); }
+};
+
 ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, long page, const std::string& password)
     : ui::ScrollView(frame), filePath_(filePath), password_(password), page_(page),
+      container_(std::make_shared<ui::View>(ui::Rect(0, 0, frame.width(), frame.height()))),
+      zoomDelegate_(std::make_shared<ZoomDelegate>(this)),
       thumbView_(std::make_shared<ThumbView>(ui::Rect(0, 0, frame.width(), frame.height()))),
       pageView_(std::make_shared<ui::ImageView>()), alive_(std::make_shared<bool>(true)) {
     setBackgroundColor(ui::Color::clearColor());
     setBounces(false);
+    setMinimumZoomScale(1);
+    setMaximumZoomScale(largestZoomScale);
+    setDelegate(zoomDelegate_);
+    container_->setUserInteractionEnabled(false);
+    container_->setBackgroundColor(ui::Color::clearColor());
     pageView_->setUserInteractionEnabled(false);
     pageView_->setContentMode(ui::ViewContentMode::ScaleToFill);
     if (auto doc = openPDFDocument(filePath, password); doc && page >= 1 && page <= doc->pageCount())
         pageSize_ = doc->pageSize(int(page - 1));
-    addSubview(thumbView_);
-    addSubview(pageView_);
+    container_->addSubview(thumbView_);
+    container_->addSubview(pageView_);
+    addSubview(container_);
+    setContentSize(frame.size);
     thumbView_->setHidden(true);
     layoutSubviews();
     render();
@@ -37,7 +54,8 @@ ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, lon
 ContentView::~ContentView() { *alive_ = false; }
 
 ui::Rect ContentView::fittedPageRect() const {
-    ui::Size b = bounds().size;
+    // In the unzoomed container, which is as large as the view.
+    ui::Size b{container_->frame().width() / zoomScale(), container_->frame().height() / zoomScale()};
     if (pageSize_.width <= 0 || pageSize_.height <= 0 || b.width <= 0 || b.height <= 0)
         return ui::Rect(0, 0, b.width, b.height);
     double scale = std::min(b.width / pageSize_.width, b.height / pageSize_.height);
@@ -47,19 +65,25 @@ ui::Rect ContentView::fittedPageRect() const {
 
 ui::Rect ContentView::pageFrame() const {
     ui::Rect f = fittedPageRect();
-    return ui::Rect(f.minX() * zoomScale_, f.minY() * zoomScale_, f.width() * zoomScale_, f.height() * zoomScale_);
+    double z = zoomScale();
+    return ui::Rect(f.minX() * z, f.minY() * z, f.width() * z, f.height() * z);
 }
 
 void ContentView::setFrame(const ui::Rect& frame) {
     ui::ScrollView::setFrame(frame);
+    // A new size starts unzoomed.
+    if (zoomScale() != 1)
+        setZoomScale(1);
+    if (container_) {
+        container_->setFrame(ui::Rect(0, 0, frame.width(), frame.height()));
+        setContentSize(frame.size);
+    }
     setNeedsLayout();
 }
 
 void ContentView::layoutSubviews() {
-    ui::Size b = bounds().size;
-    setContentSize(ui::Size{b.width * zoomScale_, b.height * zoomScale_});
     // Unzoomed, a drag pages the reader instead of moving the page.
-    setScrollEnabled(zoomScale_ > 1);
+    setScrollEnabled(zoomScale() > 1);
     ui::Rect f = pageFrame();
     pageView_->setFrame(f);
     thumbView_->setFrame(f);
@@ -138,37 +162,22 @@ LinkTarget ContentView::linkTargetAtPoint(ui::Point p) {
     return {};
 }
 
-void ContentView::zoomTo(double scale, ui::Point around) {
-    scale = std::clamp(scale, 1.0, maximumZoomScale);
-    if (scale == zoomScale_)
-        return;
-    ui::Point offset = contentOffset();
-    ui::Size b = bounds().size;
-    // Keep the point under the finger where it was.
-    double ratio = scale / zoomScale_;
-    zoomScale_ = scale;
-    layoutSubviews();
-    ui::Point next{around.x * ratio - (around.x - offset.x), around.y * ratio - (around.y - offset.y)};
-    next.x = std::clamp(next.x, 0.0, std::max(0.0, b.width * scale - b.width));
-    next.y = std::clamp(next.y, 0.0, std::max(0.0, b.height * scale - b.height));
-    setContentOffset(next);
-}
-
 void ContentView::zoomIncrement(ui::GestureRecognizer* recognizer) {
     ui::Point at = recognizer ? recognizer->locationInView(this) : ui::Point{bounds().midX(), bounds().midY()};
-    zoomTo(zoomScale_ * zoomStep, at);
+    ui::Point o = contentOffset();
+    pinchBy(zoomStep, ui::Point{at.x - o.x, at.y - o.y});
 }
 
 void ContentView::zoomDecrement(ui::GestureRecognizer* recognizer) {
     ui::Point at = recognizer ? recognizer->locationInView(this) : ui::Point{bounds().midX(), bounds().midY()};
-    zoomTo(zoomScale_ / zoomStep, at);
+    ui::Point o = contentOffset();
+    pinchBy(1 / zoomStep, ui::Point{at.x - o.x, at.y - o.y});
 }
 
-void ContentView::zoomResetAnimated(bool) {
-    if (zoomScale_ == 1)
+void ContentView::zoomResetAnimated(bool animated) {
+    if (zoomScale() == minimumZoomScale())
         return;
-    zoomScale_ = 1;
-    layoutSubviews();
+    setZoomScaleAnimated(minimumZoomScale(), animated);
     setContentOffset(ui::Point{0, 0});
 }
 

@@ -54,8 +54,8 @@ public:
     void zoomIncrement(ui::GestureRecognizer* recognizer);
     void zoomDecrement(ui::GestureRecognizer* recognizer);
     void zoomResetAnimated(bool animated);
-    double zoomScale() const { return zoomScale_; }
-    static constexpr double maximumZoomScale = 4;
+    // Zoom steps double or halve the scroll view's zoom, between 1 and this.
+    static constexpr double largestZoomScale = 4;
 
     // The rendered page (nothing until it has arrived) and its frame in the content.
     std::shared_ptr<ui::Image> pageImage() const;
@@ -67,17 +67,19 @@ public:
     void touchesBeganWithEvent(const ui::TouchSet& touches, ui::Event* event) override;
 
 private:
-    void zoomTo(double scale, ui::Point around);
+    struct ZoomDelegate;
     void render();
     ui::Rect fittedPageRect() const;
 
     std::string filePath_, password_;
     long page_;
     ui::Size pageSize_;
-    double zoomScale_ = 1;
     std::vector<pdf::Link> links_;
     bool linksLoaded_ = false;
     std::weak_ptr<ContentViewDelegate> message_;
+    // What zooming scales: the page and its thumbnail.
+    std::shared_ptr<ui::View> container_;
+    std::shared_ptr<ZoomDelegate> zoomDelegate_;
     std::shared_ptr<ThumbView> thumbView_;
     std::shared_ptr<ui::ImageView> pageView_;
     std::shared_ptr<bool> alive_;
