@@ -123,21 +123,25 @@ endfunction()
 # folder's bundle/ over it (cmake/AssembleBundle.cmake), as
 # "<program>.bundle" in the current binary folder, where the program finds
 # it; the core library (and everything linking it) gets its path as the
-# compile definition <definition>.
+# compile definitions <definition> and APP_BUNDLE_DIR.
 function(add_native_app_bundle program core definition)
   set(fw_bundle ${PROJECT_SOURCE_DIR}/framework/bundle)
   set(app_bundle ${CMAKE_CURRENT_SOURCE_DIR}/bundle)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle)
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${fw_bundle}/* ${app_bundle}/*)
+  # The list of files, rewritten only when it changes: a file added, moved or
+  # removed assembles the bundle again even when its own date is old.
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.inputs)
+  file(CONFIGURE OUTPUT ${listing} CONTENT "${inputs}")
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp
     COMMAND ${CMAKE_COMMAND} -DFRAMEWORK_BUNDLE=${fw_bundle} -DAPP_BUNDLE=${app_bundle} -DOUT=${out}
             -P ${PROJECT_SOURCE_DIR}/cmake/AssembleBundle.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp
-    DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/AssembleBundle.cmake
+    DEPENDS ${inputs} ${listing} ${PROJECT_SOURCE_DIR}/cmake/AssembleBundle.cmake
     COMMENT "Assembling ${program}.bundle")
   add_custom_target(${program}_bundle ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp)
   add_dependencies(${core} ${program}_bundle)
-  target_compile_definitions(${core} PUBLIC ${definition}="${out}")
+  target_compile_definitions(${core} PUBLIC ${definition}="${out}" APP_BUNDLE_DIR="${out}")
 endfunction()
 
 # add_native_app_program(<program> <core-target>)

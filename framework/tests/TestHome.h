@@ -23,7 +23,7 @@ public:
         root_ = pattern;
         fs::create_directories(home());
         fs::create_directories(bundle());
-        for (const auto& entry : fs::directory_iterator(MIRADUNE_BUNDLE_DIR)) {
+        for (const auto& entry : fs::directory_iterator(APP_BUNDLE_DIR)) {
             std::string name = entry.path().filename().string();
             if (name.ends_with(".datamodel.json"))
                 fs::copy_file(entry.path(), bundle() + "/" + name);

@@ -253,6 +253,8 @@ void RunLoop::stop() {
 
 RunLoop::PendingWork::PendingWork() { ++pendingWork; }
 
+bool RunLoop::hasPendingWork() { return pendingWork.load() > 0; }
+
 RunLoop::PendingWork::~PendingWork() {
     --pendingWork;
     RunLoop::wakeAll();

@@ -56,6 +56,8 @@ public:
         PendingWork(const PendingWork&) = delete;
         PendingWork& operator=(const PendingWork&) = delete;
     };
+    // Whether any PendingWork is alive (work on another thread will still post).
+    static bool hasPendingWork();
 
     // Wakes every waiting loop (the test clock moved).
     static void wakeAll();

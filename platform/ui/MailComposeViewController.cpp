@@ -111,7 +111,7 @@ public:
         if (!isViewLoaded())
             return;
         std::string recipients;
-        for (const auto& r : owner_->toRecipients())
+        for (const auto& r : owner_->presetRecipients())
             recipients += (recipients.empty() ? "" : ", ") + r;
         to->setText(recipients);
         subject->setText(owner_->subject());

@@ -55,6 +55,7 @@ public:
     bool isHTML() const { return isHTML_; }
     // The recipients as the user has them now (preset, then edited in the "A:" field).
     std::vector<std::string> toRecipients() const;
+    const std::vector<std::string>& presetRecipients() const { return recipients_; }
 
     // What the user's buttons do: "Invia", and "Annulla" with its two choices.
     void send();

@@ -428,10 +428,12 @@ bool ScriptRunner::waitIdle() {
     auto& loop = ns::RunLoop::mainRunLoop();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int quiet = 0;
-    // Idle: nothing arrived from other threads for a few tenths of a second.
+    // Idle: no work on other threads still to post (a download on its way),
+    // and nothing arrived from them for a few tenths of a second.
     while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
         settle();
-        quiet = loop.runOnce(0.1) ? 0 : quiet + 1;
+        bool ran = loop.runOnce(0.1);
+        quiet = ran || ns::RunLoop::hasPendingWork() ? 0 : quiet + 1;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // The comparison screens in a key window on a test clock, driven as a person
 // would through the automation runner, with the store of MiraduneFixture.
 
+#include "HeldSyncAdapter.h"
 #include "MiraduneFixture.h"
 #include "MyNetworkAdapter.h"
 #include "MyNetworkManager.h"
@@ -17,23 +18,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-
-// An adapter that keeps the sync's completion until the test finishes the sync.
-class HeldSyncAdapter : public MyNetworkAdapter {
-public:
-    void synchBaseDataWithCompletion(Completion completion) override {
-        ++starts;
-        pending = std::move(completion);
-    }
-    void finish(std::shared_ptr<ns::Error> error = nullptr) {
-        auto completion = std::move(pending);
-        pending = nullptr;
-        if (completion)
-            completion(error);
-    }
-    int starts = 0;
-    Completion pending;
-};
 
 class MiraduneScreenFixture : public MiraduneFixture {
 protected:

@@ -12,60 +12,9 @@ miradune=$2
 server=$3
 sample=$4
 
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-  stop_server
-  rm -rf "$work"
-}
-stop_server() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-    server_pid=""
-  fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "e2e $scenario: $*" >&2
-  exit 1
-}
-
-# A copy of the sample data that a scenario may edit before the server reads it.
-data="$work/data"
-cp -r "$sample" "$data"
-home="$work/home"
-
-# start_server [server options...]: sets $url.
-start_server() {
-  "$server" --data "$data" --port 0 "$@" >"$work/server.out" 2>"$work/server.err" &
-  server_pid=$!
-  url=""
-  for _ in $(seq 100); do
-    url=$(sed -n 's/^listening on //p' "$work/server.out" | head -n 1)
-    [ -n "$url" ] && return 0
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$work/server.err" >&2
-  fail "the backend did not start"
-}
-
-# run NAME SCRIPT: runs miradune with the script text; output in $work/NAME.out and .err.
-run() {
-  local name=$1
-  printf '%s\n' "$2" >"$work/$name.script"
-  if ! "$miradune" --home "$home" --backend "$url" --script "$work/$name.script" --snapshots "$work/snapshots" \
-    >"$work/$name.out" 2>"$work/$name.err"; then
-    cat "$work/$name.out" "$work/$name.err" >&2
-    fail "run $name failed"
-  fi
-}
-
-expect_log() {
-  grep -qF -- "$2" "$work/$1.err" || { cat "$work/$1.err" >&2; fail "run $1 did not log: $2"; }
-}
+program=$miradune
+# shellcheck source=../../../framework/tests/native-e2e.sh
+source "$(dirname "$0")/../../../framework/tests/native-e2e.sh"
 
 # The rows of two chosen pairs and their total: Velmarin against Corvastil
 # (7,35 - 4,90) and Presdalia against Ipertrex (8,10 - 5,20).

@@ -1,0 +1,167 @@
+// The mail composer (results, the written message, availability) and the
+// alert controller with block actions.
+#include "UiTestSupport.h"
+
+#include "foundation/Sandbox.h"
+#include "ui/AlertController.h"
+#include "ui/MailComposeViewController.h"
+#include "ui/ScreenDescription.h"
+#include "ui/TextField.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace uitest;
+
+namespace {
+
+class Recorder : public ui::ViewController, public ui::MailComposeViewControllerDelegate {
+public:
+    std::vector<ui::MailComposeResult> results;
+    std::vector<bool> errors;
+    void mailComposeControllerDidFinishWithResultError(ui::MailComposeViewController& controller,
+                                                       ui::MailComposeResult result,
+                                                       const std::shared_ptr<ns::Error>& error) override {
+        results.push_back(result);
+        errors.push_back(error != nullptr);
+        controller.dismissViewControllerAnimatedCompletion(true, nullptr);
+    }
+};
+
+class MailAndSheets : public UiTest {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mail-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        home = pattern;
+        ns::Sandbox::setHome(home);
+        show(screen);
+    }
+    void TearDown() override {
+        ui::MailComposeViewController::setAvailability(std::nullopt);
+        std::error_code ec;
+        std::filesystem::remove_all(home, ec);
+    }
+    std::shared_ptr<ui::MailComposeViewController> present(const std::string& subject, const std::string& body) {
+        auto mail = ui::MailComposeViewController::make();
+        mail->setMailComposeDelegate(screen);
+        mail->setSubject(subject);
+        mail->setMessageBodyIsHTML(body, false);
+        screen->presentViewControllerAnimatedCompletion(mail, true, nullptr);
+        settle();
+        return mail;
+    }
+    void press(const std::string& title) {
+        for (auto& e : ui::ScreenDescription::elements(*window))
+            if (e.text == title && (e.kind == "bar-button" || e.kind.ends_with("-button"))) {
+                window->tapAt(ui::Point{e.frame.midX(), e.frame.midY()});
+                settle();
+                return;
+            }
+        FAIL() << "no button " << title << "\n" << ui::ScreenDescription::describe(*window);
+    }
+    std::vector<std::string> files(const std::string& folder) {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(home + "/Library/Mail/" + folder, ec))
+            found.push_back(entry.path().string());
+        return found;
+    }
+
+    std::string home;
+    std::shared_ptr<Recorder> screen = std::make_shared<Recorder>();
+};
+
+} // namespace
+
+TEST_F(MailAndSheets, EachButtonGivesItsResultAndOnlySendingWritesToTheOutbox) {
+    struct Case {
+        std::optional<ui::MailAvailability> setting;
+        std::vector<std::string> buttons;
+        ui::MailComposeResult result;
+        bool error;
+        size_t outbox, drafts;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"Annulla", "Elimina bozza"}, ui::MailComposeResult::Cancelled, false, 0, 0},
+        {std::nullopt, {"Annulla", "Salva bozza"}, ui::MailComposeResult::Saved, false, 0, 1},
+        {ui::MailAvailability::Failing, {"Invia"}, ui::MailComposeResult::Failed, true, 0, 1},
+        {std::nullopt, {"Invia"}, ui::MailComposeResult::Sent, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        ui::MailComposeViewController::setAvailability(c.setting);
+        present("Oggetto", "Corpo");
+        for (const auto& button : c.buttons)
+            press(button);
+        ASSERT_FALSE(screen->results.empty());
+        EXPECT_EQ(screen->results.back(), c.result);
+        EXPECT_EQ(screen->errors.back(), c.error);
+        EXPECT_FALSE(screen->presentedViewController());
+        EXPECT_EQ(files("Outbox").size(), c.outbox);
+        EXPECT_EQ(files("Drafts").size(), c.drafts);
+    }
+    EXPECT_EQ(screen->results.size(), 4u);
+
+    ui::MailComposeViewController::setAvailability(ui::MailAvailability::Unavailable);
+    EXPECT_FALSE(ui::MailComposeViewController::canSendMail());
+    ui::MailComposeViewController::setAvailability(std::nullopt);
+    EXPECT_TRUE(ui::MailComposeViewController::canSendMail());
+}
+
+TEST_F(MailAndSheets, TheMessageIsAStandardOneWithHeadersOnOneLine) {
+    auto mail = present("Listino:\r\nBcc: spia@example.test", "riga uno\nriga due\r\nfine");
+    mail->setToRecipients({"a@example.test", "b@example.test\nX-Injected: 1"});
+    std::string text = mail->messageText("Thu, 31 Dec 2026 12:00:00 +0000", "id@localhost");
+    EXPECT_EQ(text.find("\nBcc:"), std::string::npos);
+    EXPECT_EQ(text.find("\nX-Injected"), std::string::npos);
+    EXPECT_NE(text.find("Subject: Listino:  Bcc: spia@example.test\r\n"), std::string::npos);
+    EXPECT_NE(text.find("To: a@example.test, b@example.test X-Injected: 1\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Date: Thu, 31 Dec 2026 12:00:00 +0000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Message-ID: <id@localhost>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Content-Type: text/plain; charset=UTF-8\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n\r\nriga uno\r\nriga due\r\nfine\r\n"), std::string::npos);
+    // A subject beyond ASCII is an encoded word.
+    mail->setSubject("Più");
+    text = mail->messageText("d", "i");
+    EXPECT_NE(text.find("Subject: =?UTF-8?B?UGnDuQ==?=\r\n"), std::string::npos);
+
+    // The recipients typed into the field are the message's.
+    mail->setToRecipients({});
+    auto field = std::dynamic_pointer_cast<ui::TextField>(mail->topViewController()->view()->subviews()[1]);
+    ASSERT_TRUE(field);
+    field->setText("uno@example.test; due@example.test");
+    EXPECT_EQ(mail->toRecipients(), (std::vector<std::string>{"uno@example.test", "due@example.test"}));
+    press("Invia");
+    ASSERT_EQ(files("Outbox").size(), 1u);
+    std::ifstream in(files("Outbox")[0], std::ios::binary);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("To: uno@example.test, due@example.test\r\n"), std::string::npos);
+    EXPECT_EQ(written.rfind("From: ", 0), 0u);
+}
+
+TEST_F(MailAndSheets, ASheetShowsItsActionsCancelLastAndRunsTheChosenOneAfterClosing) {
+    std::vector<std::string> ran;
+    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle("", "",
+                                                                                   ui::AlertControllerStyle::ActionSheet);
+    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler("Annulla", ui::AlertActionStyle::Cancel,
+                                                                  [&](ui::AlertAction&) { ran.push_back("cancel"); }));
+    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(
+        "Primo", ui::AlertActionStyle::Default, [&, weak = std::weak_ptr<Recorder>(screen)](ui::AlertAction&) {
+            // The sheet is gone when the handler runs: the screen may present again.
+            if (auto s = weak.lock())
+                ran.push_back(s->presentedViewController() ? "first, sheet still up" : "first");
+        }));
+    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler("Secondo", ui::AlertActionStyle::Default, nullptr));
+    EXPECT_EQ(sheet->displayedTitles(), (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
+    screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
+    settle();
+    std::vector<std::string> shown;
+    for (auto& e : ui::ScreenDescription::elements(*window))
+        if (e.kind == "sheet-button")
+            shown.push_back(e.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
+    press("Primo");
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(window->topAlertView(), nullptr);
+}
