@@ -8,47 +8,14 @@
 #   reader-e2e.sh SOLVENNA BACKEND_SERVER SAMPLE_DATA
 set -euo pipefail
 
-solvenna=$1
+scenario=reader
+program=$1
 server=$2
 sample=$3
 
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "reader e2e: $*" >&2
-  exit 1
-}
-
-"$server" --data "$sample" --port 0 >"$work/server.out" 2>"$work/server.err" &
-server_pid=$!
-url=""
-for _ in $(seq 100); do
-  url=$(sed -n 's/^listening on //p' "$work/server.out" | head -n 1)
-  [ -n "$url" ] && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$url" ] || { cat "$work/server.err" >&2; fail "the backend did not start"; }
-
-home="$work/home"
-run() {
-  local name=$1
-  printf '%s\n' "$2" >"$work/$name.script"
-  if ! "$solvenna" --home "$home" --backend "$url" --script "$work/$name.script" --snapshots "$work/snapshots" \
-    >"$work/$name.out" 2>"$work/$name.err"; then
-    cat "$work/$name.out" "$work/$name.err" >&2
-    fail "run $name failed"
-  fi
-}
+# shellcheck source=../../../framework/tests/native-e2e.sh
+source "$(dirname "$0")/../../../framework/tests/native-e2e.sh"
+start_server
 
 open_document='wait-idle
 select Oncavir
@@ -100,4 +67,4 @@ wait-idle
 print"
 grep -qF 'thumb "3" (bookmarked)' "$work/second.out" || { cat "$work/second.out" >&2; fail "page 3 shows no bookmark"; }
 grep -qF 'thumb "2"' "$work/second.out" || { cat "$work/second.out" >&2; fail "no thumbnail of page 2"; }
-echo "reader e2e: ok"
+
