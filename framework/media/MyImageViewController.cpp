@@ -43,11 +43,14 @@ void MyImageViewController::viewDidLoad() {
 void MyImageViewController::viewWillLayoutSubviews() {
     auto scroll = scrollView.lock();
     auto image = imageView.lock();
-    if (!scroll || !image)
-        return;
-    double H = scroll->bounds().height();
-    double h = image->bounds().height();
-    scroll->setContentInset(ui::EdgeInsets{H / 2 - h / 2, 0, H / 2 - h / 2 + 1, 0});
+    if (scroll && image)
+        centreImageVertically(*scroll, *image);
+}
+
+void MyImageViewController::centreImageVertically(ui::ScrollView& scroll, const ui::View& image) {
+    double H = scroll.bounds().height();
+    double h = image.bounds().height();
+    scroll.setContentInset(ui::EdgeInsets{H / 2 - h / 2, 0, H / 2 - h / 2 + 1, 0});
 }
 
 void MyImageViewController::viewWillAppear(bool animated) {

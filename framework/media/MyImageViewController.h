@@ -27,6 +27,9 @@ public:
     void willRotateToInterfaceOrientationDuration(int, double) {}
     std::shared_ptr<ui::View> viewForZoomingInScrollView(ui::ScrollView& scrollView) override;
     void backButtonPressed();
+    // Keeps an image vertically centred in its scroll view through the content inset: with
+    // H the scroll view's height and h the image view's, top H/2 − h/2 and bottom one more.
+    static void centreImageVertically(ui::ScrollView& scrollView, const ui::View& imageView);
 
     const std::shared_ptr<ui::Image>& image() const { return _image; }
     void setImage(std::shared_ptr<ui::Image> image) { _image = std::move(image); }

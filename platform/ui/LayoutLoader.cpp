@@ -4,6 +4,7 @@
 #include "foundation/Data.h"
 #include "ui/ActivityIndicatorView.h"
 #include "ui/Button.h"
+#include "ui/Carousel.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/LayoutBindings.h"
@@ -122,6 +123,18 @@ private:
                     refuse("table delegate");
                 table->setDelegate(d);
             }
+        } else if (auto carousel = std::dynamic_pointer_cast<Carousel>(p.view)) {
+            if (which == "dataSource") {
+                auto ds = std::dynamic_pointer_cast<CarouselDataSource>(t);
+                if (!ds)
+                    refuse("carousel data source");
+                carousel->setDataSource(ds);
+            } else {
+                auto d = std::dynamic_pointer_cast<CarouselDelegate>(t);
+                if (!d)
+                    refuse("carousel delegate");
+                carousel->setDelegate(d);
+            }
         } else if (auto sv = std::dynamic_pointer_cast<ScrollView>(p.view)) {
             auto d = std::dynamic_pointer_cast<ScrollViewDelegate>(t);
             if (!d)
@@ -153,6 +166,8 @@ private:
             add({"title", "titleColor", "image", "backgroundImage", "font", "type", "lines", "alignment"});
         if (dynamic_cast<ImageView*>(&v))
             add({"image"});
+        if (dynamic_cast<Carousel*>(&v))
+            add({"dataSource", "delegate"});
         if (dynamic_cast<ScrollView*>(&v))
             add({"contentSize", "paging", "scrollEnabled", "minimumZoomScale", "maximumZoomScale", "delegate"});
         if (dynamic_cast<TextView*>(&v))
@@ -183,8 +198,11 @@ private:
         return v.get<bool>();
     }
     std::string text(const json& v, const std::string& path, const std::string& key) const {
+        // {"localized": "strlocKey"}: the key's text in the main bundle's strings.
+        if (v.is_object() && v.size() == 1 && v.contains("localized") && v["localized"].is_string())
+            return ns::Bundle::mainBundle().localizedStringForKeyValueTable(v["localized"].get<std::string>(), "", "");
         if (!v.is_string())
-            fail(path, "\"" + key + "\" must be a text");
+            fail(path, "\"" + key + "\" must be a text or {\"localized\": key}");
         return v.get<std::string>();
     }
 

@@ -158,6 +158,8 @@ bool ScriptRunner::runCommand(const std::string& line) {
         ok = back();
     else if (verb == "drag")
         ok = drag(rest);
+    else if (verb == "pinch")
+        ok = pinch(rest);
     else if (verb == "wait")
         ok = wait(arg);
     else if (verb == "wait-idle")
@@ -397,6 +399,34 @@ bool ScriptRunner::drag(const std::string& args) {
         ns::RunLoop::mainRunLoop().runUntilIdle();
     }
     w.touchUp(Point{x2, y2});
+    return true;
+}
+
+bool ScriptRunner::pinch(const std::string& args) {
+    std::istringstream in(args);
+    std::string centre;
+    double from = 0, to = 0;
+    int steps = 10;
+    in >> centre >> from >> to;
+    bool distances = bool(in);
+    if (!(in >> steps))
+        steps = 10;
+    double x, y;
+    char c;
+    std::istringstream a(centre);
+    if (!(a >> x >> c >> y) || c != ',' || !distances || from <= 0 || to <= 0 || steps < 1)
+        return fail("pinch needs X,Y FROM TO [STEPS] (finger distances above 0)");
+    // Two fingers on a horizontal line through the centre, moving apart or together.
+    auto fingers = [&](double distance) {
+        return std::vector<Point>{Point{x - distance / 2, y}, Point{x + distance / 2, y}};
+    };
+    Window& w = *window();
+    w.touchesDown(fingers(from));
+    for (int i = 1; i <= steps; ++i) {
+        w.touchesMove(fingers(from + (to - from) * double(i) / steps));
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+    }
+    w.touchesUp(fingers(to));
     return true;
 }
 

@@ -64,6 +64,7 @@ private:
     bool press(const std::string& text);
     bool back();
     bool drag(const std::string& args);
+    bool pinch(const std::string& args);
     bool wait(const std::string& seconds);
     bool waitIdle();
     bool snapshot(const std::string& name);

@@ -66,6 +66,14 @@ void ScrollView::pinchBy(double factor, Point centre) {
                            std::clamp(content.y * zoomScale_ - centre.y, -contentInset_.top, max.y)});
 }
 
+bool ScrollView::canScrollHorizontally() const {
+    return maximumContentOffset().x > -contentInset_.left + 0.5;
+}
+
+bool ScrollView::canScrollVertically() const {
+    return maximumContentOffset().y > -contentInset_.top + 0.5;
+}
+
 void ScrollView::dragBegan() {
     if (auto d = delegate())
         d->scrollViewWillBeginDragging(*this);

@@ -45,12 +45,16 @@ public:
     // the centre (a point of the visible area, from its top-left corner) in place.
     void pinchBy(double factor, Point centre);
 
+    // Whether the content (with its insets) is wider or higher than the view.
+    virtual bool canScrollHorizontally() const;
+    virtual bool canScrollVertically() const;
+
     // The largest offset the content allows (never below minus the insets).
     Point maximumContentOffset() const;
     // Dragging by a person (driven by the window's touch dispatch).
-    void dragBegan();
-    void dragMovedBy(double dx, double dy);
-    void dragEnded();
+    virtual void dragBegan();
+    virtual void dragMovedBy(double dx, double dy);
+    virtual void dragEnded();
 
 protected:
     virtual void didScroll() {}

@@ -2,6 +2,7 @@
 
 #include "ui/GraphicsContext.h"
 #include "ui/TableView.h"
+#include "ui/TextView.h"
 
 #include <algorithm>
 
@@ -162,6 +163,8 @@ bool TableViewCell::screenElement(ScreenElement& element) const {
                 continue;
             if (auto label = std::dynamic_pointer_cast<Label>(s); label && !label->text().empty())
                 texts.emplace_back(label->convertRectToView(label->bounds(), this), label->text());
+            else if (auto textView = std::dynamic_pointer_cast<TextView>(s); textView && !textView->text().empty())
+                texts.emplace_back(textView->convertRectToView(textView->bounds(), this), textView->text());
             collect(*s);
         }
     };

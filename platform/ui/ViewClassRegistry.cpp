@@ -2,6 +2,7 @@
 
 #include "ui/ActivityIndicatorView.h"
 #include "ui/Button.h"
+#include "ui/Carousel.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/ProgressView.h"
@@ -33,6 +34,7 @@ struct Registry {
         {"TableViewCell", [] { return std::make_shared<TableViewCell>(); }},
         {"ProgressView", [] { return std::make_shared<ProgressView>(); }},
         {"ActivityIndicatorView", [] { return std::make_shared<ActivityIndicatorView>(); }},
+        {"Carousel", [] { return std::make_shared<Carousel>(); }},
     };
 };
 

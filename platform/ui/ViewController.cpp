@@ -219,6 +219,22 @@ void ViewController::endAppearanceTransition() {
         c->endAppearanceTransition();
 }
 
+std::vector<std::shared_ptr<ViewController>> ViewController::appearanceChildren() const {
+    std::vector<std::shared_ptr<ViewController>> shown;
+    if (!view_)
+        return shown;
+    for (auto& c : children_) {
+        if (!c->isViewLoaded())
+            continue;
+        for (auto v = c->view()->superview(); v; v = v->superview())
+            if (v == view_) {
+                shown.push_back(c);
+                break;
+            }
+    }
+    return shown;
+}
+
 std::shared_ptr<Responder> ViewController::nextResponder() const {
     if (view_)
         if (auto s = view_->superview())

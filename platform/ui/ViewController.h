@@ -85,8 +85,9 @@ public:
     }
 
 protected:
-    // The children that appear and disappear with this screen (a navigation controller's top one).
-    virtual std::vector<std::shared_ptr<ViewController>> appearanceChildren() const { return {}; }
+    // The children that appear and disappear with this screen: by default every child whose
+    // view is inside this screen's view (a navigation controller: its top one).
+    virtual std::vector<std::shared_ptr<ViewController>> appearanceChildren() const;
 
 private:
     enum class State { Disappeared, Appearing, Appeared, Disappearing };

@@ -38,8 +38,13 @@ struct Window::TouchState {
     Point last;
     bool moved = false;
     std::shared_ptr<ScrollView> scroll;
+    std::vector<std::shared_ptr<ScrollView>> scrolls; // enabled scroll views around the touch, innermost first
     bool scrolling = false;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+    // Two fingers over a scroll view that zooms: once they move apart or together they pinch it.
+    std::shared_ptr<ScrollView> zoom;
+    double distance = 0;
+    bool pinching = false;
 };
 
 Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::whiteColor()); }
@@ -157,9 +162,18 @@ void Window::scheduleLayoutPass() {
 
 bool Window::isTouching() const { return bool(touch_); }
 
+namespace {
+
+double spread(const std::vector<Point>& p) { return p.size() < 2 ? 0 : std::hypot(p[1].x - p[0].x, p[1].y - p[0].y); }
+Point midpoint(const std::vector<Point>& p) {
+    return p.size() < 2 ? p.front() : Point{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2};
+}
+
 // Taps in a row: each within this many seconds and points of the one before.
 constexpr double multipleTapInterval = 0.35;
 constexpr double multipleTapDistance = 40;
+
+} // namespace
 
 void Window::touchDown(Point p) { touchesDown({p}); }
 
@@ -177,12 +191,23 @@ void Window::touchesDown(const std::vector<Point>& points) {
         touch_->touches.push_back(std::make_shared<Touch>(self, hit, q, ns::Clock::now()));
     touch_->view = hit;
     touch_->start = touch_->last = p;
-    if (points.size() == 1)
+    if (points.size() == 1) {
         for (auto v = hit; v; v = v->superview())
-            if (auto sv = std::dynamic_pointer_cast<ScrollView>(v); sv && sv->isScrollEnabled()) {
-                touch_->scroll = sv;
-                break;
+            if (auto sv = std::dynamic_pointer_cast<ScrollView>(v); sv && sv->isScrollEnabled())
+                touch_->scrolls.push_back(sv);
+        if (!touch_->scrolls.empty())
+            touch_->scroll = touch_->scrolls.front();
+    } else if (points.size() == 2) {
+        touch_->distance = spread(points);
+        for (auto v = hitTestWithEvent(midpoint(points), nullptr); v; v = v->superview())
+            if (auto sv = std::dynamic_pointer_cast<ScrollView>(v)) {
+                auto d = sv->delegate();
+                if (d && d->viewForZoomingInScrollView(*sv)) {
+                    touch_->zoom = sv;
+                    break;
+                }
             }
+    }
     // Recognisers of the view and the views around it; a button's own tap wins over those around it.
     bool isButton = dynamic_cast<Button*>(hit.get()) != nullptr;
     for (auto v = hit; v; v = v->superview())
@@ -198,29 +223,62 @@ void Window::touchesDown(const std::vector<Point>& points) {
     hit->touchesBeganWithEvent(set, &event);
 }
 
-void Window::touchMove(Point p) {
-    if (!touch_)
+void Window::touchMove(Point p) { touchesMove({p}); }
+
+void Window::touchesMove(const std::vector<Point>& points) {
+    if (!touch_ || points.size() != touch_->touches.size())
         return;
     auto& t = *touch_;
-    auto& touch = t.touches.front();
-    touch->moveTo(p, ns::Clock::now(), TouchPhase::Moved);
-    if (std::hypot(p.x - t.start.x, p.y - t.start.y) > tapSlop)
+    Point p = points.front();
+    double now = ns::Clock::now();
+    for (size_t i = 0; i < points.size(); ++i)
+        t.touches[i]->moveTo(points[i], now, TouchPhase::Moved);
+    TouchSet set(t.touches.begin(), t.touches.end());
+    Event event(set, now);
+    if (t.zoom) {
+        // Two fingers that change their distance pinch the scroll view, which takes them over.
+        double d = spread(points);
+        if (!t.pinching && std::abs(d - t.distance) > tapSlop) {
+            t.pinching = t.moved = true;
+            for (auto& touch : t.touches)
+                touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
+            t.view->touchesCancelledWithEvent(set, &event);
+        }
+        if (t.pinching) {
+            if (t.distance > 0 && d > 0) {
+                Point mid = midpoint(points);
+                Rect frame = t.zoom->convertRectToView(t.zoom->bounds(), this);
+                t.zoom->pinchBy(d / t.distance, Point{mid.x - frame.minX(), mid.y - frame.minY()});
+            }
+            t.distance = d;
+            return;
+        }
+    }
+    if (!t.moved && std::hypot(p.x - t.start.x, p.y - t.start.y) > tapSlop) {
         t.moved = true;
+        // The drag goes to the innermost scroll view that can move its way (a page's
+        // scroll view whose content fits leaves a sideways drag to the pager around it).
+        bool sideways = std::abs(p.x - t.start.x) > std::abs(p.y - t.start.y);
+        for (auto& sv : t.scrolls)
+            if (sideways ? sv->canScrollHorizontally() : sv->canScrollVertically()) {
+                t.scroll = sv;
+                break;
+            }
+    }
     auto recognizers = t.recognizers;
     for (auto& r : recognizers)
         r->touchSequenceMoved(p);
-    Event event({touch}, ns::Clock::now());
     if (t.scroll && t.moved) {
         if (!t.scrolling) {
             // The scroll view takes the touch over: the view under it loses it.
             t.scrolling = true;
-            touch->moveTo(p, ns::Clock::now(), TouchPhase::Cancelled);
-            t.view->touchesCancelledWithEvent({touch}, &event);
+            t.touches.front()->moveTo(p, now, TouchPhase::Cancelled);
+            t.view->touchesCancelledWithEvent(set, &event);
             t.scroll->dragBegan();
         }
         t.scroll->dragMovedBy(p.x - t.last.x, p.y - t.last.y);
     } else {
-        t.view->touchesMovedWithEvent({touch}, &event);
+        t.view->touchesMovedWithEvent(set, &event);
     }
     t.last = p;
 }
@@ -233,6 +291,8 @@ void Window::touchesUp(const std::vector<Point>& points) {
     auto state = std::move(touch_);
     auto& t = *state;
     Point p = points.front();
+    if (t.pinching)
+        return;
     if (t.scrolling) {
         if (p.x != t.last.x || p.y != t.last.y)
             t.scroll->dragMovedBy(p.x - t.last.x, p.y - t.last.y);

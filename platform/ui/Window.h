@@ -5,6 +5,7 @@
 #include "ui/View.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -42,12 +43,16 @@ public:
     void touchMove(Point p);
     void touchUp(Point p);
     void tapAt(Point p);
-    // Several fingers at once (a two-finger tap): they go to the view under the first finger,
-    // and only single fingers scroll.
+    bool isTouching() const;
+    // Several fingers at once, each call with every finger's point in the same order. One
+    // finger is touchDown/Move/Up. The touches go together to the view under the first
+    // finger and its recognisers (a two-finger tap); only single fingers scroll. Two fingers
+    // over a scroll view that zooms (its delegate names a view for zooming) pinch it once
+    // their distance changes: each move zooms by that change around their midpoint.
     void touchesDown(const std::vector<Point>& points);
+    void touchesMove(const std::vector<Point>& points);
     void touchesUp(const std::vector<Point>& points);
     void tapWithTouchesAt(const std::vector<Point>& points);
-    bool isTouching() const;
 
     // Turns the device: the visible screens are told before, during and after; between landscape
     // and portrait the window and the screen swap width and height.

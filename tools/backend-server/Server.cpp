@@ -260,8 +260,7 @@ Server::Server(TableStore& store, Settings settings)
         }
         std::ostringstream content;
         content << in.rdbuf();
-        res.status = 200;
-        res.set_content(content.str(), contentTypeFor(*file));
+        _fileFaults.answer(req.matches[1], content.str(), contentTypeFor(*file), res);
     });
 
     addPushRoutes(http, _push, guarded, _settings.control);
@@ -296,8 +295,13 @@ Server::Server(TableStore& store, Settings settings)
                       std::chrono::milliseconds(integerParameter(req, "ms", 0, 0, kMaxDelayMilliseconds)));
                   ok(res);
               }));
+    http.Post("/control/file", guarded([this, ok](const httplib::Request& req, httplib::Response& res) {
+                  _fileFaults.configure(req);
+                  ok(res);
+              }));
     http.Post("/control/reset", guarded([this, ok](const httplib::Request&, httplib::Response& res) {
                   _faults.reset();
+                  _fileFaults.reset();
                   ok(res);
               }));
     http.Post("/control/upsert",

@@ -2,6 +2,7 @@
 
 #include "FaultInjection.h"
 #include "PushRegistry.h"
+#include "FileFaults.h"
 
 #include <atomic>
 #include <cstdint>
@@ -54,6 +55,7 @@ private:
     Settings _settings;
     FaultInjection _faults;
     PushRegistry _push;
+    FileFaults _fileFaults;
     std::unique_ptr<Routes> _routes;
     std::thread _thread;
     std::atomic<bool> _running{false};

@@ -5,7 +5,9 @@
 #include "MyDataManager.h"
 #include "MyNetworkAdapter.h"
 #include "MyNetworkManager.h"
+#include "MyNewsListViewController.h"
 #include "MyPasswordLockViewController.h"
+#include "MyPdf.h"
 #include "MyPricesViewController.h"
 #include "MySystem.h"
 #include "foundation/Bundle.h"
@@ -37,6 +39,7 @@ const ui::LayoutBindings* MyHome2ViewController::layoutBindings() const {
         ui::action("clickCancelDraw:", &MyHome2ViewController::clickCancelDraw),
         ui::action("clickEndDraw:", &MyHome2ViewController::clickEndDraw),
         ui::action("openClicked:", &MyHome2ViewController::openClicked),
+        ui::action("openNews", &MyHome2ViewController::openNews),
     };
     return &table;
 }
@@ -151,6 +154,18 @@ std::string MyHome2ViewController::newsTitle() {
 void MyHome2ViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
     removeObservers();
+}
+
+void MyHome2ViewController::openNews() {
+    if (auto navigation = navigationController())
+        navigation->pushViewControllerAnimated(std::make_shared<MyNewsListViewController>(), true);
+}
+
+void MyHome2ViewController::openPdfAtPath(const std::string& name) {
+    auto path = ns::Bundle::mainBundle().pathForResourceOfType(name, "pdf");
+    auto pdf = std::make_shared<MyPdf>();
+    pdf->setFromData(path ? ns::Data::dataWithContentsOfFile(*path) : std::nullopt);
+    pdf->showPdfWithID(sharedAs<MyHome2ViewController>(), name);
 }
 
 void MyHome2ViewController::openMenu() {

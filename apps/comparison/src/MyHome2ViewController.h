@@ -39,6 +39,10 @@ public:
     void viewWillAppear(bool animated) override;
     // The caption a news button would show: "News" or "News (n)".
     std::string newsTitle();
+    // The news list, pushed animated (the layout's "NEWS" control).
+    void openNews();
+    // A packaged PDF document of the bundle, by name, in the PDF kit's reader.
+    void openPdfAtPath(const std::string& name);
     void updateNewsTitle() {}
     void viewWillDisappear(bool animated) override;
     void addObservers() {}

@@ -4,7 +4,7 @@
 #
 #   e2e.sh SCENARIO MIRADUNE BACKEND_SERVER SAMPLE_DATA
 #
-# Scenarios: first-and-second-launch, password-lock, failing-table.
+# Scenarios: first-and-second-launch, password-lock, failing-table, news.
 set -euo pipefail
 
 scenario=$1
@@ -93,6 +93,66 @@ select Velmarin
 tap CONFERMA
 expect 2,45'
   expect_log failing "Successfully retrieved 14 BK_MEDICINE_01 objects"
+  ;;
+news)
+  # An Italian device: the section headers name the months in Italian.
+  export LANG=it_IT.UTF-8
+  start_server --control
+  run first 'wait-idle'
+  # News and media records go into the store beforehand: no table sync brings them.
+  store="$home/Documents/MyDatabase.sqlite"
+  sqlite3 "$store" "
+INSERT INTO MyNews (entityID, title, \"desc\", publishDate, \"read\", status, mediaIDs) VALUES
+  ('n1', 'Nuovo foglietto Velmarin', 'Il foglietto aggiornato.\nCon la posologia.', 1735552800, 0, 'ENABLED', 'm-pdf,m-img'),
+  ('n2', 'Congresso di primavera', 'Date e sedi.', 1733000000, 1, 'ENABLED', '');
+INSERT INTO MyMedia (entityID, name, dataType, status, dataUrl, thumbnailUrl) VALUES
+  ('m-pdf', 'Foglietto illustrativo', 'PDF', 'ENABLED', '$url/files/media/leaflet.pdf', '$url/files/media/thumb.png'),
+  ('m-img', 'Locandina', 'IMAGE', 'ENABLED', '$url/files/media/picture.jpg', '$url/files/media/thumb.png');"
+  # The document comes slowly, in pieces, so that the overlay shows its percentage.
+  app_id=$(sed -n 's/.*"appId": *"\([^"]*\)".*/\1/p' "$data/settings.json")
+  api_key=$(sed -n 's/.*"apiKey": *"\([^"]*\)".*/\1/p' "$data/settings.json")
+  port=${url##*:}
+  port=${port%%/*}
+  exec 3<>"/dev/tcp/127.0.0.1/$port"
+  printf 'POST /control/file?path=media/leaflet.pdf&fault=slow&pieces=8&ms=150 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Application-Id: %s\r\nX-Api-Key: %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n' \
+    "$app_id" "$api_key" >&3
+  grep -q '"ok":true' <&3 || fail "the file fault was not set"
+  exec 3<&-
+  run news 'wait-idle
+tap NEWS
+expect 30 dicembre 2024
+expect Nuovo foglietto Velmarin
+snapshot news-list
+select Nuovo foglietto
+wait-idle
+expect Il foglietto aggiornato.
+expect Foglietto illustrativo
+select Foglietto illustrativo
+wait 0.35
+expect Download...
+expect %
+print
+wait-idle
+expect page 1 of 2
+snapshot reader
+tap Done
+select Locandina
+wait-idle
+expect Indietro
+snapshot image-viewer
+tap Indietro
+back
+expect Nuovo foglietto Velmarin
+print'
+  for picture in news-list reader image-viewer; do
+    [ -s "$work/snapshots/$picture.png" ] || fail "no snapshot $picture"
+  done
+  [ "$(sqlite3 "$store" "SELECT \"read\" FROM MyNews WHERE entityID = 'n1'")" = 1 ] || fail "the item was not marked read"
+  [ -n "$(sqlite3 "$store" "SELECT length(data) FROM MyMedia WHERE entityID = 'm-pdf'")" ] || fail "the document was not stored"
+  grep -q 'hud "Download..."' "$work/news.out" || fail "no overlay while the document came"
+  if [ -n "${E2E_SNAPSHOTS:-}" ]; then
+    mkdir -p "$E2E_SNAPSHOTS" && cp "$work"/snapshots/*.png "$E2E_SNAPSHOTS"/
+  fi
   ;;
 *)
   fail "unknown scenario"

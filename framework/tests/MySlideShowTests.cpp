@@ -1,0 +1,305 @@
+// The image slideshow, the carousel and the media slideshow with its pages.
+#include "TestHTTPServer.h"
+#include "TestHome.h"
+
+#include "MyCoreDataManager.h"
+#include "MyImageViewController.h"
+#include "MyMedia.h"
+#include "MySlideShowCarouselViewController.h"
+#include "MySlideShowMediaPageViewController.h"
+#include "MySlideShowMediaViewController.h"
+#include "MySlideShowPageViewController.h"
+#include "MySlideShowViewController.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/RunLoop.h"
+#include "foundation/TestClock.h"
+#include "ui/ActivityIndicatorView.h"
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/ProgressView.h"
+#include "ui/Screen.h"
+#include "ui/ScreenDescription.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::shared_ptr<ui::Image> picture(uint32_t colour, int width = 8, int height = 6) {
+    std::vector<uint32_t> pixels(size_t(width * height), colour);
+    for (int x = 0; x < width; ++x)
+        pixels[size_t(x)] = 0xFF000000u | uint32_t(x * 30); // a gradient row, so JPEG has work to do
+    return std::make_shared<ui::Image>(width, height, std::move(pixels));
+}
+
+class SlideShowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name :
+             {"MySlideShowViewController.layout.json", "MySlideShowPageViewController.layout.json",
+              "MySlideShowCarouselViewController.layout.json", "MySlideShowMediaViewController.layout.json",
+              "MySlideShowMediaPageViewController.layout.json", "MyImageViewController.layout.json",
+              "it.lproj/Localizable.strings", "Info.json"})
+            home.writeFile(home.bundle() + "/" + name, fileBytes(std::string(MIRADUNE_BUNDLE_DIR) + "/" + name));
+    }
+    void show(const std::shared_ptr<ui::ViewController>& screen) {
+        navigation = ui::NavigationController::initWithRootViewController(screen);
+        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        settle();
+    }
+    void settle() {
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+        window->layoutIfNeeded();
+    }
+    std::string counter(ui::ViewController& screen) {
+        auto item = screen.navigationItem()->rightBarButtonItem();
+        return item ? item->title() : "";
+    }
+    std::string describe() { return ui::ScreenDescription::describe(*window); }
+
+    ns::TestClock clock;
+    TestHome home;
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::shared_ptr<ui::Window> window;
+};
+
+} // namespace
+
+TEST_F(SlideShowTest, CounterStartsAtOneAndTheLastCallWins) {
+    ns::LogCapture log(true);
+    auto slideshow = MySlideShowViewController::initWithTitleWithImages(
+        "Foto", {picture(0xFFFF0000u), picture(0xFF00FF00u), picture(0xFF0000FFu)});
+    show(slideshow);
+    EXPECT_EQ(counter(*slideshow), "1/3");
+    auto& pager = *slideshow->pageController();
+    ASSERT_EQ(pager.viewControllers().size(), 1u);
+    auto& first = *pager.viewControllers().front();
+
+    // The data source's calls set the counter to the page passed in, not to the neighbour.
+    EXPECT_FALSE(slideshow->pageViewControllerViewControllerBeforeViewController(pager, first));
+    auto second = slideshow->pageViewControllerViewControllerAfterViewController(pager, first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(dynamic_cast<MySlideShowPageViewController&>(*second).index(), 1);
+    EXPECT_EQ(counter(*slideshow), "1/3");
+    EXPECT_TRUE(log.contains("getPageAtIndex 1"));
+
+    // Turning: the page that appears sets the counter last.
+    EXPECT_TRUE(pager.turnForward());
+    settle();
+    EXPECT_EQ(counter(*slideshow), "2/3");
+    EXPECT_TRUE(pager.turnForward());
+    settle();
+    EXPECT_EQ(counter(*slideshow), "3/3");
+    EXPECT_FALSE(pager.turnForward()); // the third page has none after it
+    EXPECT_EQ(counter(*slideshow), "3/3");
+    EXPECT_EQ(slideshow->currentPageIndex(), 2);
+    auto& third = dynamic_cast<MySlideShowPageViewController&>(*pager.viewControllers().front());
+    EXPECT_EQ(third.totalPages(), 2);
+    EXPECT_EQ(third.myPageViewController(), slideshow);
+    EXPECT_TRUE(log.contains("presentationCountForPageViewController"));
+}
+
+TEST_F(SlideShowTest, AnEmptySlideshowHasNoPageAndCountsOneOverNothing) {
+    auto slideshow = MySlideShowViewController::initWithTitleWithImages("Vuota", {});
+    show(slideshow);
+    EXPECT_TRUE(slideshow->pageController()->viewControllers().empty());
+    EXPECT_EQ(counter(*slideshow), "1/0");
+    auto media = MySlideShowMediaViewController::initWithTitleWithMedia("Vuota", {});
+    navigation->pushViewControllerAnimated(media, false);
+    settle();
+    EXPECT_TRUE(media->pageController()->viewControllers().empty());
+    EXPECT_EQ(counter(*media), "1/0");
+}
+
+TEST_F(SlideShowTest, APagesButtonOpensItsImageAsJpegOverTheSlideshow) {
+    auto image = picture(0xFF336699u, 16, 12);
+    auto slideshow = MySlideShowViewController::initWithTitleWithImages("Foto", {image});
+    show(slideshow);
+    auto page = std::dynamic_pointer_cast<MySlideShowPageViewController>(slideshow->pageController()->viewControllers().front());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->imageView.lock()->image(), image);
+    page->buttonClicked(nullptr);
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(presented->presentedAnimated());
+    auto viewer = std::dynamic_pointer_cast<MyImageViewController>(presented->topViewController());
+    ASSERT_TRUE(viewer);
+    auto expected = ui::Image::imageWithData(ui::ImageJPEGRepresentation(*image, 0.8f));
+    EXPECT_EQ(viewer->image()->premultipliedPixels(), expected->premultipliedPixels());
+}
+
+TEST_F(SlideShowTest, CarouselItemsAreThreeQuartersByFourFifthsAndSelectionOpensTheCentredImage) {
+    ns::LogCapture log(true);
+    auto images = std::vector<std::shared_ptr<ui::Image>>{picture(0xFFFF0000u), picture(0xFF00FF00u, 10, 10),
+                                                          picture(0xFF0000FFu, 12, 4)};
+    auto carouselScreen = MySlideShowCarouselViewController::initWithTitleWithImages("Giostra", images);
+    show(carouselScreen);
+    auto carousel = carouselScreen->myCarousel.lock();
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->type(), ui::CarouselType::CoverFlow2);
+    ASSERT_EQ(carousel->numberOfItems(), 3);
+    auto item = carousel->itemViewAtIndex(0);
+    EXPECT_DOUBLE_EQ(item->frame().width(), 240);
+    EXPECT_NEAR(item->frame().height(), 160, 1e-5);
+    ASSERT_EQ(item->subviews().size(), 1u);
+    EXPECT_EQ(item->subviews().front()->frame(), ui::Rect(0, 0, 240, 160));
+    EXPECT_FLOAT_EQ(float(carousel->valueForOption(ui::CarouselOption::Spacing)), 0.4f);
+    EXPECT_TRUE(log.contains("Spacing 0.250000 default value"));
+
+    carousel->setCurrentItemIndex(1);
+    carouselScreen->carouselDidSelectItemAtIndex(*carousel, 2); // not the centred one
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto viewer = std::dynamic_pointer_cast<MyImageViewController>(presented->topViewController());
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->image()->size(), (ui::Size{10, 10}));
+}
+
+// The media slideshow's pages against a server whose answers the test lets through.
+class MediaPageTest : public SlideShowTest {
+protected:
+    void SetUp() override {
+        SlideShowTest::SetUp();
+        server.server().Get("/slow.pdf", [this](const httplib::Request&, httplib::Response& res) {
+            // A real two-page document, its first half at once, the rest once the gate opens.
+            auto body = std::make_shared<std::string>(
+                fileBytes(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/media/leaflet.pdf"));
+            res.set_content_provider(body->size(), "application/pdf",
+                                     [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0)
+                                             gate.waitUntilOpen();
+                                         size_t n = offset == 0 ? body->size() / 2 : body->size() - offset;
+                                         sink.write(body->data() + offset, n);
+                                         return true;
+                                     });
+        });
+        server.start();
+    }
+    void TearDown() override {
+        gate.open();
+        server.stop();
+    }
+    std::shared_ptr<MyMedia> media(const std::string& id, const std::string& type) {
+        auto item = std::static_pointer_cast<MyMedia>(
+            MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(id, "MyMedia"));
+        item->setDataType(type);
+        item->setName("Elemento " + id);
+        item->setThumbnail(ui::ImagePNGRepresentation(*picture(0xFF808080u)));
+        return item;
+    }
+    std::shared_ptr<MySlideShowMediaPageViewController> page(MySlideShowMediaViewController& slideshow) {
+        return std::dynamic_pointer_cast<MySlideShowMediaPageViewController>(
+            slideshow.pageController()->viewControllers().front());
+    }
+    std::string buttonTitle(MySlideShowMediaPageViewController& p) {
+        return p.actionButton.lock()->titleForState(ui::ControlState::Normal);
+    }
+
+    TestHTTPServer server;
+    TestGate gate;
+};
+
+TEST_F(MediaPageTest, APageFollowsADownloadThatAnotherScreenStarted) {
+    auto item = media("a", "PDF");
+    item->setDataUrl(server.url("/slow.pdf"));
+    auto other = media("b", "PDF");
+    other->setDataUrl(server.url("/slow.pdf"));
+    auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {item, other});
+    show(slideshow);
+    auto p = page(*slideshow);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(buttonTitle(*p), "SCARICA");
+    EXPECT_TRUE(p->progressView.lock()->isHidden());
+    EXPECT_EQ(p->name.lock()->text(), "Elemento a");
+    EXPECT_TRUE(p->thumbnailImage.lock()->image());
+
+    // Another screen starts the download: the page sees it through the percent notification.
+    bool done = false;
+    ASSERT_TRUE(item->downloadAndSaveWithBlockWithProgress(
+        [&](std::optional<ns::Data>, const std::shared_ptr<ns::Error>&) { done = true; }, nullptr));
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return item->dataDownloadedPercentage() == 50; }, 30));
+    settle();
+    EXPECT_EQ(buttonTitle(*p), "DOWNLOAD IN CORSO...");
+    EXPECT_FALSE(p->progressView.lock()->isHidden());
+    EXPECT_FLOAT_EQ(p->progressView.lock()->progress(), 0.5f);
+
+    // A press while it runs starts nothing and leaves the bar.
+    p->actionButtonPressed(nullptr);
+    EXPECT_FLOAT_EQ(p->progressView.lock()->progress(), 0.5f);
+
+    // Another item's notifications leave the page alone.
+    auto before = buttonTitle(*p);
+    ns::NotificationCenter::defaultCenter().postNotificationNameObjectUserInfo(
+        "EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE", nullptr, ns::Dictionary{{"object01", ns::Value("b")}});
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject("EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE", nullptr);
+    EXPECT_EQ(buttonTitle(*p), before);
+
+    gate.open();
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return done; }, 30));
+    settle();
+    EXPECT_EQ(buttonTitle(*p), "VISUALIZZA");
+    EXPECT_TRUE(p->progressView.lock()->isHidden());
+
+    // Its button now opens the item over the slideshow.
+    p->actionButtonPressed(nullptr);
+    settle();
+    EXPECT_NE(describe().find("page 1 of"), std::string::npos) << describe();
+}
+
+TEST_F(MediaPageTest, WithoutAddressesThePageAlertsAndShowsNoSpinningLoader) {
+    ns::LogCapture log(true);
+    auto item = media("n", "IMAGE");
+    item->setThumbnail(std::nullopt);
+    auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {item});
+    show(slideshow);
+    auto p = page(*slideshow);
+    auto loader = p->thumbnailLoader.lock();
+    ASSERT_TRUE(loader);
+    EXPECT_FALSE(loader->isAnimating());
+    EXPECT_TRUE(loader->isHidden());
+    EXPECT_FALSE(p->thumbnailImage.lock()->image());
+    std::string text = describe();
+    EXPECT_NE(text.find("alert \"Errore\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Impossibile scaricare il contenuto."), std::string::npos) << text;
+    EXPECT_EQ(buttonTitle(*p), "SCARICA");
+}
+
+TEST_F(MediaPageTest, AStreamWithAnAddressIsPresentAndAPagesSlideshowIsHeldWeakly) {
+    auto stream = media("s", "VIDEO_STREAMING");
+    stream->setDataUrl("https://example.org/live.m3u8");
+    std::weak_ptr<MySlideShowMediaPageViewController> weakPage;
+    std::weak_ptr<MySlideShowMediaViewController> weakSlideshow;
+    {
+        auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {stream});
+        show(slideshow);
+        auto p = page(*slideshow);
+        EXPECT_EQ(buttonTitle(*p), "VISUALIZZA");
+        EXPECT_TRUE(p->progressView.lock()->isHidden());
+        weakPage = p;
+        weakSlideshow = slideshow;
+        window->setRootViewController(std::make_shared<ui::ViewController>());
+        navigation.reset();
+        settle();
+    }
+    // Pages, slideshow and observers keep nothing alive in a cycle.
+    EXPECT_FALSE(weakSlideshow.lock());
+    EXPECT_FALSE(weakPage.lock());
+}
