@@ -202,3 +202,50 @@ TEST_F(Gestures, ScriptsTapDoubleTapAndLongPressAtAPointOrAnOutlet) {
     EXPECT_EQ(runner.run(offScreen, "gestures.script"), 1);
     EXPECT_NE(runner.error().find("off the screen"), std::string::npos);
 }
+
+namespace {
+
+// A scroll view that zooms its one content view.
+class Zooming : public ui::ScrollViewDelegate {
+public:
+    std::shared_ptr<ui::View> content = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 300));
+    std::shared_ptr<ui::View> viewForZoomingInScrollView(ui::ScrollView&) override { return content; }
+};
+
+class ZoomingScroll : public ui::ScrollView {
+public:
+    using ui::ScrollView::ScrollView;
+    std::vector<size_t> began;
+    std::vector<std::string> ends;
+    void touchesBeganWithEvent(const ui::TouchSet& t, ui::Event*) override { began.push_back(t.size()); }
+    void touchesEndedWithEvent(const ui::TouchSet&, ui::Event*) override { ends.push_back("ended"); }
+    void touchesCancelledWithEvent(const ui::TouchSet&, ui::Event*) override { ends.push_back("cancelled"); }
+};
+
+} // namespace
+
+TEST_F(Gestures, TwoFingersOverAZoomingScrollViewTapUntilTheyMoveApartAndThenPinch) {
+    auto zooming = std::make_shared<Zooming>();
+    auto scroll = std::make_shared<ZoomingScroll>(ui::Rect(0, 300, 375, 300));
+    scroll->setMaximumZoomScale(4);
+    scroll->setContentSize(ui::Size{375, 300});
+    scroll->addSubview(zooming->content);
+    zooming->content->setUserInteractionEnabled(false);
+    scroll->setDelegate(zooming);
+    screen->view()->addSubview(scroll);
+    window->tapWithTouchesAt({{150, 400}, {200, 400}});
+    advance(0.1);
+    window->tapWithTouchesAt({{150, 400}, {200, 400}});
+    advance(1);
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"double/2"}));
+    EXPECT_EQ(scroll->zoomScale(), 1);
+    window->touchesDown({{150, 400}, {200, 400}});
+    window->touchesMove({{125, 400}, {225, 400}});
+    window->touchesUp({{125, 400}, {225, 400}});
+    EXPECT_EQ(scroll->zoomScale(), 2);
+    // The first tap ends, the second is the recognised double tap, the pinch takes the third.
+    EXPECT_EQ(scroll->ends, (std::vector<std::string>{"ended", "cancelled", "cancelled"}));
+    EXPECT_EQ(scroll->began, (std::vector<size_t>{2, 2, 2}));
+    advance(1);
+    EXPECT_EQ(recorder->log.size(), 1u) << "a pinch is no tap";
+}
