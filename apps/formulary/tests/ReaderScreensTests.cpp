@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -254,6 +255,33 @@ TEST_F(ReaderScreens, OnATabletPagesAreFurtherApartAndTheGridStartsBelowTheBar) 
     EXPECT_EQ(thumbs->thumbsView()->contentInset().top, 0);
     EXPECT_EQ(thumbs->thumbsView()->thumbSize(), (ui::Size{256, 256}));
     ui::Device::currentDevice().setUserInterfaceIdiom(ui::UserInterfaceIdiomPhone);
+}
+
+namespace {
+// A delegate without the optional close request.
+struct SilentDelegate : ReaderViewControllerDelegate {
+    int asked = 0;
+    void dismissReaderViewController(ReaderViewController*) override { ++asked; }
+    bool respondsToDismissReaderViewController() const override { return false; }
+};
+} // namespace
+
+TEST_F(ReaderScreens, ClosingSavesFirstAndADelegateWithoutTheCloseRequestLeavesTheScreen) {
+    std::string path = home.path() + "/Documents/MyPdf.pdf";
+    std::ofstream(path, std::ios::binary) << pdf::testPDFDocument(3);
+    auto document = ReaderDocument::withDocumentFilePathPassword(path, "");
+    auto screen = ReaderViewController::initWithReaderDocument(document);
+    auto delegate = std::make_shared<SilentDelegate>();
+    screen->setDelegate(delegate);
+    root->presentViewControllerAnimatedCompletion(screen, false, nullptr);
+    settle();
+    screen->showDocumentPage(3);
+    screen->closeDocument();
+    settle();
+    EXPECT_EQ(delegate->asked, 0);
+    EXPECT_EQ(root->presentedViewController(), screen);
+    EXPECT_EQ(ReaderDocument::withDocumentFilePathPassword(path, "")->pageNumber(), 3) << "saved on close";
+    EXPECT_FALSE(ReaderViewController::initWithReaderDocument(nullptr));
 }
 
 TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
