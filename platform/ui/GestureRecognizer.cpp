@@ -37,9 +37,7 @@ bool GestureRecognizer::recognizeSequence(const TouchSequence& sequence) {
 
 bool GestureRecognizer::recognizeTouchSequence(Point, Point, bool) { return false; }
 
-void GestureRecognizer::recognize(const TouchSequence& sequence) {
-    location_ = sequence.end;
-    numberOfTouches_ = sequence.numberOfTouches;
+bool GestureRecognizer::recognize(const TouchSequence& sequence) {
     if (pending_) {
         pending_->invalidate();
         pending_.reset();
@@ -49,14 +47,16 @@ void GestureRecognizer::recognize(const TouchSequence& sequence) {
         if (auto other = w.lock(); other && other->isEnabled()) {
             // It took this very sequence: this one fails.
             if (sequence.serial && other->recognizedSerial_ == sequence.serial)
-                return;
+                return false;
             if (other->mayStillRecognizeAfter(sequence))
                 wait = true;
         }
+    location_ = sequence.end;
+    numberOfTouches_ = sequence.numberOfTouches;
     if (!wait) {
         recognizedSerial_ = sequence.serial;
         sendRecognized();
-        return;
+        return true;
     }
     std::weak_ptr<GestureRecognizer> weak = weak_from_this();
     pending_ = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(failureWaitInterval, false, [weak](ns::Timer&) {
@@ -65,6 +65,7 @@ void GestureRecognizer::recognize(const TouchSequence& sequence) {
             self->sendRecognized();
         }
     });
+    return true;
 }
 
 void GestureRecognizer::sendRecognized() {

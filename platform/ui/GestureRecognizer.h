@@ -82,8 +82,8 @@ protected:
     void sendActions();
     void setState(GestureRecognizerState s) { state_ = s; }
     // Recognised at the location: sends the actions now, or once the recognisers this one
-    // waits for have failed.
-    void recognize(const TouchSequence& sequence);
+    // waits for have failed; false when one of those took this very sequence.
+    bool recognize(const TouchSequence& sequence);
     // Whether this recogniser may recognise a longer gesture than the sequence shows (more taps).
     virtual bool mayStillRecognizeAfter(const TouchSequence&) const { return false; }
     Point location_;

@@ -10,8 +10,7 @@ bool TapGestureRecognizer::recognizeSequence(const TouchSequence& sequence) {
         setState(GestureRecognizerState::Possible);
         return false;
     }
-    recognize(sequence);
-    return true;
+    return recognize(sequence);
 }
 
 bool TapGestureRecognizer::mayStillRecognizeAfter(const TouchSequence& sequence) const {
