@@ -52,7 +52,7 @@ void resolve(PopplerDocument* doc, const PopplerDest* dest, Link& link) {
 Document::Document(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Document::~Document() = default;
 
-std::shared_ptr<Document> Document::open(const std::string& path) {
+std::shared_ptr<Document> Document::open(const std::string& path, const std::string& password) {
     GError* error = nullptr;
     gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
     if (!uri) {
@@ -63,7 +63,7 @@ std::shared_ptr<Document> Document::open(const std::string& path) {
         g_free(full);
         g_free(cwd);
     }
-    PopplerDocument* doc = uri ? poppler_document_new_from_file(uri, nullptr, &error) : nullptr;
+    PopplerDocument* doc = uri ? poppler_document_new_from_file(uri, password.empty() ? nullptr : password.c_str(), &error) : nullptr;
     g_free(uri);
     return opened(doc, error, [](PopplerDocument* d) {
         auto impl = std::make_unique<Impl>();

@@ -32,8 +32,9 @@ struct Link {
 // A PDF document opened with poppler; every call takes a 0-based page index.
 class Document {
 public:
-    // The document in that file, or nullptr when it cannot be read as PDF (or is locked).
-    static std::shared_ptr<Document> open(const std::string& path);
+    // The document in that file, or nullptr when it cannot be read as PDF (or stays locked:
+    // an encrypted file opens with the password, none when it is empty).
+    static std::shared_ptr<Document> open(const std::string& path, const std::string& password = "");
     // The document in memory, or nullptr.
     static std::shared_ptr<Document> openData(const std::string& bytes);
     ~Document();

@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "foundation/Crypto.h"
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
@@ -12,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
 
 namespace ui {
 
@@ -154,6 +157,26 @@ bool Application::simulateOpenURL(const std::string& url, const std::string& sou
                                   const ns::Value& annotation) {
     auto d = delegate_;
     return d && d->applicationOpenURLSourceApplicationAnnotation(*this, url, sourceApplication, annotation);
+}
+
+bool Application::canOpenURL(const std::string& url) const {
+    size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    for (size_t i = 0; i < colon; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(url[i])) && url[i] != '+' && url[i] != '-' && url[i] != '.')
+            return false;
+    return std::isalpha(static_cast<unsigned char>(url[0]));
+}
+
+bool Application::openURL(const std::string& url) {
+    if (!canOpenURL(url)) {
+        ns::Log("Application: cannot open %@", url);
+        return false;
+    }
+    ns::Log("Application: opening %@", url);
+    openedURLs_.push_back(url);
+    return true;
 }
 
 void Application::terminate() {

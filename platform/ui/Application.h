@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/Responder.h"
 
@@ -93,6 +94,12 @@ public:
     bool simulateOpenURL(const std::string& url, const std::string& sourceApplication,
                          const ns::Value& annotation);
 
+    // Another application for the address: nothing is run here; the address is logged and
+    // recorded. Addresses with a scheme can be opened.
+    bool canOpenURL(const std::string& url) const;
+    bool openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+
     // Ends the application loop of ui::ApplicationMain.
     void terminate();
     bool isTerminated() const { return terminated_; }
@@ -111,6 +118,7 @@ private:
     BackgroundTaskIdentifier nextTask_ = 1;
     std::map<BackgroundTaskIdentifier, Task> tasks_;
     bool terminated_ = false;
+    std::vector<std::string> openedURLs_;
     bool willTerminateSent_ = false;
     UserNotificationType notificationTypes_ = UserNotificationTypeNone;
     bool registeredForRemote_ = false;

@@ -8,6 +8,7 @@
 #include "location/LocationManager.h"
 #include "ui/AlertPanel.h"
 #include "ui/Application.h"
+#include "ui/Device.h"
 #include "ui/ApplicationMain.h"
 #include "ui/KeyInput.h"
 #include "ui/LayoutLoader.h"
@@ -156,8 +157,8 @@ bool ScriptRunner::runCommand(const std::string& line) {
     if (!window() && needsWindow)
         return fail("no window is shown");
     bool ok;
-    if (verb == "tap")
-        ok = arg.size() > 1 && arg[0] == '@' ? tapOutlet(arg.substr(1)) : tap(arg);
+    if (verb == "tap" || verb == "double-tap" || verb == "long-press")
+        ok = touch(verb, arg);
     else if (verb == "type")
         ok = type(trim(rest));
     else if (verb == "focus")
@@ -200,17 +201,28 @@ bool ScriptRunner::runCommand(const std::string& line) {
     return ok;
 }
 
-bool ScriptRunner::tap(const std::string& text) {
+bool ScriptRunner::locate(const std::string& text, Point& p) {
     if (text.empty())
-        return fail("tap needs a text or @outlet");
+        return fail("needs a text, @outlet or X,Y");
     Window& w = *window();
+    double x, y;
+    char comma, extra;
+    std::istringstream point(text);
+    if (point >> x >> comma >> y && comma == ',' && !(point >> extra)) {
+        if (!w.bounds().containsPoint(Point{x, y}))
+            return fail("the point " + text + " is off the screen");
+        p = Point{x, y};
+        return true;
+    }
+    if (text.size() > 1 && text[0] == '@')
+        return locateOutlet(text.substr(1), p);
     auto elements = ScreenDescription::elements(w);
     bool alert = w.topAlertView() != nullptr;
     auto tappable = [&](const DescribedElement& e) {
         if (alert != e.onAlert)
             return false;
         return e.kind == "button" || e.kind == "bar-button" || e.kind == "back" || e.kind == "label" ||
-               e.kind == "title" || e.kind == "alert-button" || e.kind == "sheet-button";
+               e.kind == "title" || e.kind == "alert-button" || e.kind == "sheet-button" || e.kind == "thumb";
     };
     const DescribedElement* found = nullptr;
     for (auto& e : elements)
@@ -228,18 +240,17 @@ bool ScriptRunner::tap(const std::string& text) {
         return fail(std::string("no visible button, bar button or label with the text \"") + text + "\"" +
                     (alert ? " on the alert on top" : ""));
     auto view = found->view.lock();
-    Point p{found->frame.midX(), found->frame.midY()};
+    p = Point{found->frame.midX(), found->frame.midY()};
     auto hit = w.hitTestWithEvent(p, nullptr);
     if (view && hit && !view->isDescendantOfView(hit.get()) && !hit->isDescendantOfView(view.get())) {
         ScreenElement e;
         std::string what = hit->screenElement(e) ? e.kind : LayoutLoader::className(*hit);
         return fail("\"" + text + "\" is covered by " + what);
     }
-    w.tapAt(p);
     return true;
 }
 
-bool ScriptRunner::tapOutlet(const std::string& outlet) {
+bool ScriptRunner::locateOutlet(const std::string& outlet, Point& p) {
     Window& w = *window();
     auto view = findOutlet(w, outlet);
     if (!view)
@@ -247,7 +258,28 @@ bool ScriptRunner::tapOutlet(const std::string& outlet) {
     Rect f = view->convertRectToView(view->bounds(), &w).intersection(w.bounds());
     if (f.isEmpty())
         return fail("the view @" + outlet + " is off the screen");
-    w.tapAt(Point{f.midX(), f.midY()});
+    p = Point{f.midX(), f.midY()};
+    return true;
+}
+
+bool ScriptRunner::touch(const std::string& verb, const std::string& target) {
+    Point p;
+    if (!locate(target, p))
+        return false;
+    Window& w = *window();
+    if (verb == "tap") {
+        w.tapAt(p);
+    } else if (verb == "double-tap") {
+        w.tapAt(p);
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+        w.tapAt(p);
+    } else {
+        // Held still for longer than a long press takes.
+        w.touchDown(p);
+        if (!wait("0.8"))
+            return false;
+        w.touchUp(p);
+    }
     return true;
 }
 
@@ -573,12 +605,14 @@ void ScriptRunner::installFromCommandLine(int& argc, char** argv) {
     int out = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--script" || a == "--snapshots" || a == "--size") && i + 1 < argc) {
+        if ((a == "--script" || a == "--snapshots" || a == "--size" || a == "--idiom") && i + 1 < argc) {
             std::string v = argv[++i];
             if (a == "--script")
                 script = v;
             else if (a == "--snapshots")
                 snapshots = v;
+            else if (a == "--idiom")
+                Device::currentDevice().setUserInterfaceIdiom(v == "pad" ? UserInterfaceIdiomPad : UserInterfaceIdiomPhone);
             else {
                 const std::string_view text(v);
                 const size_t x = text.find('x');

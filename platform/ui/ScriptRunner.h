@@ -1,7 +1,7 @@
 #pragma once
 // Drives an application as a person would, one command a line (docs/automation.md):
 //
-//   tap TEXT | tap @outlet   type TEXT   focus @outlet   select TEXT   press TEXT   back
+//   tap|double-tap|long-press TEXT|@outlet|X,Y   type TEXT   focus @outlet   select TEXT   press TEXT   back
 //   drag X1,Y1 X2,Y2 [STEPS]   wait SECONDS   wait-idle   print   snapshot NAME
 //   expect TEXT   expect-not TEXT
 //   resign-active   enter-background   enter-foreground   become-active   terminate
@@ -9,6 +9,8 @@
 //
 // A step that cannot be carried out stops the run with a message naming the line; so does a
 // number that is not finite or out of its command's range.
+
+#include "ui/Geometry.h"
 
 #include <iosfwd>
 #include <string>
@@ -57,8 +59,11 @@ public:
 private:
     bool fail(const std::string& message);
     Window* window();
-    bool tap(const std::string& text);
-    bool tapOutlet(const std::string& outlet);
+    // The point of a target: "X,Y" in window points, "@outlet", or a visible control's text.
+    bool locate(const std::string& target, Point& p);
+    bool locateOutlet(const std::string& outlet, Point& p);
+    // tap, double-tap or long-press at a target.
+    bool touch(const std::string& verb, const std::string& target);
     bool type(const std::string& text);
     bool focus(const std::string& outlet);
     bool select(const std::string& text);

@@ -157,12 +157,16 @@ void ViewController::dismissViewControllerAnimatedCompletion(bool animated, std:
     while (chain.back()->presented_)
         chain.push_back(chain.back()->presented_);
     vc->dismissedAnimated_ = animated;
-    Window* window = vc->isViewLoaded() ? vc->view()->window() : nullptr;
+    // The screens under the top one of the chain are out of the window: the window is the top one's.
+    Window* window = nullptr;
+    for (auto& c : chain)
+        if (c->isViewLoaded() && c->view()->window())
+            window = c->view()->window();
     auto& top = chain.back();
     top->beginAppearanceTransition(false, animated);
     host->beginAppearanceTransition(true, animated);
     if (window && host->isViewLoaded() && !host->view()->superview())
-        window->insertViewBelowPresented(host->view(), vc->view());
+        window->insertViewBelowPresented(host->view(), top->view());
     ns::RunLoop::mainRunLoop().perform([host, chain, completion = std::move(completion)] {
         auto top = chain.back();
         if (host->isViewLoaded())

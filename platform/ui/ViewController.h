@@ -43,6 +43,12 @@ public:
     virtual void viewWillLayoutSubviews() {}
     virtual void viewDidLayoutSubviews() {}
 
+    // Rotation of the device (Window::rotateToInterfaceOrientation), to the visible screens.
+    virtual bool shouldAutorotateToInterfaceOrientation(long) { return true; }
+    virtual void willRotateToInterfaceOrientationDuration(long, double) {}
+    virtual void willAnimateRotationToInterfaceOrientationDuration(long, double) {}
+    virtual void didRotateFromInterfaceOrientation(long) {}
+
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
     const std::shared_ptr<NavigationItem>& navigationItem() const { return navigationItem_; }

@@ -4,9 +4,11 @@
 #include "foundation/RunLoop.h"
 #include "ui/AlertPanel.h"
 #include "ui/Button.h"
+#include "ui/Device.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/KeyInput.h"
 #include "ui/Keyboard.h"
+#include "ui/Screen.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
@@ -30,7 +32,7 @@ constexpr double tapSlop = 10;
 } // namespace
 
 struct Window::TouchState {
-    std::shared_ptr<Touch> touch;
+    std::vector<std::shared_ptr<Touch>> touches;
     std::shared_ptr<View> view;
     Point start;
     Point last;
@@ -38,13 +40,11 @@ struct Window::TouchState {
     std::shared_ptr<ScrollView> scroll;
     std::vector<std::shared_ptr<ScrollView>> scrolls; // enabled scroll views around the touch, innermost first
     bool scrolling = false;
-};
-
-struct Window::MultiTouchState {
-    std::vector<std::shared_ptr<Touch>> touches;
-    std::shared_ptr<View> view;
-    std::shared_ptr<ScrollView> zoom; // set while the fingers pinch a scroll view
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+    // Two fingers over a scroll view that zooms: once they move apart or together they pinch it.
+    std::shared_ptr<ScrollView> zoom;
     double distance = 0;
+    bool pinching = false;
 };
 
 Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::whiteColor()); }
@@ -160,103 +160,100 @@ void Window::scheduleLayoutPass() {
     });
 }
 
-bool Window::isTouching() const { return bool(touch_) || bool(multi_); }
+bool Window::isTouching() const { return bool(touch_); }
 
 namespace {
+
 double spread(const std::vector<Point>& p) { return p.size() < 2 ? 0 : std::hypot(p[1].x - p[0].x, p[1].y - p[0].y); }
 Point midpoint(const std::vector<Point>& p) {
     return p.size() < 2 ? p.front() : Point{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2};
 }
-TouchSet touchSet(const std::vector<std::shared_ptr<Touch>>& touches) { return TouchSet(touches.begin(), touches.end()); }
+
+// Taps in a row: each within this many seconds and points of the one before.
+constexpr double multipleTapInterval = 0.35;
+constexpr double multipleTapDistance = 40;
+
 } // namespace
 
+void Window::touchDown(Point p) { touchesDown({p}); }
+
 void Window::touchesDown(const std::vector<Point>& points) {
-    if (points.size() == 1)
-        return touchDown(points.front());
-    if (points.empty())
+    if (points.empty() || touch_)
         return;
     layoutIfNeeded();
-    auto hit = hitTestWithEvent(points.front(), nullptr);
-    if (!hit)
-        return;
-    multi_ = std::make_unique<MultiTouchState>();
-    multi_->view = hit;
-    for (Point p : points)
-        multi_->touches.push_back(std::make_shared<Touch>(std::static_pointer_cast<Window>(shared_from_this()), hit, p,
-                                                          ns::Clock::now()));
-    multi_->distance = spread(points);
-    for (auto v = hitTestWithEvent(midpoint(points), nullptr); v && points.size() == 2; v = v->superview())
-        if (auto sv = std::dynamic_pointer_cast<ScrollView>(v)) {
-            auto d = sv->delegate();
-            if (d && d->viewForZoomingInScrollView(*sv)) {
-                multi_->zoom = sv;
-                break;
-            }
-        }
-    if (multi_->zoom)
-        return; // the scroll view takes the fingers
-    Event event(touchSet(multi_->touches), ns::Clock::now());
-    hit->touchesBeganWithEvent(event.allTouches(), &event);
-}
-
-void Window::touchesMove(const std::vector<Point>& points) {
-    if (points.size() == 1 && !multi_)
-        return touchMove(points.front());
-    if (!multi_ || points.size() != multi_->touches.size())
-        return;
-    for (size_t i = 0; i < points.size(); ++i)
-        multi_->touches[i]->moveTo(points[i], ns::Clock::now(), TouchPhase::Moved);
-    if (multi_->zoom) {
-        double now = spread(points);
-        if (multi_->distance > 0 && now > 0) {
-            Point mid = midpoint(points);
-            Rect frame = multi_->zoom->convertRectToView(multi_->zoom->bounds(), this);
-            multi_->zoom->pinchBy(now / multi_->distance, Point{mid.x - frame.minX(), mid.y - frame.minY()});
-        }
-        multi_->distance = now;
-        return;
-    }
-    Event event(touchSet(multi_->touches), ns::Clock::now());
-    multi_->view->touchesMovedWithEvent(event.allTouches(), &event);
-}
-
-void Window::touchesUp(const std::vector<Point>& points) {
-    if (points.size() == 1 && !multi_)
-        return touchUp(points.front());
-    if (!multi_)
-        return;
-    auto state = std::move(multi_);
-    if (state->zoom || points.size() != state->touches.size())
-        return;
-    for (size_t i = 0; i < points.size(); ++i)
-        state->touches[i]->moveTo(points[i], ns::Clock::now(), TouchPhase::Ended);
-    Event event(touchSet(state->touches), ns::Clock::now());
-    state->view->touchesEndedWithEvent(event.allTouches(), &event);
-}
-
-void Window::touchDown(Point p) {
-    layoutIfNeeded();
+    Point p = points.front();
     auto hit = hitTestWithEvent(p, nullptr);
     if (!hit)
         return;
     touch_ = std::make_unique<TouchState>();
-    touch_->touch = std::make_shared<Touch>(std::static_pointer_cast<Window>(shared_from_this()), hit, p, ns::Clock::now());
+    auto self = std::static_pointer_cast<Window>(shared_from_this());
+    for (Point q : points)
+        touch_->touches.push_back(std::make_shared<Touch>(self, hit, q, ns::Clock::now()));
     touch_->view = hit;
     touch_->start = touch_->last = p;
+    if (points.size() == 1) {
+        for (auto v = hit; v; v = v->superview())
+            if (auto sv = std::dynamic_pointer_cast<ScrollView>(v); sv && sv->isScrollEnabled())
+                touch_->scrolls.push_back(sv);
+        if (!touch_->scrolls.empty())
+            touch_->scroll = touch_->scrolls.front();
+    } else if (points.size() == 2) {
+        touch_->distance = spread(points);
+        for (auto v = hitTestWithEvent(midpoint(points), nullptr); v; v = v->superview())
+            if (auto sv = std::dynamic_pointer_cast<ScrollView>(v)) {
+                auto d = sv->delegate();
+                if (d && d->viewForZoomingInScrollView(*sv)) {
+                    touch_->zoom = sv;
+                    break;
+                }
+            }
+    }
+    // Recognisers of the view and the views around it; a button's own tap wins over those around it.
+    bool isButton = dynamic_cast<Button*>(hit.get()) != nullptr;
     for (auto v = hit; v; v = v->superview())
-        if (auto sv = std::dynamic_pointer_cast<ScrollView>(v); sv && sv->isScrollEnabled())
-            touch_->scrolls.push_back(sv);
-    if (!touch_->scrolls.empty())
-        touch_->scroll = touch_->scrolls.front();
-    Event event({touch_->touch}, ns::Clock::now());
-    hit->touchesBeganWithEvent({touch_->touch}, &event);
+        if (v == hit || !isButton)
+            for (auto& r : v->gestureRecognizers())
+                touch_->recognizers.push_back(r);
+    TouchSet set(touch_->touches.begin(), touch_->touches.end());
+    TouchSequence began{p, p, false, points.size(), 1, touch_->touches.front(), 0};
+    auto recognizers = touch_->recognizers;
+    for (auto& r : recognizers)
+        r->touchSequenceBegan(began);
+    Event event(set, ns::Clock::now());
+    hit->touchesBeganWithEvent(set, &event);
 }
 
-void Window::touchMove(Point p) {
-    if (!touch_)
+void Window::touchMove(Point p) { touchesMove({p}); }
+
+void Window::touchesMove(const std::vector<Point>& points) {
+    if (!touch_ || points.size() != touch_->touches.size())
         return;
     auto& t = *touch_;
-    t.touch->moveTo(p, ns::Clock::now(), TouchPhase::Moved);
+    Point p = points.front();
+    double now = ns::Clock::now();
+    for (size_t i = 0; i < points.size(); ++i)
+        t.touches[i]->moveTo(points[i], now, TouchPhase::Moved);
+    TouchSet set(t.touches.begin(), t.touches.end());
+    Event event(set, now);
+    if (t.zoom) {
+        // Two fingers that change their distance pinch the scroll view, which takes them over.
+        double d = spread(points);
+        if (!t.pinching && std::abs(d - t.distance) > tapSlop) {
+            t.pinching = t.moved = true;
+            for (auto& touch : t.touches)
+                touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
+            t.view->touchesCancelledWithEvent(set, &event);
+        }
+        if (t.pinching) {
+            if (t.distance > 0 && d > 0) {
+                Point mid = midpoint(points);
+                Rect frame = t.zoom->convertRectToView(t.zoom->bounds(), this);
+                t.zoom->pinchBy(d / t.distance, Point{mid.x - frame.minX(), mid.y - frame.minY()});
+            }
+            t.distance = d;
+            return;
+        }
+    }
     if (!t.moved && std::hypot(p.x - t.start.x, p.y - t.start.y) > tapSlop) {
         t.moved = true;
         // The drag goes to the innermost scroll view that can move its way (a page's
@@ -268,58 +265,112 @@ void Window::touchMove(Point p) {
                 break;
             }
     }
-    Event event({t.touch}, ns::Clock::now());
+    auto recognizers = t.recognizers;
+    for (auto& r : recognizers)
+        r->touchSequenceMoved(p);
     if (t.scroll && t.moved) {
         if (!t.scrolling) {
             // The scroll view takes the touch over: the view under it loses it.
             t.scrolling = true;
-            t.touch->moveTo(p, ns::Clock::now(), TouchPhase::Cancelled);
-            t.view->touchesCancelledWithEvent({t.touch}, &event);
+            t.touches.front()->moveTo(p, now, TouchPhase::Cancelled);
+            t.view->touchesCancelledWithEvent(set, &event);
             t.scroll->dragBegan();
         }
         t.scroll->dragMovedBy(p.x - t.last.x, p.y - t.last.y);
     } else {
-        t.view->touchesMovedWithEvent({t.touch}, &event);
+        t.view->touchesMovedWithEvent(set, &event);
     }
     t.last = p;
 }
 
-void Window::touchUp(Point p) {
-    if (!touch_)
+void Window::touchUp(Point p) { touchesUp({p}); }
+
+void Window::touchesUp(const std::vector<Point>& points) {
+    if (!touch_ || points.empty())
         return;
     auto state = std::move(touch_);
     auto& t = *state;
+    Point p = points.front();
+    if (t.pinching)
+        return;
     if (t.scrolling) {
         if (p.x != t.last.x || p.y != t.last.y)
             t.scroll->dragMovedBy(p.x - t.last.x, p.y - t.last.y);
         t.scroll->dragEnded();
         return;
     }
-    t.touch->moveTo(p, ns::Clock::now(), TouchPhase::Ended);
-    // Recognisers of the view and the views around it see the sequence first; a button's
-    // own tap wins over recognisers around it.
-    bool isButton = dynamic_cast<Button*>(t.view.get()) != nullptr;
-    std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
-    for (auto v = t.view; v; v = v->superview())
-        if (v == t.view || !isButton)
-            for (auto& r : v->gestureRecognizers())
-                recognizers.push_back(r);
-    bool cancel = false;
-    for (auto& r : recognizers)
-        if (r->recognizeTouchSequence(t.start, p, t.moved) && r->cancelsTouchesInView())
-            cancel = true;
-    Event event({t.touch}, ns::Clock::now());
-    if (cancel) {
-        t.touch->moveTo(p, ns::Clock::now(), TouchPhase::Cancelled);
-        t.view->touchesCancelledWithEvent({t.touch}, &event);
+    double now = ns::Clock::now();
+    for (size_t i = 0; i < t.touches.size(); ++i)
+        t.touches[i]->moveTo(i < points.size() ? points[i] : p, now, TouchPhase::Ended);
+    unsigned tapCount = 1;
+    if (!t.moved) {
+        bool inRow = now - lastTap_.time <= multipleTapInterval && lastTap_.touches == t.touches.size() &&
+                     std::hypot(p.x - lastTap_.point.x, p.y - lastTap_.point.y) <= multipleTapDistance;
+        tapCount = inRow ? lastTap_.count + 1 : 1;
+        lastTap_ = {now, p, t.touches.size(), tapCount};
     } else {
-        t.view->touchesEndedWithEvent({t.touch}, &event);
+        lastTap_ = {};
+    }
+    static uint64_t serial = 0;
+    TouchSequence sequence{t.start, p, t.moved, t.touches.size(), tapCount, t.touches.front(), ++serial};
+    // A continuous gesture that has begun (a long press) holds the touch: only it sees the end.
+    bool held = false;
+    for (auto& r : t.recognizers)
+        held = held || r->hasBegun();
+    bool cancel = false;
+    for (auto& r : t.recognizers)
+        if ((!held || r->hasBegun()) && r->offerTouchSequence(sequence) && r->cancelsTouchesInView())
+            cancel = true;
+    TouchSet set(t.touches.begin(), t.touches.end());
+    Event event(set, now);
+    if (cancel) {
+        for (auto& touch : t.touches)
+            touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
+        t.view->touchesCancelledWithEvent(set, &event);
+    } else {
+        t.view->touchesEndedWithEvent(set, &event);
     }
 }
 
 void Window::tapAt(Point p) {
     touchDown(p);
     touchUp(p);
+}
+
+void Window::tapWithTouchesAt(const std::vector<Point>& points) {
+    touchesDown(points);
+    touchesUp(points);
+}
+
+} // namespace ui
+
+namespace ui {
+
+void Window::rotateToInterfaceOrientation(long orientation, double duration) {
+    // The visible screens: the root and what is presented over it, one over the other.
+    std::vector<std::shared_ptr<ViewController>> screens;
+    for (auto vc = root_; vc; vc = vc->presentedViewController())
+        screens.push_back(vc);
+    auto& device = Device::currentDevice();
+    long from = device.orientation();
+    for (auto& vc : screens)
+        vc->willRotateToInterfaceOrientationDuration(orientation, duration);
+    bool wasLandscape = from == 3 || from == 4, landscape = orientation == 3 || orientation == 4;
+    device.setValueForKey(ns::Value(int64_t(orientation)), "orientation");
+    if (wasLandscape != landscape) {
+        Size s = bounds().size;
+        Size turned{s.height, s.width};
+        Screen::mainScreen().setSize(turned);
+        setFrame(Rect(frame().origin, turned));
+        for (auto& vc : screens)
+            if (vc->isViewLoaded() && vc->view()->superview().get() == this)
+                vc->view()->setFrame(bounds());
+    }
+    layoutIfNeeded();
+    for (auto& vc : screens)
+        vc->willAnimateRotationToInterfaceOrientationDuration(orientation, duration);
+    for (auto& vc : screens)
+        vc->didRotateFromInterfaceOrientation(from);
 }
 
 } // namespace ui

@@ -45,13 +45,18 @@ public:
     void tapAt(Point p);
     bool isTouching() const;
     // Several fingers at once, each call with every finger's point in the same order. One
-    // finger is touchDown/Move/Up. Two fingers over a scroll view that zooms (its delegate
-    // names a view for zooming) pinch it: each move zooms by the change of the fingers'
-    // distance around their midpoint. Otherwise the touches go together to the view under
-    // the first finger.
+    // finger is touchDown/Move/Up. The touches go together to the view under the first
+    // finger and its recognisers (a two-finger tap); only single fingers scroll. Two fingers
+    // over a scroll view that zooms (its delegate names a view for zooming) pinch it once
+    // their distance changes: each move zooms by that change around their midpoint.
     void touchesDown(const std::vector<Point>& points);
     void touchesMove(const std::vector<Point>& points);
     void touchesUp(const std::vector<Point>& points);
+    void tapWithTouchesAt(const std::vector<Point>& points);
+
+    // Turns the device: the visible screens are told before, during and after; between landscape
+    // and portrait the window and the screen swap width and height.
+    void rotateToInterfaceOrientation(long orientation, double duration = 0.3);
 
 private:
     struct TouchState;
@@ -59,8 +64,13 @@ private:
     std::weak_ptr<View> firstResponder_;
     bool switchingResponder_ = false;
     std::unique_ptr<TouchState> touch_;
-    struct MultiTouchState;
-    std::unique_ptr<MultiTouchState> multi_;
+    // The last tap, to count taps in a row.
+    struct LastTap {
+        double time = -1e9;
+        Point point;
+        size_t touches = 0;
+        unsigned count = 0;
+    } lastTap_;
 };
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "pdf/Document.h"
+#include "pdf/TestDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +9,7 @@
 
 namespace {
 
-// A PDF file of the given objects (numbered from 1), with its cross-reference table.
-std::string pdfFile(const std::vector<std::string>& objects) {
-    std::string out = "%PDF-1.5\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        out += line;
-    }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return out;
-}
+std::string pdfFile(const std::vector<std::string>& objects) { return pdf::testPDFFile(objects); }
 
 std::string stream(const std::string& content) {
     return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream";

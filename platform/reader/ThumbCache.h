@@ -1,0 +1,44 @@
+#pragma once
+// Thumbnails in memory and on disk (Library/Caches/Thumbs/<document identifier>/). A request
+// is answered at once from memory, or else read from disk or rendered in the background
+// (ThumbQueue) and handed to the request's cell on the main run loop, when the cell still
+// waits for it.
+
+#include "reader/ThumbRequest.h"
+#include "ui/Image.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace reader {
+
+class ThumbCache {
+public:
+    static ThumbCache& sharedInstance();
+
+    // The document's folder of thumbnails (an identifier that is no plain name is made one).
+    static std::string thumbCachePathForGUID(const std::string& guid);
+    // Marks the document's stored thumbnails as recently used (creating the folder).
+    static void touchThumbCacheWithGUID(const std::string& guid);
+    static void removeThumbCacheWithGUID(const std::string& guid);
+
+    // The image in memory, else nothing and a background job that delivers it later.
+    // A priority request goes before the others still waiting.
+    std::shared_ptr<ui::Image> thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request, bool priority);
+    std::shared_ptr<ui::Image> objectForKey(const std::string& key) const;
+    void setObjectForKey(std::shared_ptr<ui::Image> image, const std::string& key);
+    // Drops every image held in memory.
+    void removeAllObjects();
+
+    // The page drawn to fit the size, or nothing when the file or page cannot be read.
+    static std::shared_ptr<ui::Image> renderThumb(const std::string& filePath, const std::string& password, long page,
+                                                  ui::Size size);
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<ui::Image>> images_;
+};
+
+} // namespace reader
