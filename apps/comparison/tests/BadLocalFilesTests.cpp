@@ -8,6 +8,7 @@
 #include "foundation/Bundle.h"
 #include "foundation/Data.h"
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 #include "foundation/TestClock.h"
 #include "foundation/UserDefaults.h"
@@ -98,6 +99,9 @@ TEST_P(BadLocalFiles, EndInAClearErrorNeverACrash) {
     char* argv[] = {program.data(), nullptr};
     EXPECT_EQ(ui::ApplicationMain(1, argv, "", MyAppDelegate::className()), c.exitStatus);
     EXPECT_TRUE(log.contains(c.logged)) << (log.lines().empty() ? "(nothing logged)" : log.lines().back());
+    // A launch that went on has started its sync: let it end, so that no request is still on its way on
+    // another thread while the process exits.
+    ns::RunLoop::mainRunLoop().runUntil([] { return !ns::RunLoop::hasPendingWork(); });
 
     if (c.exitStatus == 0) {
         // Going on as a fresh install: the flags read NO, and the next write makes a good file.
