@@ -174,7 +174,8 @@ std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::str
 
 bool PersistentStore::openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error) {
     const std::string name = "\"" + fileName(path) + "\"";
-    if (!database_.open(path))
+    // Its context uses the store on one thread only.
+    if (!database_.open(path, Database::OpenMode::ReadWriteCreate, Database::Threading::OneThreadAtATime))
         return StoreError::fail(error, StoreError::Open,
                                 "The store file " + name + " could not be opened (" + database_.lastErrorMessage() + ").");
     auto schema = readSchema(database_);
