@@ -22,20 +22,6 @@ std::shared_ptr<MyConstants> rowForKey(const std::string& key, const ns::Date& d
     return row;
 }
 
-ns::Date makeDefaultDate() {
-    // 2000-02-03 12:00:00 in UTC on the Gregorian calendar: the components'
-    // time zone decides, so the date is the same in every local time zone.
-    ns::DateComponents components;
-    components.year = 2000;
-    components.month = 2;
-    components.day = 3;
-    components.hour = 12;
-    components.minute = 0;
-    components.second = 0;
-    components.timeZone = ns::TimeZone::timeZoneWithAbbreviation("UTC");
-    return ns::Calendar().dateFromComponents(components).value_or(ns::Date::dateWithTimeIntervalSince1970(949579200));
-}
-
 } // namespace
 
 std::shared_ptr<MyUpdateManager> MyUpdateManager::instance() {
@@ -84,8 +70,15 @@ void MyUpdateManager::saveDateWithDate(const std::string& key, const std::option
 }
 
 ns::Date MyUpdateManager::getDefaultDate() {
-    // The same date every time: worked out once (the table sync asks once a page).
-    static const ns::Date date = makeDefaultDate();
-    return date;
+    // 2000-02-03 12:00:00 in UTC on the Gregorian calendar: the components'
+    // time zone decides, so the date is the same in every local time zone.
+    ns::DateComponents components;
+    components.year = 2000;
+    components.month = 2;
+    components.day = 3;
+    components.hour = 12;
+    components.minute = 0;
+    components.second = 0;
+    components.timeZone = ns::TimeZone::timeZoneWithAbbreviation("UTC");
+    return ns::Calendar().dateFromComponents(components).value_or(ns::Date::dateWithTimeIntervalSince1970(949579200));
 }
-
