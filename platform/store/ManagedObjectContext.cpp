@@ -12,6 +12,7 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace cd {
 
@@ -206,7 +207,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
         // A value the attribute cannot hold equals none of its values.
         auto value = entity->attributes()[*attribute].storableValue(predicate->value());
         if (value)
-            condition = PersistentStore::Condition{*attribute, *value};
+            condition = PersistentStore::Condition{*attribute, std::move(*value)};
         else
             matchesNothing = true;
     }
