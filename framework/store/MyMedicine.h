@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace cd {
 class FetchRequest;
@@ -22,25 +23,25 @@ public:
     float getPriceFloat() const;
 
     std::optional<std::string> entityID() const { return stringValueForKey("entityID"); }
-    void setEntityID(const std::optional<std::string>& value) { setOptionalValueForKey(value, "entityID"); }
+    void setEntityID(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "entityID"); }
     std::optional<std::string> name() const { return stringValueForKey("name"); }
-    void setName(const std::optional<std::string>& value) { setOptionalValueForKey(value, "name"); }
+    void setName(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "name"); }
     std::optional<std::string> desc() const { return stringValueForKey("desc"); }
-    void setDesc(const std::optional<std::string>& value) { setOptionalValueForKey(value, "desc"); }
+    void setDesc(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "desc"); }
     std::optional<std::string> category() const { return stringValueForKey("category"); }
-    void setCategory(const std::optional<std::string>& value) { setOptionalValueForKey(value, "category"); }
+    void setCategory(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "category"); }
     std::optional<std::string> subcategory() const { return stringValueForKey("subcategory"); }
-    void setSubcategory(const std::optional<std::string>& value) { setOptionalValueForKey(value, "subcategory"); }
+    void setSubcategory(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "subcategory"); }
     std::optional<std::string> owner() const { return stringValueForKey("owner"); }
-    void setOwner(const std::optional<std::string>& value) { setOptionalValueForKey(value, "owner"); }
+    void setOwner(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "owner"); }
     std::optional<ns::Date> created() const { return dateValueForKey("created"); }
     void setCreated(const std::optional<ns::Date>& value) { setOptionalValueForKey(value, "created"); }
     std::optional<ns::Date> updated() const { return dateValueForKey("updated"); }
     void setUpdated(const std::optional<ns::Date>& value) { setOptionalValueForKey(value, "updated"); }
     std::optional<std::string> price() const { return stringValueForKey("price"); }
-    void setPrice(const std::optional<std::string>& value) { setOptionalValueForKey(value, "price"); }
+    void setPrice(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "price"); }
     std::optional<std::string> status() const { return stringValueForKey("status"); }
-    void setStatus(const std::optional<std::string>& value) { setOptionalValueForKey(value, "status"); }
+    void setStatus(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "status"); }
     std::optional<std::string> competitor() const { return stringValueForKey("competitor"); }
-    void setCompetitor(const std::optional<std::string>& value) { setOptionalValueForKey(value, "competitor"); }
+    void setCompetitor(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "competitor"); }
 };

@@ -93,6 +93,9 @@ private:
             }
         } else if (response) {
             response(_records);
+            // A page is some thousand allocations, made by the thread that
+            // read it: freed there too, off the main thread.
+            ns::DispatchQueue::global().async([records = std::move(_records)] {});
             _records.clear();
         }
     }

@@ -10,9 +10,9 @@ Database::Database() = default;
 
 Database::~Database() { close(); }
 
-bool Database::open(const std::string& path, OpenMode mode) {
+bool Database::open(const std::string& path, OpenMode mode, Threading threading) {
     close();
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    int flags = threading == Threading::Serialized ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX;
     switch (mode) {
     case OpenMode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;

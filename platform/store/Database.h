@@ -18,13 +18,17 @@ class Statement;
 class Database {
 public:
     enum class OpenMode { ReadWriteCreate, ReadWrite, ReadOnly };
+    // Serialized connections may be used from any thread; a connection used
+    // by one thread at a time can skip SQLite's locking of every call.
+    enum class Threading { Serialized, OneThreadAtATime };
 
     Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    bool open(const std::string& path, OpenMode mode = OpenMode::ReadWriteCreate);
+    bool open(const std::string& path, OpenMode mode = OpenMode::ReadWriteCreate,
+              Threading threading = Threading::Serialized);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }

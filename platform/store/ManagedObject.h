@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cd {
@@ -48,8 +49,8 @@ public:
     std::optional<double> doubleValueForKey(const std::string& key) const;
     std::optional<bool> boolValueForKey(const std::string& key) const;
     std::optional<ns::Data> dataValueForKey(const std::string& key) const;
-    template <class T> void setOptionalValueForKey(const std::optional<T>& value, const std::string& key) {
-        setValueForKey(value ? ns::Value(*value) : ns::Value(), key);
+    template <class T> void setOptionalValueForKey(std::optional<T> value, const std::string& key) {
+        setValueForKey(value ? ns::Value(std::move(*value)) : ns::Value(), key);
     }
 
     // Pending state in the context: inserted, changed or deleted since the last save.

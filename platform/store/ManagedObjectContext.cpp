@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 namespace cd {
 
@@ -37,32 +40,39 @@ std::shared_ptr<PersistentStore> ManagedObjectContext::store() const {
     return coordinator_->persistentStores().front();
 }
 
-std::string ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value) {
-    // Built in one buffer: the table sync makes a few of these per record.
-    char prefix[48];
-    char* end = std::to_chars(prefix, prefix + 20, entity.index()).ptr;
-    *end++ = ':';
-    end = std::to_chars(end, end + 20, attribute).ptr;
-    *end++ = ':';
-    std::string key;
-    const size_t prefixLength = static_cast<size_t>(end - prefix);
-    key.reserve(prefixLength + 1 + (value.isString() ? value.asString().size() : 24));
-    key.append(prefix, prefixLength);
-    if (value.isNull())
-        key += 'n';
-    else if (value.isString())
-        key.append(1, 's').append(value.asString());
-    else if (value.isDate())
-        key += 'd' + numberText(value.asDate().timeIntervalSince1970());
-    else if (value.isBool())
-        key += value.asBool() ? "b1" : "b0";
-    else if (value.isInteger())
-        key += 'i' + std::to_string(value.asInt64());
-    else if (value.isReal())
-        key += 'r' + numberText(value.asDouble());
-    else if (value.isData())
-        key += 'x' + value.asData().toString();
-    return key;
+namespace {
+
+// The text of a value that is not a string, distinct for values the index
+// tells apart (a date or number by its shortest exact decimal text).
+std::string indexText(const ns::Value& value) {
+    if (value.isDate())
+        return 'd' + numberText(value.asDate().timeIntervalSince1970());
+    if (value.isBool())
+        return value.asBool() ? "b1" : "b0";
+    if (value.isInteger())
+        return 'i' + std::to_string(value.asInt64());
+    if (value.isReal())
+        return 'r' + numberText(value.asDouble());
+    if (value.isData())
+        return 'x' + value.asData().toString();
+    return "n";
+}
+
+} // namespace
+
+uint64_t ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value) {
+    // Strings, what the table sync looks up a few times per record, are
+    // hashed in place.
+    uint64_t hash = value.isString() ? std::hash<std::string_view>()(value.asString())
+                                     : std::hash<std::string>()(indexText(value));
+    hash ^= (static_cast<uint64_t>(entity.index()) << 32 | attribute) * 0x9e3779b97f4a7c15ULL;
+    return hash;
+}
+
+bool ManagedObjectContext::sameIndexedValue(const ns::Value& a, const ns::Value& b) {
+    if (a.isString() || b.isString())
+        return a.isString() && b.isString() && a.asString() == b.asString();
+    return indexText(a) == indexText(b);
 }
 
 void ManagedObjectContext::indexPendingObject(ManagedObject& object) {
@@ -72,19 +82,21 @@ void ManagedObjectContext::indexPendingObject(ManagedObject& object) {
             pendingIndex_.emplace(indexKey(*object.entity_, i, object.values_[i]), &object);
 }
 
-void ManagedObjectContext::unindexPendingObject(ManagedObject& object) {
-    const auto& attributes = object.entity_->attributes();
-    for (size_t i = 0; i < attributes.size(); ++i) {
-        if (!attributes[i].isIndexed() || object.values_[i].isNull())
-            continue;
-        auto [begin, end] = pendingIndex_.equal_range(indexKey(*object.entity_, i, object.values_[i]));
-        for (auto it = begin; it != end; ++it) {
-            if (it->second == &object) {
-                pendingIndex_.erase(it);
-                break;
-            }
+void ManagedObjectContext::unindexPendingValue(ManagedObject& object, size_t attribute, const ns::Value& value) {
+    auto [begin, end] = pendingIndex_.equal_range(indexKey(*object.entity_, attribute, value));
+    for (auto it = begin; it != end; ++it) {
+        if (it->second == &object) {
+            pendingIndex_.erase(it);
+            return;
         }
     }
+}
+
+void ManagedObjectContext::unindexPendingObject(ManagedObject& object) {
+    const auto& attributes = object.entity_->attributes();
+    for (size_t i = 0; i < attributes.size(); ++i)
+        if (attributes[i].isIndexed() && !object.values_[i].isNull())
+            unindexPendingValue(object, i, object.values_[i]);
 }
 
 void ManagedObjectContext::removePending(ObjectArray& list, const ManagedObject& object) {
@@ -132,15 +144,8 @@ void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t at
     const EntityDescription& entity = *object.entity_;
     if (object.inserted_ || object.updated_) {
         if (entity.attributes()[attribute].isIndexed()) {
-            if (!oldValue.isNull()) {
-                auto [begin, end] = pendingIndex_.equal_range(indexKey(entity, attribute, oldValue));
-                for (auto it = begin; it != end; ++it) {
-                    if (it->second == &object) {
-                        pendingIndex_.erase(it);
-                        break;
-                    }
-                }
-            }
+            if (!oldValue.isNull())
+                unindexPendingValue(object, attribute, oldValue);
             if (!object.values_[attribute].isNull())
                 pendingIndex_.emplace(indexKey(entity, attribute, object.values_[attribute]), &object);
         }
@@ -202,7 +207,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
         // A value the attribute cannot hold equals none of its values.
         auto value = entity->attributes()[*attribute].storableValue(predicate->value());
         if (value)
-            condition = PersistentStore::Condition{*attribute, *value};
+            condition = PersistentStore::Condition{*attribute, std::move(*value)};
         else
             matchesNothing = true;
     }
@@ -239,7 +244,9 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     if (condition && entity->attributes()[condition->attribute].isIndexed() && !condition->value.isNull()) {
         auto [begin, end] = pendingIndex_.equal_range(indexKey(*entity, condition->attribute, condition->value));
         for (auto it = begin; it != end; ++it)
-            pending.push_back(it->second);
+            if (it->second->entity_ == entity &&
+                sameIndexedValue(it->second->values_[condition->attribute], condition->value))
+                pending.push_back(it->second);
     } else {
         for (const ObjectArray* list : {&inserted_, &updated_})
             for (const auto& object : *list)

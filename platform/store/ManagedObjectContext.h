@@ -80,12 +80,14 @@ private:
                                                 const std::function<std::vector<ns::Value>()>& readValues);
     void sweepRegisteredObjects();
 
-    // Index of pending (inserted or changed) objects by the value of each
-    // indexed attribute (absent values aside), so that equality fetches find
-    // them without a scan.
-    static std::string indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value);
+    // Index of pending (inserted or changed) objects by a hash of the value of
+    // each indexed attribute (absent values aside), so that equality fetches
+    // find them without a scan; a lookup checks the candidates' values.
+    static uint64_t indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value);
+    static bool sameIndexedValue(const ns::Value& a, const ns::Value& b);
     void indexPendingObject(ManagedObject& object);
     void unindexPendingObject(ManagedObject& object);
+    void unindexPendingValue(ManagedObject& object, size_t attribute, const ns::Value& value);
     void removePending(ObjectArray& list, const ManagedObject& object);
 
     std::shared_ptr<PersistentStoreCoordinator> coordinator_;
@@ -95,7 +97,7 @@ private:
     ObjectArray inserted_;
     ObjectArray updated_;
     ObjectArray deleted_;
-    std::unordered_multimap<std::string, ManagedObject*> pendingIndex_;
+    std::unordered_multimap<uint64_t, ManagedObject*> pendingIndex_;
     uint64_t pendingCounter_ = 0;
 };
 

@@ -50,20 +50,22 @@ std::string createIndexSQL(const EntityDescription& entity, const AttributeDescr
            q(entity.name()) + " (" + q(attribute.name()) + ")";
 }
 
+// Texts and blobs are bound without a copy: every caller keeps the value
+// alive until the statement has run and is reset.
 void bindValue(Statement& statement, int index, const ns::Value& value, AttributeType type) {
     if (value.isNull()) {
         statement.bindNull(index);
         return;
     }
     switch (type) {
-    case AttributeType::String: statement.bindText(index, value.asString()); break;
+    case AttributeType::String: statement.bindTextUncopied(index, value.asString()); break;
     case AttributeType::Date: statement.bindDouble(index, value.asDate().timeIntervalSince1970()); break;
     case AttributeType::Integer: statement.bindInt64(index, value.asInt64()); break;
     case AttributeType::Double: statement.bindDouble(index, value.asDouble()); break;
     case AttributeType::Boolean: statement.bindInt64(index, value.asBool() ? 1 : 0); break;
     case AttributeType::Binary: {
         const ns::Data& data = value.asData();
-        statement.bindBlob(index, data.bytes(), data.length());
+        statement.bindBlobUncopied(index, data.bytes(), data.length());
         break;
     }
     }
@@ -172,7 +174,8 @@ std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::str
 
 bool PersistentStore::openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error) {
     const std::string name = "\"" + fileName(path) + "\"";
-    if (!database_.open(path))
+    // Its context uses the store on one thread only.
+    if (!database_.open(path, Database::OpenMode::ReadWriteCreate, Database::Threading::OneThreadAtATime))
         return StoreError::fail(error, StoreError::Open,
                                 "The store file " + name + " could not be opened (" + database_.lastErrorMessage() + ").");
     auto schema = readSchema(database_);
@@ -332,16 +335,16 @@ bool PersistentStore::mayHoldText(const EntityDescription& entity, size_t attrib
                                                          " IS NOT NULL");
         if (!statement)
             return true;
-        std::unordered_set<std::string> texts;
+        TextFingerprints texts;
         Statement::Result result;
         while ((result = statement->step()) == Statement::Result::Row)
-            texts.insert(statement->columnText(0));
+            texts.insert(statement->columnTextView(0));
         statement->reset();
         if (result != Statement::Result::Done)
             return true;
         known = std::move(texts);
     }
-    return known->count(text) != 0;
+    return known->mayContain(text);
 }
 
 void PersistentStore::endReading() {
@@ -424,11 +427,15 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
             return failure();
         keys.push_back(database_.lastInsertRowID());
     }
+    entity = nullptr;
     for (const auto& change : updates) {
         const std::string& text = sql_.at(change.entity->index()).update;
         if (text.empty())
             continue;
-        Statement* statement = database_.cachedStatement(text);
+        if (change.entity != entity) {
+            entity = change.entity;
+            statement = database_.cachedStatement(text);
+        }
         if (!statement)
             return failure();
         bindRow(*statement, change);
@@ -436,8 +443,12 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
         if (!statement->run())
             return failure();
     }
+    entity = nullptr;
     for (const auto& change : deletes) {
-        Statement* statement = database_.cachedStatement(sql_.at(change.entity->index()).remove);
+        if (change.entity != entity) {
+            entity = change.entity;
+            statement = database_.cachedStatement(sql_.at(entity->index()).remove);
+        }
         if (!statement)
             return failure();
         statement->bindInt64(1, change.primaryKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/TextFingerprints.h"
 
 #include "foundation/Error.h"
 #include "foundation/Value.h"
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -66,8 +66,9 @@ public:
     // False when no row of the entity holds this text in the attribute, so
     // that an equality fetch need not read the file. Known for indexed text
     // attributes: their values are read once, on the first question, and
-    // every save adds what it writes (a row deleted or changed may still be
-    // counted, which only costs a read). True for everything else.
+    // every save adds what it writes (a row deleted or changed, or rarely a
+    // text never stored, may still be counted, which only costs a read).
+    // True for everything else.
     bool mayHoldText(const EntityDescription& entity, size_t attribute, const std::string& text);
     // Writes every change in one transaction; on success *insertedKeys holds
     // the new rows' keys in the order of inserts. On failure nothing is written.
@@ -92,9 +93,9 @@ private:
     std::shared_ptr<ManagedObjectModel> model_;
     Database database_;
     std::vector<EntitySQL> sql_; // by entity position in the model
-    // The texts stored in indexed text attributes, by entity and attribute
-    // position; absent until first asked for.
-    std::vector<std::vector<std::optional<std::unordered_set<std::string>>>> storedTexts_;
+    // Fingerprints of the texts stored in indexed text attributes, by entity
+    // and attribute position; absent until first asked for.
+    std::vector<std::vector<std::optional<TextFingerprints>>> storedTexts_;
     bool reading_ = false;       // a read transaction is open
 };
 

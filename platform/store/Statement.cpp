@@ -25,10 +25,21 @@ void Statement::bindText(int index, std::string_view value) {
     checkBind(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+void Statement::bindTextUncopied(int index, std::string_view value) {
+    checkBind(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+namespace {
+// A zero-length blob is still a blob, not NULL.
+const uint8_t emptyBlob = 0;
+} // namespace
+
 void Statement::bindBlob(int index, const void* bytes, size_t length) {
-    // A zero-length blob is still a blob, not NULL.
-    static const uint8_t empty = 0;
-    checkBind(sqlite3_bind_blob64(statement_, index, length ? bytes : &empty, length, SQLITE_TRANSIENT));
+    checkBind(sqlite3_bind_blob64(statement_, index, length ? bytes : &emptyBlob, length, SQLITE_TRANSIENT));
+}
+
+void Statement::bindBlobUncopied(int index, const void* bytes, size_t length) {
+    checkBind(sqlite3_bind_blob64(statement_, index, length ? bytes : &emptyBlob, length, SQLITE_STATIC));
 }
 
 Statement::Result Statement::step() {
@@ -84,6 +95,13 @@ std::string Statement::columnText(int column) const {
     const unsigned char* text = sqlite3_column_text(statement_, column);
     int length = sqlite3_column_bytes(statement_, column);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length)) : std::string();
+}
+
+std::string_view Statement::columnTextView(int column) const {
+    const unsigned char* text = sqlite3_column_text(statement_, column);
+    int length = sqlite3_column_bytes(statement_, column);
+    return text ? std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(length))
+                : std::string_view();
 }
 
 std::vector<uint8_t> Statement::columnBlob(int column) const {

@@ -29,6 +29,10 @@ public:
     void bindDouble(int index, double value);
     void bindText(int index, std::string_view value);
     void bindBlob(int index, const void* bytes, size_t length);
+    // Bind without a copy: the bytes must stay alive and unchanged until the
+    // statement is reset (run resets it).
+    void bindTextUncopied(int index, std::string_view value);
+    void bindBlobUncopied(int index, const void* bytes, size_t length);
 
     Result step();
     // Steps to the end (rows are skipped), then resets; false on failure.
@@ -42,6 +46,8 @@ public:
     int64_t columnInt64(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;
+    // The text in the statement's own memory, valid until the next step or reset.
+    std::string_view columnTextView(int column) const;
     std::vector<uint8_t> columnBlob(int column) const;
 
 private:

@@ -419,6 +419,8 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
 
     // The answer is written straight from the rows.
     std::string page = "[";
+    // Room for a page like the last one, so that it is not copied as it grows.
+    page.reserve(std::min<std::size_t>(_lastPageSize, 1 << 20));
     std::int64_t rows = 0;
     Position last;
     while (statement->step()) {
@@ -438,7 +440,9 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
             case SqliteStatement::Type::Integer: {
                 const std::int64_t integer = statement->columnInt64(index);
                 if (column.kind == ColumnKind::Date) {
-                    page += "{\"$date\":\"" + DateText::formatIso(integer) + "\"}";
+                    page += "{\"$date\":\"";
+                    page += DateText::formatIso(integer);
+                    page += "\"}";
                 } else if (column.kind == ColumnKind::Boolean) {
                     page += integer != 0 ? "true" : "false";
                 } else {
@@ -460,6 +464,7 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
     }
     page += ']';
     statement->reset();
+    _lastPageSize = page.size();
 
     if (_keysetContinuation && rows > 0) {
         if (position != _positions.end()) {

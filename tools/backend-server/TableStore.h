@@ -92,6 +92,8 @@ private:
         std::string objectId;
     };
     mutable std::map<std::string, Position> _positions;
+    // The length of the last answer of find, as a guess for the next one.
+    mutable std::size_t _lastPageSize = 0;
     bool _keysetContinuation = true;
 };
 
