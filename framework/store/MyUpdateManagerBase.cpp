@@ -41,13 +41,18 @@ void MyUpdateManagerBase::saveDateWithDate(const std::string& key, const std::op
 ns::Date MyUpdateManagerBase::getDefaultDate() {
     // 2000-02-03 12:00:00 in UTC on the Gregorian calendar: the components'
     // time zone decides, so the date is the same in every local time zone.
-    ns::DateComponents components;
-    components.year = 2000;
-    components.month = 2;
-    components.day = 3;
-    components.hour = 12;
-    components.minute = 0;
-    components.second = 0;
-    components.timeZone = ns::TimeZone::timeZoneWithAbbreviation("UTC");
-    return ns::Calendar().dateFromComponents(components).value_or(ns::Date::dateWithTimeIntervalSince1970(949579200));
+    // Worked out once: every page of a sync asks for it.
+    static const ns::Date defaultDate = [] {
+        ns::DateComponents components;
+        components.year = 2000;
+        components.month = 2;
+        components.day = 3;
+        components.hour = 12;
+        components.minute = 0;
+        components.second = 0;
+        components.timeZone = ns::TimeZone::timeZoneWithAbbreviation("UTC");
+        return ns::Calendar().dateFromComponents(components).value_or(
+            ns::Date::dateWithTimeIntervalSince1970(949579200));
+    }();
+    return defaultDate;
 }
