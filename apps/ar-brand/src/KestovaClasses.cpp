@@ -13,7 +13,7 @@
 #include "EffectObjectPool.h"
 #include "EmissionStopTimer.h"
 #include "LightFader.h"
-#include "LockedInspectorNote.h"
+#include "InspectorEditingLock.h"
 #include "MenuController.h"
 #include "ModelGestureController.h"
 #include "ParticleLifetimeWatcher.h"

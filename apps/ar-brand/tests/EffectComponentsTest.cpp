@@ -6,7 +6,7 @@
 #include "DestroyWhenChildless.h"
 #include "EmissionStopTimer.h"
 #include "LightFader.h"
-#include "LockedInspectorNote.h"
+#include "InspectorEditingLock.h"
 #include "ParticleLifetimeWatcher.h"
 #include "ParticleRestartOnEnable.h"
 #include "RandomDirectionMover.h"

@@ -1,4 +1,4 @@
-#include "LockedInspectorNote.h"
+#include "InspectorEditingLock.h"
 
 using namespace engine;
 
