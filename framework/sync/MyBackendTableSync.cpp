@@ -133,13 +133,9 @@ void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Co
             post(step->completedNotification);
             return;
         }
-        // The next page is asked for now, while this one is written.
-        auto next = backend::QueryBuilder::create();
-        next->setPageSize(query->pageSize());
-        if (query->whereClause()) {
-            next->setWhereClause(*query->whereClause());
-        }
-        next->setOffset(query->offset() + query->pageSize());
+        // The next page is asked for now, while this one is written (the
+        // find reads the query when it is sent, so the builder moves on here).
+        auto next = query->prepareNextPage();
         auto nextPage = EarlyPage::send(table, next);
 
         std::optional<ns::Date> lastCreated;
@@ -158,7 +154,7 @@ void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Co
         paging->wrotePage = true;
         step->saveLastUpdate(pagingDate(paging->startDate, paging->newestDate, lastCreated));
         MyCoreDataManager::instance()->save();
-        requestPage(step, completion, query->prepareNextPage(), table, paging, nextPage);
+        requestPage(step, completion, next, table, paging, nextPage);
     };
     auto fault = [step, completion](const std::shared_ptr<backend::Fault>& fault) {
         ns::Log("Error: %@", fault->message());
