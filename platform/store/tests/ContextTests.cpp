@@ -136,6 +136,35 @@ TEST_F(ContextTest, ChangingAnIndexedValueOfAPendingObjectMovesItInLookups) {
     EXPECT_EQ(count(context, "Item", "entityID == %@", "third"), 1u);
 }
 
+TEST_F(ContextTest, RowsSavedAfterALookupAreFoundByLaterLookups) {
+    auto context = openContext();
+    auto kept = insert(context, "kept");
+    ASSERT_TRUE(save(context));
+    // These lookups read the stored identifiers; what later saves write must join them.
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "new"), 0u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "kept"), 1u);
+
+    auto fresh = insert(context, "new");
+    ASSERT_TRUE(save(context));
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "new"), 1u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "new", false), 1u);
+    EXPECT_EQ(count(context, "Note", "entityID == %@", "new"), 0u);
+
+    kept->setValueForKey("renamed", "entityID");
+    kept->setValueForKey("first", "name");
+    kept->setValueForKey("second", "name"); // already pending: still written
+    ASSERT_TRUE(save(context));
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "renamed", false), 1u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "kept", false), 0u);
+    EXPECT_EQ(count(context, "Item", "name == %@", "second", false), 1u);
+
+    auto reopened = openContext();
+    EXPECT_EQ(count(reopened, "Item", "entityID == %@", "new"), 1u);
+    auto renamed = fetch(reopened, "Item", "entityID == %@", "renamed");
+    ASSERT_TRUE(renamed && renamed->size() == 1);
+    EXPECT_EQ(renamed->front()->stringValueForKey("name"), "second");
+}
+
 TEST_F(ContextTest, OneObjectPerRow) {
     auto context = openContext();
     auto inserted = insert(context, "a");
