@@ -150,14 +150,8 @@ bool Date::fromISO8601String(const std::string& text, Date& result) {
             return false;
         offset = (sign == '+' ? 1 : -1) * (zh * 3600 + zm * 60);
     }
-    std::tm f{};
-    f.tm_year = year - 1900;
-    f.tm_mon = month - 1;
-    f.tm_mday = day;
-    f.tm_hour = hour;
-    f.tm_min = minute;
-    f.tm_sec = 0;
-    std::time_t t = timegm(&f);
+    const int64_t t = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+                      hour * 3600 + minute * 60;
     result = Date(Since1970{}, static_cast<double>(t) + second - offset);
     return true;
 }

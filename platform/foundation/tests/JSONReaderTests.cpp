@@ -84,6 +84,9 @@ TEST(JSONReader, DatesOfThePlainFormReadAsTheGeneralFormDoes) {
         {"2000-13-03T12:00:00Z", std::nullopt},
         {"2000-02-03T24:00:00Z", std::nullopt},
         {"2000-02-03 12:00:00Z", std::nullopt},
+        // Forms only the general reading takes: offsets, across a leap day and before 1900.
+        {"2024-02-29T01:00:00+02:00", 1709161200},
+        {"1900-03-01T00:00:00-01:00", -2203887600},
     };
     for (const auto& c : cases) {
         ns::Date date;
