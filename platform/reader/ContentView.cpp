@@ -40,8 +40,11 @@ ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, lon
     container_->setBackgroundColor(ui::Color::clearColor());
     pageView_->setUserInteractionEnabled(false);
     pageView_->setContentMode(ui::ViewContentMode::ScaleToFill);
-    if (auto doc = openPDFDocument(filePath, password); doc && page >= 1 && page <= doc->pageCount())
+    // The page's size and links come from the one opening; a tap then needs no second one.
+    if (auto doc = openPDFDocument(filePath, password); doc && page >= 1 && page <= doc->pageCount()) {
         pageSize_ = doc->pageSize(int(page - 1));
+        links_ = doc->pageLinks(int(page - 1));
+    }
     container_->addSubview(thumbView_);
     container_->addSubview(pageView_);
     addSubview(container_);
@@ -134,11 +137,6 @@ LinkTarget ContentView::processSingleTap(ui::GestureRecognizer* recognizer) {
 }
 
 LinkTarget ContentView::linkTargetAtPoint(ui::Point p) {
-    if (!linksLoaded_) {
-        linksLoaded_ = true;
-        if (auto doc = openPDFDocument(filePath_, password_); doc && page_ >= 1 && page_ <= doc->pageCount())
-            links_ = doc->pageLinks(int(page_ - 1));
-    }
     ui::Rect f = pageFrame();
     if (f.width() <= 0 || f.height() <= 0 || pageSize_.width <= 0)
         return {};

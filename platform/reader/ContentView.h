@@ -75,7 +75,6 @@ private:
     long page_;
     ui::Size pageSize_;
     std::vector<pdf::Link> links_;
-    bool linksLoaded_ = false;
     std::weak_ptr<ContentViewDelegate> message_;
     // What zooming scales: the page and its thumbnail.
     std::shared_ptr<ui::View> container_;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace reader {
 
@@ -83,11 +82,8 @@ std::shared_ptr<ui::Image> ThumbCache::thumbRequestPriority(const std::shared_pt
             if (image) {
                 std::error_code ec;
                 fs::create_directories(folder, ec);
-                ns::Data png = ui::ImagePNGRepresentation(*image);
-                std::string temporary = file.string() + ".part";
-                std::ofstream(temporary, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(png.bytes()), std::streamsize(png.length()));
-                fs::rename(temporary, file, ec);
+                // Written whole or not at all: a cut-short file would be read back as the thumb.
+                ui::ImagePNGRepresentation(*image).writeToFileAtomically(file.string(), true);
             }
         }
         if (!image || cancelled)

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <plist/plist.h>
 
 namespace {
 
@@ -78,4 +81,63 @@ TEST(KeyedArchiver, RefusesMissingDamagedAndMistypedArchives) {
     }
     EXPECT_FALSE(ns::KeyedArchiver::archiveRootObjectToFile("Sample", [](ns::KeyedArchiver&) {},
                                                             pathIn(home, "no-such-folder/c.plist")));
+}
+
+namespace {
+
+// Rewrites one member of the archived index set (the object holding "NSRangeCount").
+void alterIndexSet(const std::string& path, const std::function<void(plist_t)>& change) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    plist_t root = nullptr;
+    plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
+    ASSERT_NE(root, nullptr);
+    plist_t objects = plist_dict_get_item(root, "$objects");
+    bool found = false;
+    for (uint32_t i = 0; i < plist_array_get_size(objects); ++i) {
+        plist_t o = plist_array_get_item(objects, i);
+        if (plist_get_node_type(o) == PLIST_DICT && plist_dict_get_item(o, "NSRangeCount")) {
+            change(o);
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found);
+    char* out = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &out, &length);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(out, length);
+    plist_to_bin_free(out);
+    plist_free(root);
+}
+
+} // namespace
+
+TEST(KeyedArchiver, RefusesIndexSetsThatAreCutShortOrTooLarge) {
+    ns::TestHome home;
+    std::string path = pathIn(home, "d.plist");
+    using Change = std::function<void(plist_t)>;
+    struct Case {
+        std::vector<uint64_t> indexes;
+        Change change;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{{5}, [](plist_t o) { plist_dict_set_item(o, "NSLength", plist_new_uint(uint64_t(1) << 40)); },
+                  "one huge range"},
+             Case{{5}, [](plist_t o) { plist_dict_set_item(o, "NSLocation", plist_new_uint(UINT64_MAX)); },
+                  "a range past the largest index"},
+             Case{{1, 3, 5}, [](plist_t o) { plist_dict_set_item(o, "NSRangeCount", plist_new_uint(4)); },
+                  "more ranges named than stored"},
+             Case{{1, 3, 5}, [](plist_t o) { plist_dict_remove_item(o, "NSRangeData"); }, "no range data"},
+         }) {
+        ns::IndexSet set;
+        for (auto i : c.indexes)
+            set.addIndex(i);
+        ASSERT_TRUE(ns::KeyedArchiver::archiveRootObjectToFile(
+            "Sample", [&](ns::KeyedArchiver& a) { a.encodeIndexSetForKey(set, "Set"); }, path));
+        Fields f;
+        ASSERT_TRUE(read(path, f)) << c.what << ": the untouched archive reads";
+        alterIndexSet(path, c.change);
+        EXPECT_FALSE(read(path, f)) << c.what;
+    }
 }

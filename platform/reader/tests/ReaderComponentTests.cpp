@@ -130,6 +130,13 @@ TEST_F(ReaderComponent, AThumbnailArrivesThroughTheRunLoopAndIsKeptOnDiskByDocum
     std::string file = reader::ThumbCache::thumbCachePathForGUID("DOC-1") + "/" + request->thumbName();
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(file.rfind(home.path() + "/Library/Caches/", 0), 0u);
+    auto stored = ui::Image::imageWithContentsOfFile(file);
+    ASSERT_NE(stored, nullptr) << "the file on disk is a whole image";
+    EXPECT_EQ(stored->pixelHeight(), 100);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no half-written file is left beside it";
     EXPECT_NE(cache.thumbRequestPriority(request, true), nullptr) << "then it is in memory";
 
     // Another file under the same identifier gets other thumbnails.
