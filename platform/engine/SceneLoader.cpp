@@ -96,7 +96,8 @@ public:
     std::shared_ptr<GameObject> object(const json& j, const std::string& parentPath, GameObject* parent,
                                        int depth = 1) {
         const json* nameEntry = j.is_object() && j.contains("name") ? &j.at("name") : nullptr;
-        const std::string name = nameEntry && nameEntry->is_string() ? nameEntry->get<std::string>() : "GameObject";
+        const std::string name =
+            nameEntry && nameEntry->is_string() ? nameEntry->get<std::string>() : "GameObject";
         const std::string path = parentPath + "/" + name;
         auto fail = [&](const std::string& m) -> void {
             throw BuildDataError("scene '" + scene_ + "' " + path + ": " + m);
@@ -116,7 +117,7 @@ public:
         if (nameEntry && !nameEntry->is_string())
             fail("'name' must be a text");
         try {
-            return build(j, path, parent, depth, fail);
+            return build(j, name, path, parent, depth, fail);
         } catch (const json::exception& e) {
             fail(e.what());
         }
@@ -124,11 +125,11 @@ public:
     }
 
     template <class Fail>
-    std::shared_ptr<GameObject> build(const json& j, const std::string& path, GameObject* parent, int depth,
-                                      const Fail& fail) {
+    std::shared_ptr<GameObject> build(const json& j, const std::string& name, const std::string& path,
+                                      GameObject* parent, int depth, const Fail& fail) {
         auto go = std::make_shared<GameObject>();
         created_.push_back(go);
-        go->setName(j.value("name", std::string("GameObject")));
+        go->setName(name);
         go->attach(std::make_shared<Transform>());
         try {
             if (j.contains("tag")) {

@@ -2,6 +2,10 @@
 // several bytes: it decides by the status at once and reads no more than its one read needs.
 #include "KestovaTest.h"
 
+#include "engine/web/HttpWebRequest.h"
+#include "engine/web/StreamReader.h"
+#include "engine/web/WebException.h"
+
 #include <httplib.h>
 
 #include <atomic>
@@ -154,4 +158,38 @@ TEST_F(ConnectivityCheck, CharactersAreCountedAsCharactersNotBytes) {
             DocumentViewerController::FetchUrlText(server.url("/text?" + httplib::detail::params_to_query_str(params)));
         EXPECT_EQ(text, expected) << body;
     }
+}
+
+TEST_F(ConnectivityCheck, AWholeBodyReadsBackWithCharactersSplitAcrossTheReadersPieces) {
+    // Characters of two, three and four bytes that straddle the reader's 1024-byte pieces, and a
+    // stray byte at a piece's end: reading to the end gives the text back, U+FFFD for the stray.
+    const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC", grin = "\xF0\x9F\x98\x80";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(1023, 'a') + e + "z", std::string(1023, 'a') + e + "z"},
+        {std::string(1022, 'a') + euro + "z", std::string(1022, 'a') + euro + "z"},
+        {std::string(1021, 'a') + grin + std::string(1030, 'b') + grin,
+         std::string(1021, 'a') + grin + std::string(1030, 'b') + grin},
+        {std::string(1023, 'a') + '\xFF' + 'z', std::string(1023, 'a') + "\xEF\xBF\xBDz"},
+    };
+    for (const auto& [body, expected] : cases) {
+        SCOPED_TRACE(expected.size());
+        httplib::Params params{{"body", body}};
+        auto response =
+            web::HttpWebRequest::Create(server.url("/text?" + httplib::detail::params_to_query_str(params)))
+                ->GetResponse();
+        ASSERT_EQ(response->StatusCode(), 200);
+        web::StreamReader reader(*response);
+        std::u16string text;
+        char16_t buffer[300];
+        for (int n; (n = reader.Read(buffer, 0, 300)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        EXPECT_EQ(web::StreamReader::ToUtf8(text.data(), text.size()), expected);
+        EXPECT_EQ(reader.Read(buffer, 0, 300), 0); // and stays at its end
+        reader.Close();
+    }
+}
+
+TEST_F(ConnectivityCheck, AnErrorStatusRaisesAWebException) {
+    EXPECT_THROW(web::HttpWebRequest::Create(server.url("/endless?status=503"))->GetResponse(),
+                 web::WebException);
 }

@@ -18,10 +18,6 @@ public:
         : EngineException("UriFormatException", message) {}
 };
 
-} // namespace engine::web
-
-namespace engine::web {
-
 // A response body that could not be read to its end (the load failed or timed out meanwhile).
 class IOException : public EngineException {
 public:
