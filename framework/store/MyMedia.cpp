@@ -1,5 +1,6 @@
 #include "MyMedia.h"
 
+#include "DownloadedContent.h"
 #include "MyCoreDataManager.h"
 #include "MyImage.h"
 #include "MyNetworkManager.h"
@@ -38,9 +39,9 @@ void post(const std::string& name, const std::optional<std::string>& entityID) {
 // Bytes that cannot be what the item says it is are refused rather than stored.
 bool fitsType(const std::optional<std::string>& type, const ns::Data& bytes) {
     if (type == "IMAGE")
-        return bool(ui::Image::imageWithData(bytes));
+        return DownloadedContent::isPicture(bytes);
     if (type == "PDF")
-        return bytes.length() >= 4 && std::equal(bytes.bytes(), bytes.bytes() + 4, "%PDF");
+        return DownloadedContent::isPdf(bytes);
     return true;
 }
 

@@ -33,34 +33,10 @@ std::string dateText(const ns::Date& date) {
     return formatter.stringFromDate(date);
 }
 
-class SyncTest : public ::testing::Test {
+class SyncTest : public ::testing::Test, protected SyncBackendParts {
 protected:
-    void SetUp() override {
-        data.write("settings.json", ns::Value(ns::Dictionary{{"appId", AppId}, {"apiKey", ApiKey}}).toJSON());
-        for (const auto& table : Tables) {
-            setTable(table, {});
-        }
-        observer = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
-            "", nullptr, nullptr, [this](const ns::Notification& notification) {
-                if (notification.name.rfind("EVENT_SYNCH_", 0) == 0) {
-                    events.push_back(notification.name);
-                }
-            });
-    }
-    void TearDown() override { ns::NotificationCenter::defaultCenter().removeObserver(observer); }
-
-    void setTable(const std::string& table, const ns::Array& records) {
-        data.write(table + ".json", ns::Value(records).toJSON());
-    }
-
-    void startBackend(const std::vector<std::string>& arguments = {}) {
-        std::vector<std::string> withControl = {"--control"};
-        withControl.insert(withControl.end(), arguments.begin(), arguments.end());
-        std::string upstream = backend.start(BACKEND_SERVER_PROGRAM, data.path(), withControl);
-        ASSERT_FALSE(upstream.empty());
-        backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
-        backend::Client::sharedInstance().setHostURL(proxy.start(upstream));
-    }
+    void SetUp() override { setUpTables(Tables); }
+    void TearDown() override { stopRecordingEvents(); }
 
     // Starts a run; its completion writes "completion" among the events.
     void startSync(int& completions, std::shared_ptr<ns::Error>& error) {
@@ -99,12 +75,7 @@ protected:
     static size_t medicineCount() { return MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine")->size(); }
 
     TestHome home;
-    TemporaryFolder data;
-    BackendServerProcess backend;
-    RecordingProxy proxy;
     std::shared_ptr<MyNetworkAdapterBackendLess> adapter = std::make_shared<MyNetworkAdapterBackendLess>();
-    std::vector<std::string> events;
-    std::shared_ptr<ns::ObserverToken> observer;
 };
 
 TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {

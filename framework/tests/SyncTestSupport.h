@@ -7,7 +7,9 @@
 #include "BackendServerProcess.h"
 #include "TestHTTPServer.h"
 
+#include "backend/Client.h"
 #include "foundation/Date.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Value.h"
 #include "net/URL.h"
@@ -168,5 +170,43 @@ inline ns::Array medicines(const std::string& prefix, int count, double start = 
     }
     return records;
 }
+
+// The parts every application's table-sync fixture shares: the backend
+// program over a data folder of empty tables, the recording pass-through the
+// backend client reaches it through, and the sync events posted meanwhile.
+class SyncBackendParts {
+protected:
+    // Writes the settings and every table empty, and starts recording the events.
+    void setUpTables(const std::vector<std::string>& tables) {
+        data.write("settings.json", ns::Value(ns::Dictionary{{"appId", AppId}, {"apiKey", ApiKey}}).toJSON());
+        for (const auto& table : tables)
+            setTable(table, {});
+        observer = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
+            "", nullptr, nullptr, [this](const ns::Notification& notification) {
+                if (notification.name.rfind("EVENT_SYNCH_", 0) == 0)
+                    events.push_back(notification.name);
+            });
+    }
+    void stopRecordingEvents() { ns::NotificationCenter::defaultCenter().removeObserver(observer); }
+
+    void setTable(const std::string& table, const ns::Array& records) {
+        data.write(table + ".json", ns::Value(records).toJSON());
+    }
+
+    void startBackend(const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> withControl = {"--control"};
+        withControl.insert(withControl.end(), arguments.begin(), arguments.end());
+        std::string upstream = backend.start(BACKEND_SERVER_PROGRAM, data.path(), withControl);
+        ASSERT_FALSE(upstream.empty());
+        backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
+        backend::Client::sharedInstance().setHostURL(proxy.start(upstream));
+    }
+
+    TemporaryFolder data;
+    BackendServerProcess backend;
+    RecordingProxy proxy;
+    std::vector<std::string> events;
+    std::shared_ptr<ns::ObserverToken> observer;
+};
 
 } // namespace synctest

@@ -1,5 +1,6 @@
 #include "ProductFiles.h"
 
+#include "DownloadedContent.h"
 #include "MyCoreDataManager.h"
 #include "MyNetworkManager.h"
 #include "MyProduct.h"
@@ -10,13 +11,9 @@
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 
-#include <cstring>
+bool ProductFiles::isPicture(const ns::Data& data) { return DownloadedContent::isPicture(data); }
 
-bool ProductFiles::isPicture(const ns::Data& data) { return data.length() > 0 && ui::Image::imageWithData(data); }
-
-bool ProductFiles::isPdf(const ns::Data& data) {
-    return data.length() >= 4 && std::memcmp(data.bytes(), "%PDF", 4) == 0;
-}
+bool ProductFiles::isPdf(const ns::Data& data) { return DownloadedContent::isPdf(data); }
 
 void ProductFiles::fetchAndStore(const std::string& url, Fits fits, Store store, DataDownloader::Completion completion,
                                  DataDownloader::Progress progress) {

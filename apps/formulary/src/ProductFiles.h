@@ -11,10 +11,10 @@
 
 // The fetches of product pictures, characteristics documents and price
 // lists: the progress download of one address, whose bytes are kept only
-// when they are what was asked for (a picture that decodes, a document that
-// starts "%PDF"); anything else ends as a failed fetch. The result (no bytes
-// on failure) is handed to the store block and the store saved before the
-// completion runs.
+// when they are what was asked for (DownloadedContent: a picture that
+// decodes, a document that starts "%PDF"); anything else ends as a failed
+// fetch. The result (no bytes on failure) is handed to the store block and
+// the store saved before the completion runs.
 class MyProduct;
 namespace ui {
 class ActivityIndicatorView;

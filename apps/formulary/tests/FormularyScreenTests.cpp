@@ -6,6 +6,7 @@
 #include "MyDataManager.h"
 #include "MyHome2ViewController.h"
 #include "MyPasswordLockViewController.h"
+#include "MyPdfReaderViewController.h"
 #include "MyProductAreaChooserViewController.h"
 #include "MyProductAreaSearchViewController.h"
 #include "MyProductSearchViewController.h"
@@ -54,6 +55,10 @@ protected:
     // The composer presented over the screen's navigation, if any.
     std::shared_ptr<ui::MailComposeViewController> composer() {
         return std::dynamic_pointer_cast<ui::MailComposeViewController>(navigation->presentedViewController());
+    }
+    // The reader presented over the screen's navigation, if any.
+    std::shared_ptr<MyPdfReaderViewController> reader() {
+        return std::dynamic_pointer_cast<MyPdfReaderViewController>(navigation->presentedViewController());
     }
     std::vector<std::string> outbox() {
         std::vector<std::string> files;
@@ -430,7 +435,7 @@ TEST_F(FormularyScreens, StoredPictureAndDocumentsOpenInTheViewerAndTheReader) {
 
     // The document: written to the one file and shown in the reader, without network.
     ASSERT_TRUE(run("tap Visualizza RCP"));
-    EXPECT_TRUE(navigation->presentedViewController() || navigation->topViewController()->presentedViewController());
+    ASSERT_TRUE(reader());
     EXPECT_EQ(fileBytes(testHome.documents() + "/MyPdf.pdf"), *product->rcpData());
 }
 
@@ -442,6 +447,25 @@ TEST_F(FormularyScreens, AStoredPriceListOpensAtOnce) {
     show(list);
     ASSERT_TRUE(run("tap Bookmarks"));
     ASSERT_TRUE(run("press Visualizza Listino"));
-    EXPECT_TRUE(list->presentedViewController() || navigation->presentedViewController());
+    ASSERT_TRUE(reader());
     EXPECT_EQ(fileBytes(testHome.documents() + "/MyPdf.pdf"), *area->listinoData());
+}
+
+TEST_F(FormularyScreens, APriceListNotYetStoredIsFetchedStoredAndThenOpened) {
+    serveFiles();
+    addProduct("1", std::string("a"), std::string("ONC"));
+    show(MyProductAreaSearchViewController::initWithCategory("ONC"));
+    // The area arrives after the screen has loaded, so nothing has fetched its price list yet.
+    auto area = addArea("A1", std::string("ONC"), std::string("Oncologia"), address + "/files/listini/listino-onc.pdf");
+    MyCoreDataManager::instance()->save();
+    ASSERT_FALSE(area->listinoData());
+    ASSERT_TRUE(run("tap Bookmarks"));
+    ASSERT_TRUE(run("press Visualizza Listino"));
+    EXPECT_FALSE(reader());
+    waitForDownloads();
+    ASSERT_TRUE(area->listinoData());
+    const ns::Data expected = fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/listini/listino-onc.pdf");
+    EXPECT_EQ(*area->listinoData(), expected);
+    ASSERT_TRUE(reader());
+    EXPECT_EQ(fileBytes(testHome.documents() + "/MyPdf.pdf"), expected);
 }

@@ -30,32 +30,12 @@ ns::Dictionary area(const std::string& id, double created, const ns::Value& list
             {"Code", "ONC"},  {"Name", "Oncologia"},      {"Listino", listino}};
 }
 
-class FormularySync : public SolvennaFixture {
+class FormularySync : public SolvennaFixture, protected SyncBackendParts {
 protected:
-    void SetUp() override {
-        data.write("settings.json", ns::Value(ns::Dictionary{{"appId", AppId}, {"apiKey", ApiKey}}).toJSON());
-        for (const auto& table : Tables)
-            setTable(table, {});
-        observer = ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
-            "", nullptr, nullptr, [this](const ns::Notification& notification) {
-                if (notification.name.rfind("EVENT_SYNCH_", 0) == 0)
-                    events.push_back(notification.name);
-            });
-    }
+    void SetUp() override { setUpTables(Tables); }
     void TearDown() override {
-        ns::NotificationCenter::defaultCenter().removeObserver(observer);
+        stopRecordingEvents();
         SolvennaFixture::TearDown();
-    }
-    void setTable(const std::string& table, const ns::Array& records) {
-        data.write(table + ".json", ns::Value(records).toJSON());
-    }
-    void startBackend(const std::vector<std::string>& arguments = {}) {
-        std::vector<std::string> withControl = {"--control"};
-        withControl.insert(withControl.end(), arguments.begin(), arguments.end());
-        std::string upstream = backend.start(BACKEND_SERVER_PROGRAM, data.path(), withControl);
-        ASSERT_FALSE(upstream.empty());
-        backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
-        backend::Client::sharedInstance().setHostURL(proxy.start(upstream));
     }
     std::shared_ptr<ns::Error> sync() {
         int completions = 0;
@@ -81,12 +61,7 @@ protected:
         return tables;
     }
 
-    TemporaryFolder data;
-    BackendServerProcess backend;
-    RecordingProxy proxy;
     std::shared_ptr<MyNetworkAdapterBackendLess> adapter = std::make_shared<MyNetworkAdapterBackendLess>();
-    std::vector<std::string> events;
-    std::shared_ptr<ns::ObserverToken> observer;
 };
 
 } // namespace
