@@ -13,6 +13,12 @@
 
 using MyLocalizedText::localized;
 
+// The form's five fields (a field no longer there is null).
+std::vector<std::shared_ptr<ui::TextField>> MyRegistrationViewController::textFields() const {
+    return {nameTextField.lock(), surnamelTextField.lock(), emailTextField.lock(), specialisationTextField.lock(),
+            cityTextField.lock()};
+}
+
 MyRegistrationViewController::MyRegistrationViewController() { setTitle(localized("strlocRegistrationRegisterTitle")); }
 
 std::string MyRegistrationViewController::registrationPlaceholder() {
@@ -56,8 +62,7 @@ void MyRegistrationViewController::viewDidLoad() {
 
 void MyRegistrationViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    for (auto& field : {nameTextField.lock(), surnamelTextField.lock(), emailTextField.lock(),
-                        specialisationTextField.lock(), cityTextField.lock()})
+    for (auto& field : textFields())
         if (field)
             field->setText("");
 }
@@ -68,8 +73,7 @@ void MyRegistrationViewController::viewDidDisappear(bool animated) {
 }
 
 void MyRegistrationViewController::viewTapped() {
-    for (auto& field : {nameTextField.lock(), surnamelTextField.lock(), emailTextField.lock(),
-                        specialisationTextField.lock(), cityTextField.lock()})
+    for (auto& field : textFields())
         if (field)
             field->resignFirstResponder();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Button;
@@ -64,6 +65,8 @@ public:
     std::weak_ptr<ui::Button> alreadyHaveAccountButton;
 
 private:
+    std::vector<std::shared_ptr<ui::TextField>> textFields() const;
+
     std::shared_ptr<ui::TapGestureRecognizer> _tapRecognizer;
     MyProgressOverlay _overlay;
     RegistrationSuccess _registrationSuccess;

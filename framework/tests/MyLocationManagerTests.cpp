@@ -13,6 +13,9 @@ namespace {
 class LocationTest : public ::testing::Test {
 protected:
     LocationTest() {
+        // The authorisation outlives a test: each starts from "not determined".
+        cl::LocationManager::simulateAuthorizationStatus(cl::AuthorizationStatusNotDetermined);
+        ns::RunLoop::mainRunLoop().runUntilIdle();
         for (const char* name : {"EVENT_LOCATION_FOUND_LOCATION", "EVENT_LOCATION_PERMISSION_CHANGED"})
             observers.push_back(ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
                 name, nullptr, nullptr, [this](const ns::Notification& n) { events.push_back(n.name); }));

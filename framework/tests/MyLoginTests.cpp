@@ -35,6 +35,11 @@ public:
 
 class LoginTest : public ScreenTest {
 protected:
+    // The shared manager is made anew in each test's home, and a test's own
+    // manager does not outlive it.
+    LoginTest() { MyLoginManager::setSharedInstance(nullptr); }
+    ~LoginTest() override { MyLoginManager::setSharedInstance(nullptr); }
+
     // The login form in a navigation controller presented over a root screen.
     void presentLogin() {
         root = std::make_shared<ui::ViewController>();

@@ -33,6 +33,13 @@ std::string newRegistrationId() {
     return text;
 }
 
+// Fault 400 unless the name is one a channel may have.
+void checkChannelName(const std::string& name) {
+    if (!PushRegistry::isChannelName(name)) {
+        throw Fault(400, "bad channel name: 1 to 64 of A-Z a-z 0-9 _ - expected");
+    }
+}
+
 } // namespace
 
 bool PushRegistry::isChannelName(const std::string& name) {
@@ -71,9 +78,7 @@ PushRegistry::Device& PushRegistry::known(const std::string& registrationId) {
 }
 
 void PushRegistry::subscribe(const std::string& registrationId, const std::string& channel) {
-    if (!isChannelName(channel)) {
-        throw Fault(400, "bad channel name: 1 to 64 of A-Z a-z 0-9 _ - expected");
-    }
+    checkChannelName(channel);
     std::lock_guard<std::mutex> lock(_mutex);
     auto& channels = known(registrationId).channels;
     if (std::find(channels.begin(), channels.end(), channel) == channels.end()) {
@@ -82,9 +87,7 @@ void PushRegistry::subscribe(const std::string& registrationId, const std::strin
 }
 
 void PushRegistry::unsubscribe(const std::string& registrationId, const std::string& channel) {
-    if (!isChannelName(channel)) {
-        throw Fault(400, "bad channel name: 1 to 64 of A-Z a-z 0-9 _ - expected");
-    }
+    checkChannelName(channel);
     std::lock_guard<std::mutex> lock(_mutex);
     auto& channels = known(registrationId).channels;
     channels.erase(std::remove(channels.begin(), channels.end(), channel), channels.end());

@@ -24,9 +24,19 @@ std::shared_ptr<cl::Location> at(double latitude, double longitude) {
 
 void turn() { ns::RunLoop::mainRunLoop().runUntilIdle(); }
 
+// The authorisation is the application's, shared by every test of the
+// program: each test starts from "not determined", whatever ran before it.
+class LocationManager : public ::testing::Test {
+protected:
+    LocationManager() {
+        cl::LocationManager::simulateAuthorizationStatus(cl::AuthorizationStatusNotDetermined);
+        turn();
+    }
+};
+
 } // namespace
 
-TEST(LocationManager, AuthorisationChangesReachEveryDelegateLaterAndOnlyWhenTheyChange) {
+TEST_F(LocationManager, AuthorisationChangesReachEveryDelegateLaterAndOnlyWhenTheyChange) {
     auto manager = std::make_shared<cl::LocationManager>();
     auto delegate = std::make_shared<RecordingDelegate>();
     manager->setDelegate(delegate);
@@ -51,7 +61,7 @@ TEST(LocationManager, AuthorisationChangesReachEveryDelegateLaterAndOnlyWhenThey
     EXPECT_EQ(delegate->statuses.size(), 2u);
 }
 
-TEST(LocationManager, PositionsArriveOnlyWhileUpdatingAndAuthorisedThroughTheDistanceFilter) {
+TEST_F(LocationManager, PositionsArriveOnlyWhileUpdatingAndAuthorisedThroughTheDistanceFilter) {
     auto manager = std::make_shared<cl::LocationManager>();
     auto delegate = std::make_shared<RecordingDelegate>();
     manager->setDelegate(delegate);

@@ -127,6 +127,19 @@ TEST_F(KeychainTest, AChangedItemOrAnotherKeyDoesNotOpen) {
     ns::Value result;
     EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusDecode);
 
+    // An item's file put under another item's name does not open as that item.
+    ASSERT_EQ(sec::ItemUpdate(item("user"), withSecret({}, "secret")), sec::StatusSuccess);
+    ASSERT_EQ(sec::ItemAdd(withSecret(item("other"), "other secret")), sec::StatusSuccess);
+    auto files = itemFiles();
+    ASSERT_EQ(files.size(), 2u);
+    for (const auto& file : files)
+        if (file != path)
+            fs::copy_file(path, file, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("other")), &result), sec::StatusDecode);
+    EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusSuccess);
+    EXPECT_EQ(result.asData().toString(), "secret");
+    ASSERT_EQ(sec::ItemDelete(item("other")), sec::StatusSuccess);
+
     // Sealed under this key, read under a new one (the key folder lost).
     ASSERT_EQ(sec::ItemUpdate(item("user"), withSecret({}, "secret")), sec::StatusSuccess);
     fs::remove_all(keys);
