@@ -1,9 +1,19 @@
 #pragma once
 // The media screens' alert of a file that could not be written.
 
+#include "foundation/Data.h"
+
+#include <optional>
+#include <string>
+
 namespace MyMediaTexts {
 
 // The alert of a document or movie that could not be written before opening.
 void alertFileNotSaved();
+
+// Writes the bytes to the path before a viewer opens them. Without bytes, or when the
+// file cannot be written, logs "<kind> was not successfully saved.", shows the alert
+// and answers false.
+bool writeForViewer(const std::optional<ns::Data>& data, const std::string& path, const std::string& kind);
 
 } // namespace MyMediaTexts

@@ -2,7 +2,6 @@
 
 #include "MyCoreDataManager.h"
 #include "MyMediaTexts.h"
-#include "foundation/Log.h"
 #include "pdfkit/ReaderViewController.h"
 
 void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController,
@@ -14,11 +13,8 @@ void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewControl
         return;
     std::string documents = MyCoreDataManager::instance()->applicationDocumentsDirectory();
     std::string path = documents + "/MyPdf.pdf";
-    if (!_data->writeToFileAtomically(path, true)) {
-        ns::Log("Pdf was not successfully saved.");
-        MyMediaTexts::alertFileNotSaved();
+    if (!MyMediaTexts::writeForViewer(_data, path, "Pdf"))
         return;
-    }
     auto manager = pdfkit::DocumentManager::documentManagerWithURL(path);
     auto reader = pdfkit::ReaderViewController::initWithDocumentManager(manager);
     reader->setAutoModeOnRotation(true);

@@ -4,18 +4,14 @@
 #include "MyLocalizedText.h"
 #include "MyMediaTexts.h"
 #include "MyPdf.h"
-#include "foundation/Log.h"
 #include "pdfkit/WebView.h"
 #include "ui/BarButtonItem.h"
 
 std::shared_ptr<MyPdfViewController> MyPdfViewController::initWithPdf(const MyPdf& pdf) {
     auto viewer = std::make_shared<MyPdfViewController>();
     viewer->_targetPath = MyCoreDataManager::instance()->applicationDocumentsDirectory() + "/myPdf.pdf";
-    if (!pdf.getData() || !pdf.getData()->writeToFileAtomically(viewer->_targetPath, true)) {
-        ns::Log("Pdf was not successfully saved.");
-        MyMediaTexts::alertFileNotSaved();
+    if (!MyMediaTexts::writeForViewer(pdf.getData(), viewer->_targetPath, "Pdf"))
         return nullptr;
-    }
     viewer->_targetURL = "file://" + viewer->_targetPath;
     return viewer;
 }

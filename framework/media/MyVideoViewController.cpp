@@ -3,17 +3,13 @@
 #include "MyCoreDataManager.h"
 #include "MyMediaTexts.h"
 #include "MyVideo.h"
-#include "foundation/Log.h"
 
 MyVideoViewController::MyVideoViewController(std::string videoContentUrl)
     : av::MoviePlayerViewController(videoContentUrl), _videoContentUrl(std::move(videoContentUrl)) {}
 
 std::shared_ptr<MyVideoViewController> MyVideoViewController::initWithVideo(const MyVideo& video) {
     std::string path = MyCoreDataManager::instance()->applicationDocumentsDirectory() + "/myMove.mov";
-    if (!video.getData() || !video.getData()->writeToFileAtomically(path, true)) {
-        ns::Log("Video was not successfully saved.");
-        MyMediaTexts::alertFileNotSaved();
+    if (!MyMediaTexts::writeForViewer(video.getData(), path, "Video"))
         return nullptr;
-    }
     return std::make_shared<MyVideoViewController>("file://" + path);
 }

@@ -47,6 +47,8 @@ void MyNewsViewController::viewDidLoad() {
 }
 
 void MyNewsViewController::reloadData() {
+    // The media are fetched once per reload: the table asks for them on every row.
+    _media = _news ? _news->allMedia() : std::vector<std::shared_ptr<MyMedia>>{};
     if (auto table = tableView.lock())
         table->reloadData();
 }
@@ -58,13 +60,13 @@ long MyNewsViewController::numberOfSectionsInTableView(ui::TableView&) {
 long MyNewsViewController::tableViewNumberOfRowsInSection(ui::TableView&, long section) {
     if (section == 0)
         return 1;
-    return _news ? long(_news->allMedia().size()) : 0;
+    return long(_media.size());
 }
 
 std::string MyNewsViewController::tableViewTitleForHeaderInSection(ui::TableView&, long section) {
     if (section == 0)
         return MyLocalizedText::localizedOrEmpty("strlocNewsDescription");
-    return _news && !_news->allMedia().empty() ? MyLocalizedText::localizedOrEmpty("strlocNewsMedia") : "";
+    return !_media.empty() ? MyLocalizedText::localizedOrEmpty("strlocNewsMedia") : "";
 }
 
 std::string MyNewsViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
@@ -85,11 +87,10 @@ MyNewsViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, const
         return cell;
     }
     auto cell = table.dequeueReusableCellWithIdentifier("cellIdentifier");
-    auto media = _news ? _news->allMedia() : std::vector<std::shared_ptr<MyMedia>>{};
-    if (!cell || size_t(indexPath.row) >= media.size())
+    if (!cell || size_t(indexPath.row) >= _media.size())
         return cell;
     MyUtils::resetCell(cell);
-    const auto& medium = media[size_t(indexPath.row)];
+    const auto& medium = _media[size_t(indexPath.row)];
     cell->textLabel()->setText(medium->name().value_or(""));
     cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
     if (auto thumbnail = medium->thumbnailImage()) {
@@ -115,11 +116,8 @@ MyNewsViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, const
 }
 
 void MyNewsViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
-    if (indexPath.section != 1 || !_news)
-        return;
-    auto media = _news->allMedia();
-    if (size_t(indexPath.row) < media.size())
-        openMedia(media[size_t(indexPath.row)]);
+    if (indexPath.section == 1 && size_t(indexPath.row) < _media.size())
+        openMedia(_media[size_t(indexPath.row)]);
 }
 
 void MyNewsViewController::openMedia(const std::shared_ptr<MyMedia>& media) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class MyMedia;
 class MyNews;
@@ -54,5 +55,6 @@ private:
     void openMedia(const std::shared_ptr<MyMedia>& media);
 
     std::shared_ptr<MyNews> _news;
+    std::vector<std::shared_ptr<MyMedia>> _media; // the item's media as of the last reload
     MyProgressOverlay _overlay; // _hud and _timer
 };

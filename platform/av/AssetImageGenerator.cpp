@@ -57,7 +57,7 @@ AssetImageGenerator::copyCGImageAtTimeActualTimeError(Time time, Time* actualTim
     }
     if (actualTime)
         *actualTime = Time{int64_t(std::llround(shownAt * time.timescale)), time.timescale};
-    auto image = appliesTransform_ ? rotated(*frame, file->rotation()) : frame;
+    auto image = appliesTransform_ ? rotated(*frame, asset_->preferredRotation()) : frame;
     double mw = maximumSize_.width, mh = maximumSize_.height;
     if (mw > 0 || mh > 0) {
         double w = image->pixelWidth(), h = image->pixelHeight();
