@@ -3,8 +3,10 @@
 #include <cairo.h>
 #include <poppler.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace pdf {
 
@@ -45,6 +47,24 @@ void resolve(PopplerDocument* doc, const PopplerDest* dest, Link& link) {
         link.kind = Link::Kind::Page;
         link.page = dest->page_num - 1;
     }
+}
+
+// poppler sets up the colour profiles that all its drawings share when it draws its first page,
+// without a lock: two threads drawing their first pages at once race on them (a profile lost, at
+// worst a torn pointer). So the process's first drawing runs alone; the later ones only read
+// that state and run in parallel.
+void drawPage(PopplerPage* page, cairo_t* cr) {
+    static std::atomic<bool> shared_state_ready{false};
+    if (!shared_state_ready.load(std::memory_order_acquire)) {
+        static std::mutex first_drawing;
+        std::lock_guard lock(first_drawing);
+        if (!shared_state_ready.load(std::memory_order_relaxed)) {
+            poppler_page_render(page, cr);
+            shared_state_ready.store(true, std::memory_order_release);
+            return;
+        }
+    }
+    poppler_page_render(page, cr);
 }
 
 } // namespace
@@ -124,7 +144,7 @@ std::shared_ptr<ui::Image> Document::renderPageRegion(int index, const ui::Rect&
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -area.minX(), -area.minY());
     PopplerPage* page = impl_->page(index);
-    poppler_page_render(page, cr);
+    drawPage(page, cr);
     g_object_unref(page);
     cairo_destroy(cr);
     cairo_surface_flush(surface);

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -117,4 +120,26 @@ TEST_F(RenderTest, LinksAreReportedWithTheirTargetsAndAreas) {
 
     EXPECT_TRUE(doc->pageLinks(1).empty());
     EXPECT_TRUE(doc->pageLinks(7).empty());
+}
+
+// Each thread opens its own document and draws at the same moment; the sanitized build checks
+// that this leaves nothing behind (the first drawing in a process sets up state that poppler
+// shares between documents).
+TEST(RenderThreads, FirstPagesDrawnOnManyThreadsAtOnceAllComeOut) {
+    constexpr int kThreads = 8;
+    std::atomic<int> waiting{kThreads};
+    std::vector<int> drawn(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            auto doc = pdf::Document::openData(twoPageDocument());
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0)
+                std::this_thread::yield();
+            auto image = doc ? doc->renderPage(0, 1) : nullptr;
+            drawn[t] = image && isBlack(image->pixelAt(30, 20)) ? 1 : 0;
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1), kThreads);
 }
