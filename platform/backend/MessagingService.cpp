@@ -10,13 +10,7 @@
 namespace backend {
 
 std::string MessagingService::deviceTokenAsString(const ns::Data& deviceToken) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : deviceToken.vector()) {
-        text.push_back(digits[byte >> 4]);
-        text.push_back(digits[byte & 15]);
-    }
-    return text;
+    return ns::hexString(deviceToken.bytes(), deviceToken.length());
 }
 
 void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceToken, RegistrationHandler response,

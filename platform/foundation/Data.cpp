@@ -1,5 +1,6 @@
 #include "foundation/Data.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -103,14 +104,23 @@ std::optional<Data> Data::dataWithBase64EncodedString(std::string_view text) {
     return d;
 }
 
+std::string hexString(const uint8_t* bytes, size_t length) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (size_t i = 0; i < length; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
 std::string Data::description() const {
-    static const char hex[] = "0123456789abcdef";
     std::string out = "<";
-    for (size_t i = 0; i < bytes_.size(); ++i) {
-        if (i > 0 && i % 4 == 0)
+    for (size_t i = 0; i < bytes_.size(); i += 4) {
+        if (i > 0)
             out += ' ';
-        out += hex[bytes_[i] >> 4];
-        out += hex[bytes_[i] & 15];
+        out += hexString(bytes_.data() + i, std::min<size_t>(4, bytes_.size() - i));
     }
     out += '>';
     return out;

@@ -48,4 +48,7 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// The bytes in lower-case hexadecimal, two digits a byte.
+std::string hexString(const uint8_t* bytes, size_t length);
+
 } // namespace ns

@@ -1,6 +1,7 @@
 #include "security/Keychain.h"
 
 #include "foundation/Crypto.h"
+#include "foundation/Data.h"
 #include "foundation/Sandbox.h"
 
 #include <cerrno>
@@ -30,19 +31,9 @@ std::optional<std::string>& explicitKeyDirectory() {
     return path;
 }
 
-std::string hex(const uint8_t* bytes, size_t length) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < length; ++i) {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 15]);
-    }
-    return out;
-}
-
 std::string digestName(const std::string& text) {
     auto digest = ns::Crypto::sha256(text.data(), text.size());
-    return hex(digest.data(), digest.size());
+    return ns::hexString(digest.data(), digest.size());
 }
 
 // A private folder: made 0700 if missing, and set back to 0700 if it is not.

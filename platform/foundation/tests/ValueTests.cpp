@@ -112,3 +112,20 @@ TEST(Value, JSONNestedBeyondTheLimitIsAFaultNotACrash) {
     ASSERT_TRUE(text);
     EXPECT_EQ((*text)["b"].count(), 1u);
 }
+
+TEST(Data, HexTextAndDescriptionGroupFourBytes) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        std::string hex, description;
+    } cases[] = {
+        {{}, "", "<>"},
+        {{0x0f}, "0f", "<0f>"},
+        {{0, 1, 2, 0xab}, "000102ab", "<000102ab>"},
+        {{0, 1, 2, 3, 0xff}, "00010203ff", "<00010203 ff>"},
+    };
+    for (const auto& c : cases) {
+        ns::Data data(c.bytes);
+        EXPECT_EQ(ns::hexString(data.bytes(), data.length()), c.hex);
+        EXPECT_EQ(data.description(), c.description);
+    }
+}
