@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <poppler.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -54,17 +53,14 @@ void resolve(PopplerDocument* doc, const PopplerDest* dest, Link& link) {
 // worst a torn pointer). So the process's first drawing runs alone; the later ones only read
 // that state and run in parallel.
 void drawPage(PopplerPage* page, cairo_t* cr) {
-    static std::atomic<bool> shared_state_ready{false};
-    if (!shared_state_ready.load(std::memory_order_acquire)) {
-        static std::mutex first_drawing;
-        std::lock_guard lock(first_drawing);
-        if (!shared_state_ready.load(std::memory_order_relaxed)) {
-            poppler_page_render(page, cr);
-            shared_state_ready.store(true, std::memory_order_release);
-            return;
-        }
-    }
-    poppler_page_render(page, cr);
+    static std::once_flag first_drawing;
+    bool drawn = false;
+    std::call_once(first_drawing, [&] {
+        poppler_page_render(page, cr);
+        drawn = true;
+    });
+    if (!drawn)
+        poppler_page_render(page, cr);
 }
 
 } // namespace
