@@ -150,6 +150,22 @@ TEST_F(ReaderComponent, AThumbnailArrivesThroughTheRunLoopAndIsKeptOnDiskByDocum
     EXPECT_EQ(std::filesystem::path(reader::ThumbCache::thumbCachePathForGUID("../../x")).filename(), "______x");
 }
 
+TEST_F(ReaderComponent, AThumbnailForACellNowShowingAnotherPageIsKeptButNotShownThere) {
+    auto& cache = reader::ThumbCache::sharedInstance();
+    auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 130, 150));
+    auto first = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-R", 2,
+                                                                            ui::Size{100, 100});
+    EXPECT_EQ(cache.thumbRequestPriority(first, true), nullptr);
+    // The cell is given to page 4 before page 2's image arrives; page 4's own request is never made.
+    auto second = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-R", 4,
+                                                                             ui::Size{100, 100});
+    ASSERT_TRUE(waitFor([&] { return cache.objectForKey(first->cacheKey()) != nullptr; }));
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(cell->targetTag(), second->cacheKey());
+    EXPECT_EQ(cell->image(), nullptr) << "page 2's image does not land on the cell of page 4";
+    EXPECT_EQ(cache.thumbRequestPriority(first, true), cache.objectForKey(first->cacheKey()));
+}
+
 TEST_F(ReaderComponent, CancellingADocumentsJobsStopsThemAndLeavesOthers) {
     auto& queue = reader::ThumbQueue::sharedInstance();
     std::promise<void> release;
