@@ -59,6 +59,16 @@ TEST_F(ReaderComponent, APageRenderedAtTheReadersSizeShowsItsContentAtItsPlace) 
     EXPECT_TRUE(isWhite(image->pixelAt(int(60 * scale), int(70 * scale))));
 }
 
+TEST_F(ReaderComponent, APageThatArrivesAfterItsViewIsGoneIsDropped) {
+    // The render starts as the view is made; the view goes before the run loop runs.
+    std::weak_ptr<reader::ContentView> gone =
+        std::make_shared<reader::ContentView>(ui::Rect(0, 0, 300, 400), path, 2, "");
+    EXPECT_TRUE(gone.expired());
+    ASSERT_TRUE(waitFor([] { return reader::ThumbQueue::sharedInstance().operationCount() == 0; }));
+    // The posted result finds no view (the sanitized build checks that nothing freed is touched).
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+}
+
 TEST_F(ReaderComponent, APageViewShowsTheCachedThumbnailUntilItsPageArrives) {
     auto probe = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 300, 400));
     auto key = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(probe, path, "", "DOC-T", 2,
