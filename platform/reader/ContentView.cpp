@@ -54,7 +54,7 @@ ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, lon
     render();
 }
 
-ContentView::~ContentView() { *alive_ = false; }
+ContentView::~ContentView() = default;
 
 ui::Rect ContentView::fittedPageRect() const {
     // In the unzoomed container, which is as large as the view.
@@ -105,7 +105,7 @@ void ContentView::render() {
         if (!image || cancelled)
             return;
         ns::DispatchQueue::main().async([=] {
-            if (alive.lock() && *alive.lock()) {
+            if (alive.lock()) {
                 self->pageView_->setImage(image);
                 self->thumbView_->setHidden(true);
             }

@@ -81,6 +81,7 @@ private:
     std::shared_ptr<ZoomDelegate> zoomDelegate_;
     std::shared_ptr<ThumbView> thumbView_;
     std::shared_ptr<ui::ImageView> pageView_;
+    // Expires with the view: a page rendered after the view has gone is dropped.
     std::shared_ptr<bool> alive_;
 };
 

@@ -25,7 +25,8 @@ public:
     static void removeThumbCacheWithGUID(const std::string& guid);
 
     // The image in memory, else nothing and a background job that delivers it later.
-    // A priority request goes before the others still waiting.
+    // Jobs run in the order asked; the priority flag changes nothing, since the grid and the
+    // page views ask only for what is in sight.
     std::shared_ptr<ui::Image> thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request, bool priority);
     std::shared_ptr<ui::Image> objectForKey(const std::string& key) const;
     void setObjectForKey(std::shared_ptr<ui::Image> image, const std::string& key);

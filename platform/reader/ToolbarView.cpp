@@ -4,10 +4,6 @@ namespace reader {
 
 ToolbarView::ToolbarView(const ui::Rect& frame) : ui::View(frame) { setBackgroundColor(ui::Color::whiteColor()); }
 
-} // namespace reader
-
-namespace reader {
-
 std::shared_ptr<ui::Button> ToolbarView::buttonWithImageNamed(const ui::Rect& frame, const std::string& image) {
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
     button->setFrame(frame);

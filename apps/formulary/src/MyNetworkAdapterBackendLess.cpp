@@ -66,28 +66,31 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::are
 }
 
 std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::productStep(int number) {
-    auto self = this->self<MyNetworkAdapterBackendLess>();
-    auto writer = [self](const ns::Dictionary& record) {
-        return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataProductWithCommit(record, false));
+    // The three product tables differ only in their names and their update rows.
+    struct Table {
+        const char* name;
+        std::optional<ns::Date> (MyUpdateManager::*get)();
+        void (MyUpdateManager::*save)(const std::optional<ns::Date>&);
+        const char* event;
     };
+    static const Table tables[] = {
+        {"BK_PRODUCT_01", &MyUpdateManager::getLastUpdate_Product_01, &MyUpdateManager::saveLastUpdate_Product_01,
+         "PRODUCT_01"},
+        {"BK_PRODUCT_02", &MyUpdateManager::getLastUpdate_Product_02, &MyUpdateManager::saveLastUpdate_Product_02,
+         "PRODUCT_02"},
+        {"BK_PRODUCT_03", &MyUpdateManager::getLastUpdate_Product_03, &MyUpdateManager::saveLastUpdate_Product_03,
+         "PRODUCT_03"},
+    };
+    const Table& table = tables[number == 1 ? 0 : number == 2 ? 1 : 2];
+    auto self = this->self<MyNetworkAdapterBackendLess>();
     auto updates = MyUpdateManager::instance();
-    switch (number) {
-    case 1:
-        return tableStep(
-            "BK_PRODUCT_01", [updates] { return updates->getLastUpdate_Product_01(); },
-            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Product_01(date); }, writer,
-            "PRODUCT_01");
-    case 2:
-        return tableStep(
-            "BK_PRODUCT_02", [updates] { return updates->getLastUpdate_Product_02(); },
-            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Product_02(date); }, writer,
-            "PRODUCT_02");
-    default:
-        return tableStep(
-            "BK_PRODUCT_03", [updates] { return updates->getLastUpdate_Product_03(); },
-            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Product_03(date); }, writer,
-            "PRODUCT_03");
-    }
+    return tableStep(
+        table.name, [updates, get = table.get] { return ((*updates).*get)(); },
+        [updates, save = table.save](const std::optional<ns::Date>& date) { ((*updates).*save)(date); },
+        [self](const ns::Dictionary& record) {
+            return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataProductWithCommit(record, false));
+        },
+        table.event);
 }
 
 void MyNetworkAdapterBackendLess::synchAllArea_WithCompletion(Completion completion) {

@@ -27,13 +27,18 @@ void MyPdfReaderViewController::viewDidAppear(bool animated) {
         return;
     _toLoad = false;
     std::string password;
-    auto document = ReaderDocument::withDocumentFilePathPassword(_targetPath, password);
-    if (document && !_documentID.empty() && document->guid() != _documentID) {
-        // The saved state is another document's: this one starts afresh under its own identifier.
-        document = ReaderDocument::initWithFilePathPassword(_targetPath, password);
-        if (document) {
-            document->setGuid(_documentID);
-            document->archiveDocumentProperties();
+    std::shared_ptr<ReaderDocument> document;
+    if (_documentID.empty()) {
+        document = ReaderDocument::withDocumentFilePathPassword(_targetPath, password);
+    } else {
+        document = ReaderDocument::unarchiveFromFileNamePassword(_targetPath, password);
+        if (!document || document->guid() != _documentID) {
+            // No saved state, or another document's: this one starts afresh under its own identifier.
+            document = ReaderDocument::initWithFilePathPassword(_targetPath, password);
+            if (document) {
+                document->setGuid(_documentID);
+                document->archiveDocumentProperties();
+            }
         }
     }
     if (document) {

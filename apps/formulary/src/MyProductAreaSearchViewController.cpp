@@ -1,6 +1,7 @@
 #include "MyProductAreaSearchViewController.h"
 
 #include "DocumentMail.h"
+#include "DownloadedContent.h"
 #include "MyAppColors.h"
 #include "MyArea.h"
 #include "MyDataManager.h"
@@ -167,7 +168,7 @@ void MyProductAreaSearchViewController::updateListino(std::function<void()> comp
     if (!MyProductManager::instance()->hasListino(area) || area->listinoData())
         return;
     ProductFiles::fetchAndStore(
-        *area->listinoUrl(), ProductFiles::isPdf,
+        *area->listinoUrl(), DownloadedContent::isPdf,
         [area](const std::optional<ns::Data>& bytes) { area->setListinoData(bytes); },
         [completion = std::move(completion)](std::optional<ns::Data>, const std::shared_ptr<ns::Error>&) {
             if (completion)

@@ -1,5 +1,6 @@
 #include "MyProductTableViewCell.h"
 
+#include "DownloadedContent.h"
 #include "MyProduct.h"
 #include "MyProductManager.h"
 #include "MyUtils.h"
@@ -68,7 +69,7 @@ void MyProductTableViewCell::downloadAndSaveProductImageWithBlockWithProgress(
         return;
     }
     ProductFiles::fetchAndStore(
-        MyProductManager::instance()->getCompleteImageUrl(product), ProductFiles::isPicture,
+        MyProductManager::instance()->getCompleteImageUrl(product), DownloadedContent::isPicture,
         [product](const std::optional<ns::Data>& bytes) { product->setImageData(bytes); }, std::move(completion),
         std::move(progress));
 }

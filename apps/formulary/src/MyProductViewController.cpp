@@ -1,6 +1,7 @@
 #include "MyProductViewController.h"
 
 #include "DocumentMail.h"
+#include "DownloadedContent.h"
 #include "MyProduct.h"
 #include "MyProductManager.h"
 #include "MyProductTableViewCell.h"
@@ -143,7 +144,7 @@ void MyProductViewController::downloadAndSaveProductRCPWithBlockWithProgress(con
         return;
     }
     ProductFiles::fetchAndStore(
-        MyProductManager::instance()->getCompletePdfUrl(product), ProductFiles::isPdf,
+        MyProductManager::instance()->getCompletePdfUrl(product), DownloadedContent::isPdf,
         [product](const std::optional<ns::Data>& bytes) { product->setRcpData(bytes); }, std::move(completion),
         std::move(progress));
 }

@@ -1,6 +1,5 @@
 #include "ProductFiles.h"
 
-#include "DownloadedContent.h"
 #include "MyCoreDataManager.h"
 #include "MyNetworkManager.h"
 #include "MyProduct.h"
@@ -10,10 +9,6 @@
 #include "ui/ActivityIndicatorView.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
-
-bool ProductFiles::isPicture(const ns::Data& data) { return DownloadedContent::isPicture(data); }
-
-bool ProductFiles::isPdf(const ns::Data& data) { return DownloadedContent::isPdf(data); }
 
 void ProductFiles::fetchAndStore(const std::string& url, Fits fits, Store store, DataDownloader::Completion completion,
                                  DataDownloader::Progress progress) {

@@ -26,9 +26,6 @@ public:
     using Fits = std::function<bool(const ns::Data&)>;
     using Store = std::function<void(const std::optional<ns::Data>&)>;
 
-    static bool isPicture(const ns::Data& data);
-    static bool isPdf(const ns::Data& data);
-
     // The picture rule of the product rows and the detail: the stored picture
     // shown (decoded each time), else the view hidden and, when the product has
     // an address, the indicator shown and fetch() started with a completion

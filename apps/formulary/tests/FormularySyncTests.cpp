@@ -5,6 +5,7 @@
 
 #include "MyDataManager.h"
 #include "MyNetworkAdapterBackendLess.h"
+#include "MyUpdateManager.h"
 
 #include "backend/Client.h"
 #include "foundation/NotificationCenter.h"
@@ -75,6 +76,30 @@ TEST_F(FormularySync, ARunWithoutChangesAsksTheFiveTablesInOrder) {
                                                 "EVENT_SYNCH_PRODUCT_01_COMPLETED", "EVENT_SYNCH_PRODUCT_02_COMPLETED",
                                                 "EVENT_SYNCH_BASE_DATA_COMPLETED", "completion",
                                                 "EVENT_SYNCH_PRODUCT_03_COMPLETED"}));
+}
+
+TEST_F(FormularySync, EachTableKeepsItsOwnLastUpdateRow) {
+    setTable("BK_AREA", {area("A1", Base + 100, "http://h/onc.pdf")});
+    setTable("BK_PRODUCT_01", {product("P1", Base + 200)});
+    setTable("BK_PRODUCT_02", {product("P2", Base + 300)});
+    setTable("BK_PRODUCT_03", {product("P3", Base + 400)});
+    startBackend();
+    EXPECT_FALSE(sync());
+    auto updates = MyUpdateManager::instance();
+    struct Row {
+        const char* what;
+        std::optional<ns::Date> date;
+        double created;
+    } rows[] = {
+        {"area", updates->getLastUpdate_Area(), Base + 100},
+        {"product 01", updates->getLastUpdate_Product_01(), Base + 200},
+        {"product 02", updates->getLastUpdate_Product_02(), Base + 300},
+        {"product 03", updates->getLastUpdate_Product_03(), Base + 400},
+    };
+    for (auto& row : rows) {
+        ASSERT_TRUE(row.date) << row.what;
+        EXPECT_EQ(row.date->timeIntervalSince1970(), row.created) << row.what;
+    }
 }
 
 TEST_F(FormularySync, AFaultOnTheAreasLeavesTheProductTablesUnasked) {

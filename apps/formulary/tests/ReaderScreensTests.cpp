@@ -264,6 +264,16 @@ struct SilentDelegate : ReaderViewControllerDelegate {
     void dismissReaderViewController(ReaderViewController*) override { ++asked; }
     bool respondsToDismissReaderViewController() const override { return false; }
 };
+// A delegate that reads the state file's page at the moment it is asked to close the reader.
+struct StateReadingDelegate : ReaderViewControllerDelegate {
+    std::string statePath;
+    std::optional<int64_t> pageWhenAsked;
+    void dismissReaderViewController(ReaderViewController*) override {
+        ns::KeyedUnarchiver::unarchiveObjectWithFile(statePath, "ReaderDocument", [&](ns::KeyedUnarchiver& c) {
+            pageWhenAsked = c.decodeIntegerNumberForKey("PageNumber");
+        });
+    }
+};
 } // namespace
 
 TEST_F(ReaderScreens, ClosingSavesFirstAndADelegateWithoutTheCloseRequestLeavesTheScreen) {
@@ -282,6 +292,14 @@ TEST_F(ReaderScreens, ClosingSavesFirstAndADelegateWithoutTheCloseRequestLeavesT
     EXPECT_EQ(root->presentedViewController(), screen);
     EXPECT_EQ(ReaderDocument::withDocumentFilePathPassword(path, "")->pageNumber(), 3) << "saved on close";
     EXPECT_FALSE(ReaderViewController::initWithReaderDocument(nullptr));
+
+    // A delegate that answers finds the state already written when it is asked.
+    auto reading = std::make_shared<StateReadingDelegate>();
+    reading->statePath = statePath();
+    screen->setDelegate(reading);
+    screen->showDocumentPage(2);
+    screen->closeDocument();
+    EXPECT_EQ(reading->pageWhenAsked, 2) << "the state is saved before the delegate is asked";
 }
 
 TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {

@@ -59,6 +59,16 @@ TEST_F(ReaderComponent, APageRenderedAtTheReadersSizeShowsItsContentAtItsPlace) 
     EXPECT_TRUE(isWhite(image->pixelAt(int(60 * scale), int(70 * scale))));
 }
 
+TEST_F(ReaderComponent, APageThatArrivesAfterItsViewIsGoneIsDropped) {
+    // The render starts as the view is made; the view goes before the run loop runs.
+    std::weak_ptr<reader::ContentView> gone =
+        std::make_shared<reader::ContentView>(ui::Rect(0, 0, 300, 400), path, 2, "");
+    EXPECT_TRUE(gone.expired());
+    ASSERT_TRUE(waitFor([] { return reader::ThumbQueue::sharedInstance().operationCount() == 0; }));
+    // The posted result finds no view (the sanitized build checks that nothing freed is touched).
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+}
+
 TEST_F(ReaderComponent, APageViewShowsTheCachedThumbnailUntilItsPageArrives) {
     auto probe = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 300, 400));
     auto key = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(probe, path, "", "DOC-T", 2,
@@ -148,6 +158,22 @@ TEST_F(ReaderComponent, AThumbnailArrivesThroughTheRunLoopAndIsKeptOnDiskByDocum
 
     // An identifier that is no plain name stays inside the cache folder.
     EXPECT_EQ(std::filesystem::path(reader::ThumbCache::thumbCachePathForGUID("../../x")).filename(), "______x");
+}
+
+TEST_F(ReaderComponent, AThumbnailForACellNowShowingAnotherPageIsKeptButNotShownThere) {
+    auto& cache = reader::ThumbCache::sharedInstance();
+    auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 130, 150));
+    auto first = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-R", 2,
+                                                                            ui::Size{100, 100});
+    EXPECT_EQ(cache.thumbRequestPriority(first, true), nullptr);
+    // The cell is given to page 4 before page 2's image arrives; page 4's own request is never made.
+    auto second = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-R", 4,
+                                                                             ui::Size{100, 100});
+    ASSERT_TRUE(waitFor([&] { return cache.objectForKey(first->cacheKey()) != nullptr; }));
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(cell->targetTag(), second->cacheKey());
+    EXPECT_EQ(cell->image(), nullptr) << "page 2's image does not land on the cell of page 4";
+    EXPECT_EQ(cache.thumbRequestPriority(first, true), cache.objectForKey(first->cacheKey()));
 }
 
 TEST_F(ReaderComponent, CancellingADocumentsJobsStopsThemAndLeavesOthers) {
