@@ -169,7 +169,9 @@ protected:
         });
         server.server().Get("/slow.png", [this](const httplib::Request&, httplib::Response& res) {
             mediatest::serveInTwoHalves(
-                res, std::make_shared<std::string>(ui::ImagePNGRepresentation(*picture(0xFF2040C0u, 5, 4)).toString()),
+                res,
+                std::make_shared<std::string>(
+                    ui::ImagePNGRepresentation(*picture(0xFF2040C0u, 5, 4)).toString()),
                 gate, "image/png");
         });
         server.start();
