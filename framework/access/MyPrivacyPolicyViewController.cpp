@@ -28,16 +28,7 @@ void MyPrivacyPolicyViewController::viewDidLoad() {
     auto view = text.lock();
     if (!privacy || ui::utf16Length(*privacy) < 3 || !view)
         return;
-    std::string shown;
-    for (size_t i = 0; i < privacy->size(); ++i) {
-        if ((*privacy)[i] == '\\' && i + 1 < privacy->size() && (*privacy)[i + 1] == 'n') {
-            shown.push_back('\n');
-            ++i;
-        } else {
-            shown.push_back((*privacy)[i]);
-        }
-    }
-    view->setText(shown);
+    view->setText(MyLocalizedText::withLineBreaks(*privacy));
 }
 
 void MyPrivacyPolicyViewController::openMenu() { MySystem::openLateralMenu(); }

@@ -28,6 +28,20 @@ std::string withIntegers(const std::string& text, const std::vector<long>& value
     return out;
 }
 
+std::string withLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string localized(const std::string& key) {
     return ns::Bundle::mainBundle().localizedStringForKeyValueTable(key, "", "");
 }

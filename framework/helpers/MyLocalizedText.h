@@ -4,6 +4,7 @@
 #include <vector>
 
 // Localised texts are never used as formats: at most their integer places are filled.
+// Texts the backend sends may carry escaped line breaks.
 namespace MyLocalizedText {
 
 // The text with each "%d" or "%i" (also "%ld", "%li") filled, in order, with
@@ -15,5 +16,9 @@ std::string withIntegers(const std::string& text, const std::vector<long>& value
 std::string localized(const std::string& key);
 // The same, but the empty text (never the key itself) when the bundle has no text for it.
 std::string localizedOrEmpty(const std::string& key);
+
+// The text with each "\\n" (a backslash, then "n") turned into a line break;
+// every other character, backslashes included, stays as it is.
+std::string withLineBreaks(const std::string& text);
 
 } // namespace MyLocalizedText

@@ -1,5 +1,6 @@
 #include "MyNewsDescriptionTableViewCell.h"
 
+#include "MyLocalizedText.h"
 #include "MyNews.h"
 #include "ui/LayoutBindings.h"
 #include "ui/TextView.h"
@@ -13,17 +14,7 @@ const ui::LayoutBindings* MyNewsDescriptionTableViewCell::layoutBindings() const
 }
 
 std::string MyNewsDescriptionTableViewCell::descriptionText(const std::string& desc) {
-    std::string out;
-    out.reserve(desc.size());
-    for (size_t i = 0; i < desc.size(); ++i) {
-        if (desc[i] == '\\' && i + 1 < desc.size() && desc[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += desc[i];
-        }
-    }
-    return out;
+    return MyLocalizedText::withLineBreaks(desc);
 }
 
 void MyNewsDescriptionTableViewCell::setNews(const std::shared_ptr<MyNews>& news) {

@@ -83,15 +83,22 @@ void MySlideShowMediaPageViewController::showThumbnailLoading() {
     }
 }
 
+void MySlideShowMediaPageViewController::hideThumbnailLoader() {
+    if (auto loader = thumbnailLoader.lock()) {
+        loader->stopAnimating();
+        loader->setHidden(true);
+    }
+}
+
+void MySlideShowMediaPageViewController::showThumbnail(const std::shared_ptr<ui::Image>& thumbnail) {
+    hideThumbnailLoader();
+    if (auto image = thumbnailImage.lock())
+        image->setImage(thumbnail);
+}
+
 void MySlideShowMediaPageViewController::updateLeft(bool start) {
-    auto loader = thumbnailLoader.lock();
     if (auto thumbnail = _media->thumbnailImage()) {
-        if (loader) {
-            loader->stopAnimating();
-            loader->setHidden(true);
-        }
-        if (auto image = thumbnailImage.lock())
-            image->setImage(thumbnail);
+        showThumbnail(thumbnail);
         return;
     }
     if (_media->isThumbnailDownloading()) {
@@ -107,12 +114,7 @@ void MySlideShowMediaPageViewController::updateLeft(bool start) {
         if (!self)
             return;
         if (auto thumbnail = self->_media->thumbnailImage()) {
-            if (auto loader = self->thumbnailLoader.lock()) {
-                loader->stopAnimating();
-                loader->setHidden(true);
-            }
-            if (auto image = self->thumbnailImage.lock())
-                image->setImage(thumbnail);
+            self->showThumbnail(thumbnail);
         } else {
             UIViewAdditions::alertWithTitleWithMessage(
                 MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
@@ -122,10 +124,8 @@ void MySlideShowMediaPageViewController::updateLeft(bool start) {
     // The loader spins only while a download runs: an item without address gets the alert alone.
     if (_media->downloadAndSaveThumbnailWithBlockWithProgress(completion, [](int32_t) {}))
         showThumbnailLoading();
-    else if (loader && !_media->isThumbnailDownloading()) {
-        loader->stopAnimating();
-        loader->setHidden(true);
-    }
+    else if (!_media->isThumbnailDownloading())
+        hideThumbnailLoader();
 }
 
 void MySlideShowMediaPageViewController::updateRight() {

@@ -14,6 +14,7 @@ namespace ui {
 class ActivityIndicatorView;
 class Button;
 class Control;
+class Image;
 class ImageView;
 class Label;
 class ProgressView;
@@ -69,6 +70,9 @@ public:
 
 private:
     void showThumbnailLoading();
+    void hideThumbnailLoader();
+    // The loader hidden and the thumbnail shown.
+    void showThumbnail(const std::shared_ptr<ui::Image>& thumbnail);
 
     MyProgressOverlay _overlay;
     std::shared_ptr<MyMedia> _media;

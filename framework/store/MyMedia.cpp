@@ -106,7 +106,10 @@ bool MyMedia::download(const Side& side, DownloadBlock block, ProgressBlock prog
             }
             if (data)
                 ((*self).*(s->store))(data);
-            self.get()->*(s->busy) = false;
+            {
+                std::lock_guard<std::mutex> guard(self->_lock);
+                self.get()->*(s->busy) = false;
+            }
             ((*self).*(s->setPercentage))(error ? 0 : 100);
             MyCoreDataManager::instance()->save();
             post(prefix + (error ? "ERROR" : "COMPLETE"), self->entityID());

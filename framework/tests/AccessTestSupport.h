@@ -3,27 +3,27 @@
 // bundle (layouts, texts, pictures), a fresh home and a key folder of the
 // test's own for the keychain, driven through the automation runner.
 
+#include "ScreenDriver.h"
+
 #include "foundation/Bundle.h"
 #include "foundation/RunLoop.h"
-#include "foundation/TestClock.h"
 #include "foundation/TestHome.h"
 #include "security/Keychain.h"
-#include "ui/NavigationController.h"
-#include "ui/Screen.h"
-#include "ui/ScreenDescription.h"
-#include "ui/ScriptRunner.h"
 #include "ui/ViewController.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
-class ScreenTest : public ::testing::Test {
+// The fresh home, made before the screens' driver and removed after it.
+struct ScreenTestHome {
+    ns::TestHome home;
+};
+
+class ScreenTest : public ::testing::Test, protected ScreenTestHome, protected ScreenDriver {
 protected:
     ScreenTest() {
         ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
@@ -40,16 +40,8 @@ protected:
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         window->setRootViewController(root);
         window->makeKeyAndVisible();
-        runner.settle();
+        settle();
     }
-    bool run(const std::string& step) {
-        bool ok = runner.runCommand(step);
-        if (!ok)
-            ADD_FAILURE() << step << ": " << runner.error();
-        return ok;
-    }
-    std::string screenText() { return ui::ScreenDescription::describe(*window); }
-    bool shows(const std::string& text) { return screenText().find(text) != std::string::npos; }
     // Every file under the folder, read whole.
     static std::string allBytesUnder(const std::string& folder) {
         std::string all;
@@ -61,10 +53,4 @@ protected:
         }
         return all;
     }
-
-    ns::TestHome home;
-    ns::TestClock clock;
-    std::ostringstream printed;
-    ui::ScriptRunner runner{ui::ScriptOptions{".", &clock, &printed}};
-    std::shared_ptr<ui::Window> window;
 };

@@ -255,4 +255,7 @@ TEST_F(NewsTest, AFailedDownloadShowsTheErrorAlertAndOpensNothing) {
     EXPECT_NE(text.find("alert \"Errore\""), std::string::npos) << text;
     EXPECT_NE(text.find("Impossibile scaricare il contenuto."), std::string::npos) << text;
     EXPECT_FALSE(screen->overlay().hud()->isShown());
+    // The overlay's pending showing went with it: past its 0.3 seconds it still does not come.
+    advance(0.5);
+    EXPECT_FALSE(screen->overlay().hud()->isShown());
 }

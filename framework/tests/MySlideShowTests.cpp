@@ -167,6 +167,13 @@ protected:
                     fileBytes(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/media/leaflet.pdf")),
                 gate, "application/pdf");
         });
+        server.server().Get("/slow.png", [this](const httplib::Request&, httplib::Response& res) {
+            mediatest::serveInTwoHalves(
+                res,
+                std::make_shared<std::string>(
+                    ui::ImagePNGRepresentation(*picture(0xFF2040C0u, 5, 4)).toString()),
+                gate, "image/png");
+        });
         server.start();
     }
     void TearDown() override {
@@ -238,6 +245,38 @@ TEST_F(MediaPageTest, APageFollowsADownloadThatAnotherScreenStarted) {
     p->actionButtonPressed(nullptr);
     settle();
     EXPECT_NE(describe().find("page 1 of"), std::string::npos) << describe();
+}
+
+TEST_F(MediaPageTest, AMissingThumbnailComesUnderASpinningLoaderThatThenHides) {
+    auto item = media("t", "IMAGE");
+    item->setThumbnail(std::nullopt);
+    item->setThumbnailUrl(server.url("/slow.png"));
+    auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {item});
+    show(slideshow);
+    auto p = page(*slideshow);
+    ASSERT_TRUE(p);
+    auto loader = p->thumbnailLoader.lock();
+    ASSERT_TRUE(loader);
+    EXPECT_TRUE(loader->isAnimating());
+    EXPECT_FALSE(loader->isHidden());
+    EXPECT_FALSE(p->thumbnailImage.lock()->image());
+
+    // Half of it: the percent notification keeps the loader spinning.
+    ASSERT_TRUE(
+        ns::RunLoop::mainRunLoop().runUntil([&] { return item->thumbnailDownloadedPercentage() == 50; }, 30));
+    settle();
+    EXPECT_TRUE(loader->isAnimating());
+    EXPECT_FALSE(p->thumbnailImage.lock()->image());
+
+    gate.open();
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return !item->isThumbnailDownloading(); }, 30));
+    settle();
+    EXPECT_FALSE(loader->isAnimating());
+    EXPECT_TRUE(loader->isHidden());
+    auto shown = p->thumbnailImage.lock()->image();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pixelWidth(), 5);
+    EXPECT_EQ(describe().find("alert"), std::string::npos) << describe();
 }
 
 TEST_F(MediaPageTest, WithoutAddressesThePageAlertsAndShowsNoSpinningLoader) {
