@@ -23,6 +23,12 @@ int usage() {
     std::cerr << kUsage;
     return 2;
 }
+
+// A whole number from 0 to maximum, written in decimal notation.
+std::optional<long long> wholeNumberArgument(const char* text, long long maximum) {
+    const auto n = ns::finiteNumberFromText(text);
+    return n ? ns::wholeNumberInRange(*n, 0, maximum) : std::nullopt;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,17 +50,15 @@ int main(int argc, char** argv) {
         else if (a == "--scene")
             scene = argv[++i];
         else if (a == "--seed") {
-            const std::string v = argv[++i];
-            if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 10 ||
-                std::stoull(v) > 0xffffffffull)
+            const auto n = wholeNumberArgument(argv[++i], 0xffffffffll);
+            if (!n)
                 return usage();
-            seed = static_cast<std::uint32_t>(std::stoull(v));
+            seed = static_cast<std::uint32_t>(*n);
         } else if (a == "--frames") {
-            const auto n = ns::finiteNumberFromText(argv[++i]);
-            const auto whole = n ? ns::wholeNumberInRange(*n, 0, ScriptRunner::kMaximumCount) : std::nullopt;
-            if (!whole)
+            const auto n = wholeNumberArgument(argv[++i], ScriptRunner::kMaximumCount);
+            if (!n)
                 return usage();
-            frames = static_cast<int>(*whole);
+            frames = static_cast<int>(*n);
         } else
             return usage();
     }

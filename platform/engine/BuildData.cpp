@@ -50,12 +50,17 @@ void checkNumber(const std::string& key, double value) {
     }
 }
 
-// A screen size: a whole number of pixels that an int holds.
-int screenPixels(const nlohmann::json& n) {
-    const double d = n.get<double>();
-    if (!(d >= 1 && d <= 16384) || d != std::trunc(d))
+// The screen's size: two whole numbers of pixels that an int holds.
+std::pair<int, int> screenSize(const nlohmann::json& screen) {
+    auto pixels = [](const nlohmann::json& n) { return n.is_number() ? n.get<double>() : 0.0; };
+    const bool valid = screen.is_array() && screen.size() == 2 &&
+                       std::all_of(screen.begin(), screen.end(), [&](const nlohmann::json& n) {
+                           const double d = pixels(n);
+                           return d >= 1 && d <= 16384 && d == std::trunc(d);
+                       });
+    if (!valid)
         throw BuildDataError("'screen' takes two whole numbers of pixels from 1 to 16384");
-    return static_cast<int>(d);
+    return {static_cast<int>(pixels(screen[0])), static_cast<int>(pixels(screen[1]))};
 }
 
 std::string readFile(const std::string& path) {
@@ -93,18 +98,14 @@ void BuildData::load(const std::string& directory) {
             for (auto& [k, v] : j.at("texts").items())
                 s.texts[k] = v.get<std::string>();
         if (j.contains("numbers"))
-            for (auto& [k, v] : j.at("numbers").items()) {
-                checkNumber(k, v.get<double>());
-                s.numbers[k] = v.get<double>();
-            }
+            for (auto& [k, v] : j.at("numbers").items())
+                setNumber(k, v.get<double>());
         for (const auto& [key, range] : declaredNumbers())
             if (!s.numbers.count(key))
                 throw BuildDataError("the build has no number named '" + key + "'");
         if (j.contains("screen")) {
-            const auto& screen = j.at("screen");
-            if (!screen.is_array() || screen.size() != 2)
-                throw BuildDataError("'screen' takes two whole numbers of pixels from 1 to 16384");
-            Screen::SetResolution(screenPixels(screen.at(0)), screenPixels(screen.at(1)));
+            const auto [width, height] = screenSize(j.at("screen"));
+            Screen::SetResolution(width, height);
         }
         for (auto& n : j.at("scenes")) {
             const std::string name = n.get<std::string>();

@@ -61,6 +61,13 @@ Ref<GameObject> EffectBrowser::instantiateCurrent() const {
     return e ? Object::Instantiate(e) : Ref<GameObject>();
 }
 
+void EffectBrowser::useChildrenAsEffects() {
+    Effects.clear();
+    auto t = transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        Effects.push_back(t->GetChild(i)->gameObject());
+}
+
 void EffectBrowser::handleArrowKeys(bool withDelete) {
     if (Input::GetKeyDown(KeyCode::LeftArrow))
         PreviousEffect();

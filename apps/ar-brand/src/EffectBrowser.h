@@ -41,6 +41,8 @@ protected:
     engine::Ref<engine::GameObject> currentEffect() const;
     std::string currentEffectName() const;
     engine::Ref<engine::GameObject> instantiateCurrent() const;
+    // The object's children, in child order, become the effect list.
+    void useChildrenAsEffects();
     // Runs after previous or next changed the current effect.
     virtual void effectChanged() {}
     // Left arrow: previous; else right arrow: next; else, when withDelete, Delete: every

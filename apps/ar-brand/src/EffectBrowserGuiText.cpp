@@ -60,10 +60,7 @@ bool EffectBrowserGuiText::CompareByName(const Ref<GameObject>& a, const Ref<Gam
 }
 
 void EffectBrowserGuiText::Start() {
-    Effects.clear();
-    auto t = transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        Effects.push_back(t->GetChild(i)->gameObject());
+    useChildrenAsEffects();
     std::stable_sort(Effects.begin(), Effects.end(), CompareByName);
     if (auto cam = Camera::main()) {
         CameraHomePosition = cam->transform()->position();

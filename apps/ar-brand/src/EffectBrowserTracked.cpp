@@ -14,10 +14,7 @@ const ClassInfo& EffectBrowserTracked::Class() {
 }
 
 void EffectBrowserTracked::Start() {
-    Effects.clear();
-    auto t = transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        Effects.push_back(t->GetChild(i)->gameObject());
+    useChildrenAsEffects();
     startCleanup();
 }
 

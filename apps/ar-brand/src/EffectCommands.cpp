@@ -3,7 +3,6 @@
 #include "EffectObjectPool.h"
 #include "ScriptRunner.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GUILayout.h"
 #include "engine/GUIText.h"
@@ -13,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/Single.h"
 #include "engine/Time.h"
+#include "foundation/NumberText.h"
 
 #include <cstdio>
 #include <ostream>
@@ -51,18 +51,12 @@ const std::vector<std::pair<const char*, KeyCode>>& keyNames() {
     return k;
 }
 
-// "X Y" pixels, or an object's name: its position as the main camera sees it.
-Vector2 pointArg(const std::vector<std::string>& w, std::size_t at) {
-    if (w.size() == at + 2)
-        return {numberArg(w[at]), numberArg(w[at + 1])};
-    if (w.size() != at + 1)
+// The screen point that ends the command, from words[at] on.
+Vector2 lastPointArg(const std::vector<std::string>& w, std::size_t at) {
+    const Vector2 p = ScriptRunner::screenPoint(w, at);
+    if (at != w.size())
         throw ScriptError("a screen point is 'X Y' or an object's name");
-    auto go = Engine::get().find(w[at]);
-    auto cam = Camera::main();
-    if (!go || !cam)
-        throw ScriptError("no active object named '" + w[at] + "' seen by a main camera");
-    const Vector3 p = cam->WorldToScreenPoint(go->transform()->position());
-    return {p.x, p.y};
+    return p;
 }
 
 // One frame with the input fed; what is pressed is released in the frame after.
@@ -120,7 +114,7 @@ bool execute(const std::vector<std::string>& w, const std::string& line, ScriptR
         throw ScriptError("unknown key '" + w[1] + "'");
     }
     if (cmd == "pointer") {
-        Input::SimulateMousePosition(pointArg(w, 1));
+        Input::SimulateMousePosition(lastPointArg(w, 1));
         runner.runFrames(1);
         return true;
     }
@@ -132,7 +126,7 @@ bool execute(const std::vector<std::string>& w, const std::string& line, ScriptR
         if (b != 0 && b != 1 && b != 2)
             throw ScriptError("mouse button '" + w[1] + "' is not 0, 1 or 2");
         if (w.size() > 2)
-            Input::SimulateMousePosition(pointArg(w, 2));
+            Input::SimulateMousePosition(lastPointArg(w, 2));
         const int button = static_cast<int>(b);
         pressAndRelease(runner, [button](bool down) { Input::SimulateMouseButton(button, down); });
         return true;
@@ -167,9 +161,13 @@ bool execute(const std::vector<std::string>& w, const std::string& line, ScriptR
             if (w.size() != 2)
                 throw ScriptError("'erase' takes a number of characters");
             const float n = numberArg(w[1]);
-            if (n < 1 || n != static_cast<float>(static_cast<int>(n)))
-                throw ScriptError("'" + w[1] + "' is not a positive whole number");
-            typed.assign(static_cast<std::size_t>(n), '\b');
+            const auto whole = ns::wholeNumberInRange(n, 1, ScriptRunner::kMaximumCount);
+            if (!whole)
+                throw ScriptError("'" + w[1] + "' is not a positive whole number" +
+                                  (n > ScriptRunner::kMaximumCount
+                                       ? " up to " + std::to_string(ScriptRunner::kMaximumCount)
+                                       : std::string()));
+            typed.assign(static_cast<std::size_t>(*whole), '\b');
         }
         GUI::SimulateTyping(typed);
         runner.runFrames(1);

@@ -22,8 +22,8 @@ void GroundEffectBrowser::Update() {
 }
 
 void GroundEffectBrowser::effectChanged() {
-    GetComponent<Renderer>()->setMaterial(usesAlternateGround(currentEffectName()) ? AlternateGroundMaterial
-                                                                                   : GroundMaterial);
+    groundRenderer()->setMaterial(usesAlternateGround(currentEffectName()) ? AlternateGroundMaterial
+                                                                           : GroundMaterial);
 }
 
 Ref<Renderer> GroundEffectBrowser::groundRenderer() const {

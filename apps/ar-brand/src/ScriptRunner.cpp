@@ -35,21 +35,6 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
-float number(const std::string& s) {
-    // Finite and within float range: "nan", "inf" and overflowing numbers are refused.
-    const auto v = ns::finiteNumberFromText(s);
-    if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
-        throw ScriptError("'" + s + "' is not a finite number");
-    return static_cast<float>(*v);
-}
-
-int count(const std::string& s) {
-    const auto n = ns::wholeNumberInRange(number(s), 1, ScriptRunner::kMaximumCount);
-    if (!n)
-        throw ScriptError("'" + s + "' is not a whole number from 1 to " + std::to_string(ScriptRunner::kMaximumCount));
-    return static_cast<int>(*n);
-}
-
 Ref<GameObject> object(const std::string& name) {
     auto go = Engine::get().findIncludingInactive(name);
     if (!go)
@@ -58,8 +43,31 @@ Ref<GameObject> object(const std::string& name) {
     return go;
 }
 
-// A screen point: "NAME" (the object's position as seen by the main camera) or "X Y" pixels.
-Vector2 screenPoint(const std::vector<std::string>& w, std::size_t& i) {
+std::string fmt(const Vector3& v) {
+    char buf[96];
+    auto z = [](float f) { return std::fabs(f) < 0.005f ? 0.0f : f; }; // no "-0.00"
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", z(v.x), z(v.y), z(v.z));
+    return buf;
+}
+
+} // namespace
+
+float ScriptRunner::number(const std::string& s) {
+    // Finite and within float range: "nan", "inf" and overflowing numbers are refused.
+    const auto v = ns::finiteNumberFromText(s);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
+        throw ScriptError("'" + s + "' is not a finite number");
+    return static_cast<float>(*v);
+}
+
+int ScriptRunner::count(const std::string& s) {
+    const auto n = ns::wholeNumberInRange(number(s), 1, kMaximumCount);
+    if (!n)
+        throw ScriptError("'" + s + "' is not a whole number from 1 to " + std::to_string(kMaximumCount));
+    return static_cast<int>(*n);
+}
+
+Vector2 ScriptRunner::screenPoint(const std::vector<std::string>& w, std::size_t& i) {
     if (i >= w.size())
         throw ScriptError("a screen point is missing");
     if (i + 1 < w.size()) {
@@ -77,15 +85,6 @@ Vector2 screenPoint(const std::vector<std::string>& w, std::size_t& i) {
     const Vector3 p = cam->WorldToScreenPoint(go->transform()->position());
     return {p.x, p.y};
 }
-
-std::string fmt(const Vector3& v) {
-    char buf[96];
-    auto z = [](float f) { return std::fabs(f) < 0.005f ? 0.0f : f; }; // no "-0.00"
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", z(v.x), z(v.y), z(v.z));
-    return buf;
-}
-
-} // namespace
 
 void ScriptRunner::runFrames(int n) {
     for (int i = 0; i < n; ++i)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Vector2.h"
+
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Drives a headless run from a script: events fed by frame (targets found and lost, taps,
 // drags, pinches, button presses, slider values) and prints of the state of named objects.
@@ -20,6 +23,13 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
     // The largest frame or step count a command takes (about 55 minutes of frames).
     static constexpr long long kMaximumCount = 100000;
+
+    // Arguments as every command reads them (ScriptError when malformed): a finite number within
+    // float range; a whole number from 1 to kMaximumCount; a screen point at words[i] ("X Y"
+    // pixels or an object's name, seen by the main camera), i moved past it.
+    static float number(const std::string& word);
+    static int count(const std::string& word);
+    static engine::Vector2 screenPoint(const std::vector<std::string>& words, std::size_t& i);
 
 private:
     void print(const std::string& what);

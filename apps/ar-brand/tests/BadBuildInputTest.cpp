@@ -4,6 +4,7 @@
 
 #include "engine/Exceptions.h"
 #include "engine/SceneLoader.h"
+#include "engine/Screen.h"
 #include "engine/ngui/UICamera.h"
 
 #include <filesystem>
@@ -98,6 +99,40 @@ TEST_F(KestovaTest, ConnectivitySettingsOutOfRangeRefuseTheBuild) {
     } catch (const BuildDataError& e) {
         EXPECT_NE(std::string(e.what()).find("scenes/Menu.json': it is a folder"), std::string::npos) << e.what();
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(KestovaTest, ScreenSizesThatAreNotTwoWholePixelCountsRefuseTheBuild) {
+    const std::string dir = std::string(PROJECT_BINARY_DIR) + "/kestova-bad-screen";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/scenes/Menu.json") << R"({"objects": []})";
+    const std::string refused = "'screen' takes two whole numbers of pixels from 1 to 16384";
+    const std::pair<const char*, std::string> cases[] = {
+        {"[800, 600]", ""},       {"[1, 16384]", ""},      {"[0, 600]", refused},   {"[800, 16385]", refused},
+        {"[800.5, 600]", refused}, {"[-800, 600]", refused}, {"[1e10, 600]", refused}, {"[800]", refused},
+        {"[800, 600, 1]", refused}, {"[800, \"600\"]", refused}, {"[null, 600]", refused}, {"800", refused},
+    };
+    for (const auto& [screen, expected] : cases) {
+        Screen::SetResolution(1024, 768);
+        std::ofstream(dir + "/build.json")
+            << R"({"scenes": ["Menu"], "numbers": {"ConnectivityTimeoutSeconds": 3, "ConnectivityMaxRedirects": 5},)"
+            << R"( "screen": )" << screen << "}";
+        std::string error;
+        try {
+            BuildData::load(dir);
+        } catch (const BuildDataError& e) {
+            error = e.what();
+        }
+        if (expected.empty()) {
+            EXPECT_EQ(error, "") << screen;
+            EXPECT_NE(Screen::width(), 1024) << screen; // the build's size was taken
+        } else {
+            EXPECT_NE(error.find(expected), std::string::npos) << screen << "\n  gave: " << error;
+            EXPECT_EQ(Screen::width(), 1024) << screen; // and the screen was left as it was
+        }
+    }
+    Screen::SetResolution(1024, 768);
     std::filesystem::remove_all(dir);
 }
 

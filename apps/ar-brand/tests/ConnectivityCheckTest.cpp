@@ -45,6 +45,16 @@ public:
                 return false;
             });
         });
+        // Announces 100 bytes, sends 10 and hangs up when told to (hangUp).
+        server_.Get("/cut", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(100, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset == 0)
+                    return sink.write("0123456789", 10);
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait_for(lock, std::chrono::seconds(20), [this] { return released_ || hungUp_; });
+                return false;
+            });
+        });
         server_.Get("/text", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("body"), "text/plain; charset=utf-8");
         });
@@ -63,6 +73,12 @@ public:
         thread_.join();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    void hangUp() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hungUp_ = true;
+        changed_.notify_all();
+    }
 
     // The bytes sent once the body's writer has seen the client go (at most 20 s of waiting).
     std::size_t bytesSentWhenDone() {
@@ -94,6 +110,7 @@ private:
     std::size_t sent_ = 0;
     bool done_ = false;
     bool released_ = false;
+    bool hungUp_ = false;
 };
 
 class ConnectivityCheck : public KestovaTest {
@@ -192,4 +209,21 @@ TEST_F(ConnectivityCheck, AWholeBodyReadsBackWithCharactersSplitAcrossTheReaders
 TEST_F(ConnectivityCheck, AnErrorStatusRaisesAWebException) {
     EXPECT_THROW(web::HttpWebRequest::Create(server.url("/endless?status=503"))->GetResponse(),
                  web::WebException);
+}
+
+TEST_F(ConnectivityCheck, ABodyCutShortRaisesAnIOExceptionInsteadOfEndingQuietly) {
+    auto response = web::HttpWebRequest::Create(server.url("/cut"))->GetResponse();
+    ASSERT_EQ(response->StatusCode(), 200);
+    server.hangUp();
+    web::StreamReader reader(*response);
+    std::u16string text;
+    char16_t buffer[300];
+    const auto readToTheEnd = [&] {
+        for (int n; (n = reader.Read(buffer, 0, 300)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+    };
+    EXPECT_THROW(readToTheEnd(), web::IOException);
+    // What did arrive was handed over as it came.
+    const std::string got = web::StreamReader::ToUtf8(text.data(), text.size());
+    EXPECT_EQ(got, std::string("0123456789").substr(0, got.size()));
 }

@@ -77,6 +77,11 @@ TEST_F(EffectScript, MalformedEffectCommandsNameTheirLine) {
         {"click nan 1 2\n", "s:1: 'nan' is not a number"},
         {"axis Horizontal 1.5x\n", "s:1: '1.5x' is not a number"},
         {"erase 0\n", "s:1: '0' is not a positive whole number"},
+        {"erase 1.5\n", "s:1: '1.5' is not a positive whole number"},
+        {"erase 2e9\n", "s:1: '2e9' is not a positive whole number up to 100000"},
+        {"pointer NoSuchObject\n", "s:1: no object named 'NoSuchObject' in scene 'EffectsSimple'"},
+        {"pointer 1 2 3\n", "s:1: a screen point is 'X Y' or an object's name"},
+        {"click 0 Ground 4\n", "s:1: a screen point is 'X Y' or an object's name"},
         {"take NoSuchPrefab\n", "s:1: no object named 'NoSuchPrefab'"}};
     for (auto [script, want] : cases) {
         try {

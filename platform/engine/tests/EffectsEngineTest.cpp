@@ -2,8 +2,10 @@
 #include "engine/Engine.h"
 #include "engine/GUILayout.h"
 #include "engine/GUITexture.h"
+#include "engine/Light.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Regex.h"
+#include "engine/SceneLoader.h"
 #include "engine/Screen.h"
 #include "engine/Single.h"
 
@@ -184,6 +186,22 @@ TEST_F(EffectsEngine, ScreenTextureRectangleIncludesItsLowerLeftEdges) {
                                                {{463.9f, 180, 0}, false}, {{500, 175.9f, 0}, false}};
     for (auto [p, inside] : points)
         EXPECT_EQ(r.Contains(p), inside) << p.x << "," << p.y;
+}
+
+TEST_F(EffectsEngine, LightIntensityIsNeverBelowZeroWhetherSetOrLoaded) {
+    auto light = GameObject::Create("Lamp")->AddComponent<Light>();
+    EXPECT_EQ(light->intensity(), 1);
+    for (auto [set, want] : {std::pair{2.5f, 2.5f}, {0.0f, 0.0f}, {-1.0f, 0.0f}}) {
+        light->setIntensity(set);
+        EXPECT_EQ(light->intensity(), want) << set;
+    }
+    for (auto [stored, want] : {std::pair{"3", 3.0f}, {"-2", 0.0f}}) {
+        const std::string scene =
+            R"({"objects": [{"name": "L", "components": [{"type": "Light", "fields": {"intensity": )" +
+            std::string(stored) + "}}]}]}";
+        const auto objects = SceneLoader::instantiateSource("Lights", scene);
+        EXPECT_EQ(objects.at(0)->GetComponent<Light>()->intensity(), want) << stored;
+    }
 }
 
 TEST(EffectsText, FloatParsingRefusesAnythingButAFiniteNumber) {
