@@ -31,6 +31,9 @@ home="$work/home"
 
 # start_server [server options...]: sets $url.
 start_server() {
+  # The files exist before the server starts, so the first read below cannot race its redirection.
+  : >"$work/server.out"
+  : >"$work/server.err"
   "$server" --data "$data" --port 0 "$@" >"$work/server.out" 2>"$work/server.err" &
   server_pid=$!
   url=""
