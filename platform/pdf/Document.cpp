@@ -83,11 +83,16 @@ std::shared_ptr<ui::Image> render(PopplerPage* page, std::optional<ui::Rect> reg
     if (area.isEmpty())
         return nullptr;
     double w = std::ceil(area.width() * scale - 1e-9), h = std::ceil(area.height() * scale - 1e-9);
-    if (!(w >= 1 && h >= 1))
+    // Cairo draws images of at most 32767 pixels a side; a larger one would fail to be made.
+    if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767))
         return nullptr;
     int width = int(w), height = int(h);
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) { // out of memory
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
