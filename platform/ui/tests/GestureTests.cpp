@@ -136,6 +136,30 @@ TEST_F(Gestures, ALongPressBeginsAfterHalfASecondHeldStillAndTakesTheTouchFromTa
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"single"}));
 }
 
+TEST_F(Gestures, ALongPressAsksItsDelegateAndDoesNothingWhileDisabled) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect(0, 300, 375, 200));
+    screen->view()->addSubview(scroll);
+    auto press = std::make_shared<ui::LongPressGestureRecognizer>(recorder, &Recorder::pressed);
+    press->setDelegate(recorder);
+    screen->view()->addGestureRecognizer(press);
+    recorder->onlyScrollViews = true;
+    auto hold = [&](ui::Point p) {
+        window->touchDown(p);
+        advance(1);
+        window->touchUp(p);
+        advance(1);
+    };
+    hold(ui::Point{100, 100});
+    EXPECT_TRUE(recorder->log.empty()) << "the delegate refused a touch outside the scroll view";
+    hold(ui::Point{100, 400});
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"press/began", "press/ended"}));
+
+    recorder->log.clear();
+    press->setEnabled(false);
+    hold(ui::Point{100, 400});
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"single"})) << "a disabled press holds no touch";
+}
+
 TEST(Application, RecordsAndLogsTheAddressesItIsAskedToOpenAndRunsNone) {
     auto& app = ui::Application::sharedApplication();
     ns::LogCapture capture;
