@@ -108,6 +108,23 @@ TEST_F(MailAndSheets, EachButtonGivesItsResultAndOnlySendingWritesToTheOutbox) {
     EXPECT_TRUE(ui::MailComposeViewController::canSendMail());
 }
 
+TEST_F(MailAndSheets, AMessageThatCannotBeWrittenIsAFailureWithAnError) {
+    // A file where the mail folders go: neither the outbox nor the drafts can be made.
+    std::filesystem::create_directories(home + "/Library");
+    std::ofstream(home + "/Library/Mail") << "not a folder";
+    for (const std::vector<std::string>& buttons : {std::vector<std::string>{"Invia"},
+                                                    std::vector<std::string>{"Annulla", "Salva bozza"}}) {
+        present("Oggetto", "Corpo");
+        for (const auto& button : buttons)
+            press(button);
+        ASSERT_FALSE(screen->results.empty()) << buttons.back();
+        EXPECT_EQ(screen->results.back(), ui::MailComposeResult::Failed) << buttons.back();
+        EXPECT_TRUE(screen->errors.back()) << buttons.back();
+        EXPECT_FALSE(screen->presentedViewController());
+    }
+    EXPECT_EQ(screen->results.size(), 2u);
+}
+
 TEST_F(MailAndSheets, TheMessageIsAStandardOneWithHeadersOnOneLine) {
     auto mail = present("Listino:\r\nBcc: spia@example.test", "riga uno\nriga due\r\nfine");
     mail->setToRecipients({"a@example.test", "b@example.test\nX-Injected: 1"});
