@@ -182,3 +182,20 @@ TEST_F(MailAndSheets, ASheetShowsItsActionsCancelLastAndRunsTheChosenOneAfterClo
     EXPECT_FALSE(screen->presentedViewController());
     EXPECT_EQ(window->topAlertView(), nullptr);
 }
+
+TEST_F(MailAndSheets, OnlyTheFirstCancelActionMovesLastOnTheControllerAndItsPanel) {
+    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle("", "",
+                                                                                   ui::AlertControllerStyle::ActionSheet);
+    for (auto [title, style] : {std::pair{"Chiudi", ui::AlertActionStyle::Cancel}, {"Uno", ui::AlertActionStyle::Default},
+                                {"Annulla", ui::AlertActionStyle::Cancel}, {"Elimina", ui::AlertActionStyle::Destructive}})
+        sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(title, style, nullptr));
+    const std::vector<std::string> order{"Uno", "Annulla", "Elimina", "Chiudi"};
+    EXPECT_EQ(sheet->displayedTitles(), order);
+    screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
+    settle();
+    std::vector<std::string> shown;
+    for (auto& e : ui::ScreenDescription::elements(*window))
+        if (e.kind == "sheet-button")
+            shown.push_back(e.text);
+    EXPECT_EQ(shown, order);
+}
