@@ -10,6 +10,7 @@
 #include "ui/TableView.h"
 #include "ui/TextField.h"
 #include "ui/Utf16.h"
+#include "ui/ViewControllerClassRegistry.h"
 
 #include <filesystem>
 #include <sstream>
@@ -193,4 +194,29 @@ TEST_F(Scripts, WaitAdvancesTheClockAndDragsReachTheScreen) {
     EXPECT_TRUE(fired);
     ASSERT_EQ(run("drag 100,400 100,250 5\n"), 0);
     EXPECT_GT(screen->table.lock()->contentOffset().y, 100) << "the drag scrolled the table";
+}
+
+// A screen that nothing presents, known to scripts by its name.
+class TermsScreen : public ui::ViewController {
+public:
+    void viewDidLoad() override { navigationItem()->setTitle("TERMS"); }
+};
+
+TEST_F(Scripts, PresentBringsUpANamedScreenOverWhatIsShownInItsOwnNavigationController) {
+    const ui::ViewControllerClassRegistrar<TermsScreen> registrar("TermsScreen");
+    auto root = window->rootViewController();
+    ASSERT_EQ(run("present TermsScreen\nexpect TERMS\n"), 0);
+    auto first = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TermsScreen>(first->topViewController()));
+    // A second one goes over the first.
+    ASSERT_EQ(run("present TermsScreen\n"), 0);
+    auto second = std::dynamic_pointer_cast<ui::NavigationController>(first->presentedViewController());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TermsScreen>(second->topViewController()));
+
+    std::string error;
+    EXPECT_EQ(run("present NoSuchScreen\n", &error), 1);
+    EXPECT_NE(error.find("no screen class \"NoSuchScreen\" can be presented"), std::string::npos) << error;
+    EXPECT_FALSE(second->presentedViewController());
 }
