@@ -13,6 +13,7 @@
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -41,6 +42,11 @@ struct Window::TouchState {
     std::vector<std::shared_ptr<ScrollView>> scrolls; // enabled scroll views around the touch, innermost first
     bool scrolling = false;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+    // A continuous gesture that has begun (a long press) holds the touch: no scroll view takes
+    // it over, and only that gesture sees its end.
+    bool held() const {
+        return std::any_of(recognizers.begin(), recognizers.end(), [](auto& r) { return r->hasBegun(); });
+    }
     // Two fingers over a scroll view that zooms: once they move apart or together they pinch it.
     std::shared_ptr<ScrollView> zoom;
     double distance = 0;
@@ -268,7 +274,7 @@ void Window::touchesMove(const std::vector<Point>& points) {
     auto recognizers = t.recognizers;
     for (auto& r : recognizers)
         r->touchSequenceMoved(p);
-    if (t.scroll && t.moved) {
+    if (t.scroll && t.moved && (t.scrolling || !t.held())) {
         if (!t.scrolling) {
             // The scroll view takes the touch over: the view under it loses it.
             t.scrolling = true;
@@ -313,10 +319,7 @@ void Window::touchesUp(const std::vector<Point>& points) {
     }
     static uint64_t serial = 0;
     TouchSequence sequence{t.start, p, t.moved, t.touches.size(), tapCount, t.touches.front(), ++serial};
-    // A continuous gesture that has begun (a long press) holds the touch: only it sees the end.
-    bool held = false;
-    for (auto& r : t.recognizers)
-        held = held || r->hasBegun();
+    bool held = t.held();
     bool cancel = false;
     for (auto& r : t.recognizers)
         if ((!held || r->hasBegun()) && r->offerTouchSequence(sequence) && r->cancelsTouchesInView())
