@@ -60,6 +60,14 @@ protected:
             }
         FAIL() << "no button " << title << "\n" << ui::ScreenDescription::describe(*window);
     }
+    // The titles of the sheet's buttons, top to bottom.
+    std::vector<std::string> sheetButtons() {
+        std::vector<std::string> shown;
+        for (auto& e : ui::ScreenDescription::elements(*window))
+            if (e.kind == "sheet-button")
+                shown.push_back(e.text);
+        return shown;
+    }
     std::vector<std::string> files(const std::string& folder) {
         std::vector<std::string> found;
         std::error_code ec;
@@ -172,11 +180,7 @@ TEST_F(MailAndSheets, ASheetShowsItsActionsCancelLastAndRunsTheChosenOneAfterClo
     EXPECT_EQ(sheet->displayedTitles(), (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
     screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
     settle();
-    std::vector<std::string> shown;
-    for (auto& e : ui::ScreenDescription::elements(*window))
-        if (e.kind == "sheet-button")
-            shown.push_back(e.text);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
+    EXPECT_EQ(sheetButtons(), (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
     press("Primo");
     EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
     EXPECT_FALSE(screen->presentedViewController());
@@ -193,9 +197,5 @@ TEST_F(MailAndSheets, OnlyTheFirstCancelActionMovesLastOnTheControllerAndItsPane
     EXPECT_EQ(sheet->displayedTitles(), order);
     screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
     settle();
-    std::vector<std::string> shown;
-    for (auto& e : ui::ScreenDescription::elements(*window))
-        if (e.kind == "sheet-button")
-            shown.push_back(e.text);
-    EXPECT_EQ(shown, order);
+    EXPECT_EQ(sheetButtons(), order);
 }
