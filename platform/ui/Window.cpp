@@ -42,15 +42,22 @@ struct Window::TouchState {
     std::vector<std::shared_ptr<ScrollView>> scrolls; // enabled scroll views around the touch, innermost first
     bool scrolling = false;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+    // Two fingers over a scroll view that zooms: once they move apart or together they pinch it.
+    std::shared_ptr<ScrollView> zoom;
+    double distance = 0;
+    bool pinching = false;
+
     // A continuous gesture that has begun (a long press) holds the touch: no scroll view takes
     // it over, and only that gesture sees its end.
     bool held() const {
         return std::any_of(recognizers.begin(), recognizers.end(), [](auto& r) { return r->hasBegun(); });
     }
-    // Two fingers over a scroll view that zooms: once they move apart or together they pinch it.
-    std::shared_ptr<ScrollView> zoom;
-    double distance = 0;
-    bool pinching = false;
+    // The view under the fingers loses them (to a recogniser, a pinch or a scroll view).
+    void cancel(const TouchSet& set, Event& event, double now) {
+        for (auto& touch : touches)
+            touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
+        view->touchesCancelledWithEvent(set, &event);
+    }
 };
 
 Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::whiteColor()); }
@@ -246,9 +253,7 @@ void Window::touchesMove(const std::vector<Point>& points) {
         double d = spread(points);
         if (!t.pinching && std::abs(d - t.distance) > tapSlop) {
             t.pinching = t.moved = true;
-            for (auto& touch : t.touches)
-                touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
-            t.view->touchesCancelledWithEvent(set, &event);
+            t.cancel(set, event, now);
         }
         if (t.pinching) {
             if (t.distance > 0 && d > 0) {
@@ -278,8 +283,7 @@ void Window::touchesMove(const std::vector<Point>& points) {
         if (!t.scrolling) {
             // The scroll view takes the touch over: the view under it loses it.
             t.scrolling = true;
-            t.touches.front()->moveTo(p, now, TouchPhase::Cancelled);
-            t.view->touchesCancelledWithEvent(set, &event);
+            t.cancel(set, event, now);
             t.scroll->dragBegan();
         }
         t.scroll->dragMovedBy(p.x - t.last.x, p.y - t.last.y);
@@ -327,9 +331,7 @@ void Window::touchesUp(const std::vector<Point>& points) {
     TouchSet set(t.touches.begin(), t.touches.end());
     Event event(set, now);
     if (cancel) {
-        for (auto& touch : t.touches)
-            touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
-        t.view->touchesCancelledWithEvent(set, &event);
+        t.cancel(set, event, now);
     } else {
         t.view->touchesEndedWithEvent(set, &event);
     }
