@@ -34,7 +34,8 @@ public:
         for (const auto& action : controller->actions())
             buttonTitles_.push_back(action->title());
         order_ = shownOrder(controller->actions());
-        if (!order_.empty() && controller->actions()[size_t(order_.back())]->style() == AlertActionStyle::Cancel)
+        if (!order_.empty() &&
+            controller->actions()[size_t(order_.back())]->style() == AlertActionStyle::Cancel)
             cancelIndex_ = order_.back();
     }
 

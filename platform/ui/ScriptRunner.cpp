@@ -446,7 +446,8 @@ bool ScriptRunner::pinch(const std::string& args) {
                     std::to_string(MaximumDragSteps) + " steps)");
     // Two fingers on a horizontal line through the centre, moving apart or together.
     auto fingers = [&](double distance) {
-        return std::vector<Point>{Point{centre->x - distance / 2, centre->y}, Point{centre->x + distance / 2, centre->y}};
+        return std::vector<Point>{Point{centre->x - distance / 2, centre->y},
+                                  Point{centre->x + distance / 2, centre->y}};
     };
     Window& w = *window();
     w.touchesDown(fingers(*from));

@@ -154,9 +154,11 @@ TEST(AssetImageGenerator, TheFrameGivenIsTheLastOneThatStartsAtOrBeforeTheTime) 
         double shownAt;
     };
     av::AssetImageGenerator generator(av::Asset::assetWithURL(kPlain));
-    for (Case c : {Case{0, 0}, Case{5, 0}, Case{6, 0.2}, Case{29, 0.8}, Case{30, 1.0}, Case{47, 1.4}, Case{60, 1.4}}) {
+    for (Case c :
+         {Case{0, 0}, Case{5, 0}, Case{6, 0.2}, Case{29, 0.8}, Case{30, 1.0}, Case{47, 1.4}, Case{60, 1.4}}) {
         av::Time actual;
-        auto image = generator.copyCGImageAtTimeActualTimeError(av::TimeMake(c.thirtieths, 30), &actual, nullptr);
+        auto image =
+            generator.copyCGImageAtTimeActualTimeError(av::TimeMake(c.thirtieths, 30), &actual, nullptr);
         ASSERT_TRUE(image) << c.thirtieths;
         EXPECT_EQ(actual.timescale, 30);
         EXPECT_NEAR(actual.seconds(), c.shownAt, 1e-6) << c.thirtieths << "/30";

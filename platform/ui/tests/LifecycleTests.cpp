@@ -168,5 +168,6 @@ TEST_F(Lifecycle, ChildScreensWhoseViewsAreInsideTheParentsAppearWithIt) {
     outside->view();                    // loaded, but in no view of the parent
     log.clear();
     show(parent);
-    EXPECT_EQ(appearance(log), (Log{"P.viewWillAppear", "In.viewWillAppear", "P.viewDidAppear", "In.viewDidAppear"}));
+    EXPECT_EQ(appearance(log),
+              (Log{"P.viewWillAppear", "In.viewWillAppear", "P.viewDidAppear", "In.viewDidAppear"}));
 }

@@ -120,8 +120,8 @@ TEST_F(MailAndSheets, AMessageThatCannotBeWrittenIsAFailureWithAnError) {
     // A file where the mail folders go: neither the outbox nor the drafts can be made.
     std::filesystem::create_directories(home + "/Library");
     std::ofstream(home + "/Library/Mail") << "not a folder";
-    for (const std::vector<std::string>& buttons : {std::vector<std::string>{"Invia"},
-                                                    std::vector<std::string>{"Annulla", "Salva bozza"}}) {
+    for (const std::vector<std::string>& buttons :
+         {std::vector<std::string>{"Invia"}, std::vector<std::string>{"Annulla", "Salva bozza"}}) {
         present("Oggetto", "Corpo");
         for (const auto& button : buttons)
             press(button);
@@ -188,10 +188,12 @@ TEST_F(MailAndSheets, ASheetShowsItsActionsCancelLastAndRunsTheChosenOneAfterClo
 }
 
 TEST_F(MailAndSheets, OnlyTheFirstCancelActionMovesLastOnTheControllerAndItsPanel) {
-    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle("", "",
-                                                                                   ui::AlertControllerStyle::ActionSheet);
-    for (auto [title, style] : {std::pair{"Chiudi", ui::AlertActionStyle::Cancel}, {"Uno", ui::AlertActionStyle::Default},
-                                {"Annulla", ui::AlertActionStyle::Cancel}, {"Elimina", ui::AlertActionStyle::Destructive}})
+    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle(
+        "", "", ui::AlertControllerStyle::ActionSheet);
+    for (auto [title, style] : {std::pair{"Chiudi", ui::AlertActionStyle::Cancel},
+                                {"Uno", ui::AlertActionStyle::Default},
+                                {"Annulla", ui::AlertActionStyle::Cancel},
+                                {"Elimina", ui::AlertActionStyle::Destructive}})
         sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(title, style, nullptr));
     const std::vector<std::string> order{"Uno", "Annulla", "Elimina", "Chiudi"};
     EXPECT_EQ(sheet->displayedTitles(), order);
