@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace pdf {
 
@@ -21,17 +22,19 @@ struct Document::Impl {
             return nullptr;
         return poppler_document_get_page(doc, index);
     }
+    // The document poppler opened, or nullptr when it could not.
+    static std::shared_ptr<Document> opened(PopplerDocument* doc, GError* error) {
+        if (error)
+            g_error_free(error);
+        if (!doc)
+            return nullptr;
+        auto impl = std::make_unique<Impl>();
+        impl->doc = doc;
+        return std::shared_ptr<Document>(new Document(std::move(impl)));
+    }
 };
 
 namespace {
-
-std::shared_ptr<Document> opened(PopplerDocument* doc, GError* error, auto make) {
-    if (error)
-        g_error_free(error);
-    if (!doc)
-        return nullptr;
-    return make(doc);
-}
 
 // Where a destination leads: its page (0-based) when the document knows it.
 void resolve(PopplerDocument* doc, const PopplerDest* dest, Link& link) {
@@ -63,6 +66,48 @@ void drawPage(PopplerPage* page, cairo_t* cr) {
         poppler_page_render(page, cr);
 }
 
+// The region of the page (the whole page without one) drawn on white at `scale`; takes over
+// the page's reference.
+std::shared_ptr<ui::Image> render(PopplerPage* page, std::optional<ui::Rect> region, double scale) {
+    std::unique_ptr<PopplerPage, void (*)(gpointer)> owned(page, g_object_unref);
+    if (!page || !(scale > 0))
+        return nullptr;
+    double pageWidth = 0, pageHeight = 0;
+    poppler_page_get_size(page, &pageWidth, &pageHeight);
+    ui::Rect whole(0, 0, pageWidth, pageHeight);
+    ui::Rect area = region ? region->intersection(whole) : whole;
+    if (area.isEmpty())
+        return nullptr;
+    double w = std::ceil(area.width() * scale - 1e-9), h = std::ceil(area.height() * scale - 1e-9);
+    // Cairo draws images of at most 32767 pixels a side; a larger one would fail to be made.
+    if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767))
+        return nullptr;
+    int width = int(w), height = int(h);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) { // out of memory
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -area.minX(), -area.minY());
+    drawPage(page, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    // Cairo's ARGB32 is the image's premultiplied 32-bit layout; only the row stride differs.
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&pixels[size_t(y) * width], src + size_t(y) * stride, size_t(width) * 4);
+    cairo_surface_destroy(surface);
+    return std::make_shared<ui::Image>(width, height, std::move(pixels));
+}
+
 } // namespace
 
 Document::Document(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -81,11 +126,7 @@ std::shared_ptr<Document> Document::open(const std::string& path, const std::str
     }
     PopplerDocument* doc = uri ? poppler_document_new_from_file(uri, password.empty() ? nullptr : password.c_str(), &error) : nullptr;
     g_free(uri);
-    return opened(doc, error, [](PopplerDocument* d) {
-        auto impl = std::make_unique<Impl>();
-        impl->doc = d;
-        return std::shared_ptr<Document>(new Document(std::move(impl)));
-    });
+    return Impl::opened(doc, error);
 }
 
 std::shared_ptr<Document> Document::openData(const std::string& bytes) {
@@ -95,11 +136,7 @@ std::shared_ptr<Document> Document::openData(const std::string& bytes) {
     GBytes* data = g_bytes_new(bytes.data(), bytes.size()); // poppler keeps its own reference
     PopplerDocument* doc = poppler_document_new_from_bytes(data, nullptr, &error);
     g_bytes_unref(data);
-    return opened(doc, error, [](PopplerDocument* d) {
-        auto impl = std::make_unique<Impl>();
-        impl->doc = d;
-        return std::shared_ptr<Document>(new Document(std::move(impl)));
-    });
+    return Impl::opened(doc, error);
 }
 
 int Document::pageCount() const {
@@ -117,42 +154,11 @@ ui::Size Document::pageSize(int index) const {
 }
 
 std::shared_ptr<ui::Image> Document::renderPage(int index, double scale) const {
-    ui::Size size = pageSize(index);
-    return renderPageRegion(index, ui::Rect(ui::Point{0, 0}, size), scale);
+    return render(impl_->page(index), std::nullopt, scale);
 }
 
 std::shared_ptr<ui::Image> Document::renderPageRegion(int index, const ui::Rect& region, double scale) const {
-    if (!(scale > 0))
-        return nullptr;
-    ui::Size size = pageSize(index);
-    ui::Rect area = region.intersection(ui::Rect(ui::Point{0, 0}, size));
-    if (area.isEmpty())
-        return nullptr;
-    int width = int(std::ceil(area.width() * scale - 1e-9));
-    int height = int(std::ceil(area.height() * scale - 1e-9));
-    if (width <= 0 || height <= 0)
-        return nullptr;
-
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -area.minX(), -area.minY());
-    PopplerPage* page = impl_->page(index);
-    drawPage(page, cr);
-    g_object_unref(page);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    // Cairo's ARGB32 is the image's premultiplied 32-bit layout; only the row stride differs.
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
-    const unsigned char* src = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&pixels[size_t(y) * width], src + size_t(y) * stride, size_t(width) * 4);
-    cairo_surface_destroy(surface);
-    return std::make_shared<ui::Image>(width, height, std::move(pixels));
+    return render(impl_->page(index), region, scale);
 }
 
 std::vector<Link> Document::pageLinks(int index) const {

@@ -48,7 +48,8 @@ public:
 
     // The page drawn on white at `scale` pixels per point: an image of
     // ceil(width × scale) × ceil(height × scale) pixels; nullptr for an index
-    // outside the document or a scale that is not positive.
+    // outside the document, a scale that is not positive, or an image of more
+    // than 32767 pixels a side.
     std::shared_ptr<ui::Image> renderPage(int index, double scale) const;
     // Only the region (in page points) of the page, drawn at `scale`: the
     // image's pixel (0, 0) is the region's top-left corner. The region is

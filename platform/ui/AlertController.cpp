@@ -6,6 +6,20 @@ namespace ui {
 
 namespace {
 
+// The indexes of the actions in the order shown: the first cancel action moved last.
+std::vector<long> shownOrder(const std::vector<std::shared_ptr<AlertAction>>& actions) {
+    std::vector<long> order;
+    long cancel = -1;
+    for (long i = 0; i < long(actions.size()); ++i)
+        if (actions[size_t(i)]->style() == AlertActionStyle::Cancel && cancel < 0)
+            cancel = i;
+        else
+            order.push_back(i);
+    if (cancel >= 0)
+        order.push_back(cancel);
+    return order;
+}
+
 // The panel of an alert controller: one button per action, the cancel action last.
 class ActionPanel : public AlertPanel {
 public:
@@ -15,12 +29,14 @@ public:
         auto controller = owner_.lock();
         title_ = controller ? controller->title() : std::string();
         message_ = controller ? controller->message() : std::string();
-        if (controller)
-            for (size_t i = 0; i < controller->actions().size(); ++i) {
-                buttonTitles_.push_back(controller->actions()[i]->title());
-                if (controller->actions()[i]->style() == AlertActionStyle::Cancel && cancelIndex_ < 0)
-                    cancelIndex_ = long(i);
-            }
+        if (!controller)
+            return;
+        for (const auto& action : controller->actions())
+            buttonTitles_.push_back(action->title());
+        order_ = shownOrder(controller->actions());
+        if (!order_.empty() &&
+            controller->actions()[size_t(order_.back())]->style() == AlertActionStyle::Cancel)
+            cancelIndex_ = order_.back();
     }
 
 protected:
@@ -28,15 +44,7 @@ protected:
         if (auto controller = owner_.lock())
             controller->pressActionAtIndex(size_t(index));
     }
-    std::vector<long> displayOrder() const override {
-        std::vector<long> order;
-        for (long i = 0; i < long(buttonTitles_.size()); ++i)
-            if (i != cancelIndex_)
-                order.push_back(i);
-        if (cancelIndex_ >= 0)
-            order.push_back(cancelIndex_);
-        return order;
-    }
+    std::vector<long> displayOrder() const override { return order_; }
     Rect panelRect() const override {
         Rect b = bounds();
         if (style_ == AlertControllerStyle::Alert) {
@@ -56,6 +64,7 @@ protected:
 private:
     std::weak_ptr<AlertController> owner_;
     AlertControllerStyle style_;
+    std::vector<long> order_;
 };
 
 } // namespace
@@ -85,10 +94,9 @@ void AlertController::addAction(const std::shared_ptr<AlertAction>& action) {
 }
 
 std::vector<std::string> AlertController::displayedTitles() const {
-    std::vector<std::string> titles, cancel;
-    for (const auto& action : actions_)
-        (action->style() == AlertActionStyle::Cancel && cancel.empty() ? cancel : titles).push_back(action->title());
-    titles.insert(titles.end(), cancel.begin(), cancel.end());
+    std::vector<std::string> titles;
+    for (long i : shownOrder(actions_))
+        titles.push_back(actions_[size_t(i)]->title());
     return titles;
 }
 

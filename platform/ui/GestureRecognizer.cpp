@@ -23,12 +23,15 @@ void GestureRecognizer::requireGestureRecognizerToFail(const std::shared_ptr<Ges
     other->waiting_.push_back(weak_from_this());
 }
 
-bool GestureRecognizer::offerTouchSequence(const TouchSequence& sequence) {
+bool GestureRecognizer::receivesTouchSequence(const TouchSequence& sequence) {
     if (!enabled_)
         return false;
-    if (auto d = delegate(); d && sequence.touch && !d->gestureRecognizerShouldReceiveTouch(this, sequence.touch.get()))
-        return false;
-    return recognizeSequence(sequence);
+    auto d = delegate();
+    return !d || !sequence.touch || d->gestureRecognizerShouldReceiveTouch(this, sequence.touch.get());
+}
+
+bool GestureRecognizer::offerTouchSequence(const TouchSequence& sequence) {
+    return receivesTouchSequence(sequence) && recognizeSequence(sequence);
 }
 
 bool GestureRecognizer::recognizeSequence(const TouchSequence& sequence) {

@@ -78,6 +78,8 @@ public:
     virtual bool recognizeTouchSequence(Point start, Point end, bool moved);
 
 protected:
+    // Whether the recogniser is enabled and its delegate lets it receive the sequence's touch.
+    bool receivesTouchSequence(const TouchSequence& sequence);
     virtual bool recognizeSequence(const TouchSequence& sequence);
     void sendActions();
     void setState(GestureRecognizerState s) { state_ = s; }

@@ -18,9 +18,7 @@ void LongPressGestureRecognizer::stopTimer() {
 void LongPressGestureRecognizer::touchSequenceBegan(const TouchSequence& sequence) {
     stopTimer();
     setState(GestureRecognizerState::Possible);
-    if (!isEnabled() || sequence.numberOfTouches != 1)
-        return;
-    if (auto d = delegate(); d && sequence.touch && !d->gestureRecognizerShouldReceiveTouch(this, sequence.touch.get()))
+    if (sequence.numberOfTouches != 1 || !receivesTouchSequence(sequence))
         return;
     start_ = sequence.start;
     std::weak_ptr<GestureRecognizer> weak = weak_from_this();

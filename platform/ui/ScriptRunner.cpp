@@ -27,7 +27,9 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace ui {
 
@@ -47,6 +49,26 @@ std::string argument(const std::string& rest) {
     if (a.size() >= 2 && a.front() == '"' && a.back() == '"')
         a = a.substr(1, a.size() - 2);
     return a;
+}
+
+// "X,Y" of two finite decimal numbers; nothing for other text.
+std::optional<Point> pointFromText(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    auto x = ns::finiteNumberFromText(text.substr(0, comma));
+    auto y = ns::finiteNumberFromText(text.substr(comma + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return Point{*x, *y};
+}
+
+// An optional count of steps from 1 to the maximum (10 when the text is empty).
+std::optional<long long> stepsFromText(const std::string& text, long long maximum) {
+    if (text.empty())
+        return 10;
+    auto n = ns::finiteNumberFromText(text);
+    return n ? ns::wholeNumberInRange(*n, 1, maximum) : std::nullopt;
 }
 
 bool isLifecycleVerb(const std::string& verb) {
@@ -205,13 +227,10 @@ bool ScriptRunner::locate(const std::string& text, Point& p) {
     if (text.empty())
         return fail("needs a text, @outlet or X,Y");
     Window& w = *window();
-    double x, y;
-    char comma, extra;
-    std::istringstream point(text);
-    if (point >> x >> comma >> y && comma == ',' && !(point >> extra)) {
-        if (!w.bounds().containsPoint(Point{x, y}))
+    if (auto point = pointFromText(text)) {
+        if (!w.bounds().containsPoint(*point))
             return fail("the point " + text + " is off the screen");
-        p = Point{x, y};
+        p = *point;
         return true;
     }
     if (text.size() > 1 && text[0] == '@')
@@ -398,22 +417,8 @@ bool ScriptRunner::drag(const std::string& args) {
     std::istringstream in(args);
     std::string from, to, stepsText, extra;
     in >> from >> to >> stepsText >> extra;
-    auto point = [](const std::string& text) -> std::optional<Point> {
-        const size_t comma = text.find(',');
-        if (comma == std::string::npos)
-            return std::nullopt;
-        auto x = ns::finiteNumberFromText(std::string_view(text).substr(0, comma));
-        auto y = ns::finiteNumberFromText(std::string_view(text).substr(comma + 1));
-        if (!x || !y)
-            return std::nullopt;
-        return Point{*x, *y};
-    };
-    auto start = point(from), finish = point(to);
-    std::optional<long long> steps = 10;
-    if (!stepsText.empty()) {
-        auto n = ns::finiteNumberFromText(stepsText);
-        steps = n ? ns::wholeNumberInRange(*n, 1, MaximumDragSteps) : std::nullopt;
-    }
+    auto start = pointFromText(from), finish = pointFromText(to);
+    auto steps = stepsFromText(stepsText, MaximumDragSteps);
     if (!start || !finish || !steps || !extra.empty())
         return fail("drag needs X1,Y1 X2,Y2 [STEPS] (finite numbers, from 1 to " +
                     std::to_string(MaximumDragSteps) + " steps)");
@@ -431,29 +436,26 @@ bool ScriptRunner::drag(const std::string& args) {
 
 bool ScriptRunner::pinch(const std::string& args) {
     std::istringstream in(args);
-    std::string centre;
-    double from = 0, to = 0;
-    int steps = 10;
-    in >> centre >> from >> to;
-    bool distances = bool(in);
-    if (!(in >> steps))
-        steps = 10;
-    double x, y;
-    char c;
-    std::istringstream a(centre);
-    if (!(a >> x >> c >> y) || c != ',' || !distances || from <= 0 || to <= 0 || steps < 1)
-        return fail("pinch needs X,Y FROM TO [STEPS] (finger distances above 0)");
+    std::string centreText, fromText, toText, stepsText, extra;
+    in >> centreText >> fromText >> toText >> stepsText >> extra;
+    auto centre = pointFromText(centreText);
+    auto from = ns::finiteNumberFromText(fromText), to = ns::finiteNumberFromText(toText);
+    auto steps = stepsFromText(stepsText, MaximumDragSteps);
+    if (!centre || !from || !to || *from <= 0 || *to <= 0 || !steps || !extra.empty())
+        return fail("pinch needs X,Y FROM TO [STEPS] (finger distances above 0, from 1 to " +
+                    std::to_string(MaximumDragSteps) + " steps)");
     // Two fingers on a horizontal line through the centre, moving apart or together.
     auto fingers = [&](double distance) {
-        return std::vector<Point>{Point{x - distance / 2, y}, Point{x + distance / 2, y}};
+        return std::vector<Point>{Point{centre->x - distance / 2, centre->y},
+                                  Point{centre->x + distance / 2, centre->y}};
     };
     Window& w = *window();
-    w.touchesDown(fingers(from));
-    for (int i = 1; i <= steps; ++i) {
-        w.touchesMove(fingers(from + (to - from) * double(i) / steps));
+    w.touchesDown(fingers(*from));
+    for (long long i = 1; i <= *steps; ++i) {
+        w.touchesMove(fingers(*from + (*to - *from) * double(i) / double(*steps)));
         ns::RunLoop::mainRunLoop().runUntilIdle();
     }
-    w.touchesUp(fingers(to));
+    w.touchesUp(fingers(*to));
     return true;
 }
 
@@ -578,11 +580,9 @@ bool ScriptRunner::location(const std::string& args) {
         words.push_back(word);
     std::vector<std::shared_ptr<cl::Location>> locations;
     for (size_t i = 0; i < words.size(); ++i) {
-        double latitude = 0, longitude = 0, accuracy = 5;
-        char comma = 0;
-        std::istringstream position(words[i]);
-        if (!(position >> latitude >> comma >> longitude) || comma != ',' || !position.eof() ||
-            latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
+        auto position = pointFromText(words[i]);
+        double latitude = position ? position->x : 0, longitude = position ? position->y : 0, accuracy = 5;
+        if (!position || latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
             return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
         if (i + 1 < words.size() && words[i + 1].find(',') == std::string::npos) {
             const auto metres = ns::finiteNumberFromText(words[i + 1]);

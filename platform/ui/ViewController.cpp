@@ -223,15 +223,9 @@ std::vector<std::shared_ptr<ViewController>> ViewController::appearanceChildren(
     std::vector<std::shared_ptr<ViewController>> shown;
     if (!view_)
         return shown;
-    for (auto& c : children_) {
-        if (!c->isViewLoaded())
-            continue;
-        for (auto v = c->view()->superview(); v; v = v->superview())
-            if (v == view_) {
-                shown.push_back(c);
-                break;
-            }
-    }
+    for (auto& c : children_)
+        if (c->isViewLoaded() && c->view()->isDescendantOfView(view_.get()))
+            shown.push_back(c);
     return shown;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -45,6 +46,18 @@ struct Window::TouchState {
     std::shared_ptr<ScrollView> zoom;
     double distance = 0;
     bool pinching = false;
+
+    // A continuous gesture that has begun (a long press) holds the touch: no scroll view takes
+    // it over, and only that gesture sees its end.
+    bool held() const {
+        return std::any_of(recognizers.begin(), recognizers.end(), [](auto& r) { return r->hasBegun(); });
+    }
+    // The view under the fingers loses them (to a recogniser, a pinch or a scroll view).
+    void cancel(const TouchSet& set, Event& event, double now) {
+        for (auto& touch : touches)
+            touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
+        view->touchesCancelledWithEvent(set, &event);
+    }
 };
 
 Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::whiteColor()); }
@@ -240,9 +253,7 @@ void Window::touchesMove(const std::vector<Point>& points) {
         double d = spread(points);
         if (!t.pinching && std::abs(d - t.distance) > tapSlop) {
             t.pinching = t.moved = true;
-            for (auto& touch : t.touches)
-                touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
-            t.view->touchesCancelledWithEvent(set, &event);
+            t.cancel(set, event, now);
         }
         if (t.pinching) {
             if (t.distance > 0 && d > 0) {
@@ -268,12 +279,11 @@ void Window::touchesMove(const std::vector<Point>& points) {
     auto recognizers = t.recognizers;
     for (auto& r : recognizers)
         r->touchSequenceMoved(p);
-    if (t.scroll && t.moved) {
+    if (t.scroll && t.moved && (t.scrolling || !t.held())) {
         if (!t.scrolling) {
             // The scroll view takes the touch over: the view under it loses it.
             t.scrolling = true;
-            t.touches.front()->moveTo(p, now, TouchPhase::Cancelled);
-            t.view->touchesCancelledWithEvent(set, &event);
+            t.cancel(set, event, now);
             t.scroll->dragBegan();
         }
         t.scroll->dragMovedBy(p.x - t.last.x, p.y - t.last.y);
@@ -313,10 +323,7 @@ void Window::touchesUp(const std::vector<Point>& points) {
     }
     static uint64_t serial = 0;
     TouchSequence sequence{t.start, p, t.moved, t.touches.size(), tapCount, t.touches.front(), ++serial};
-    // A continuous gesture that has begun (a long press) holds the touch: only it sees the end.
-    bool held = false;
-    for (auto& r : t.recognizers)
-        held = held || r->hasBegun();
+    bool held = t.held();
     bool cancel = false;
     for (auto& r : t.recognizers)
         if ((!held || r->hasBegun()) && r->offerTouchSequence(sequence) && r->cancelsTouchesInView())
@@ -324,9 +331,7 @@ void Window::touchesUp(const std::vector<Point>& points) {
     TouchSet set(t.touches.begin(), t.touches.end());
     Event event(set, now);
     if (cancel) {
-        for (auto& touch : t.touches)
-            touch->moveTo(touch->locationInView(nullptr), now, TouchPhase::Cancelled);
-        t.view->touchesCancelledWithEvent(set, &event);
+        t.cancel(set, event, now);
     } else {
         t.view->touchesEndedWithEvent(set, &event);
     }

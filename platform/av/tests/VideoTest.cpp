@@ -146,3 +146,21 @@ TEST(Player, CountsPlayedTimeOnTheClock) {
     EXPECT_DOUBLE_EQ(player->currentTime(), 3);
     EXPECT_EQ(player->rate(), 1.0f);
 }
+
+TEST(AssetImageGenerator, TheFrameGivenIsTheLastOneThatStartsAtOrBeforeTheTime) {
+    // Frames start every 0.2 seconds; the last one at 1.4.
+    struct Case {
+        int64_t thirtieths;
+        double shownAt;
+    };
+    av::AssetImageGenerator generator(av::Asset::assetWithURL(kPlain));
+    for (Case c :
+         {Case{0, 0}, Case{5, 0}, Case{6, 0.2}, Case{29, 0.8}, Case{30, 1.0}, Case{47, 1.4}, Case{60, 1.4}}) {
+        av::Time actual;
+        auto image =
+            generator.copyCGImageAtTimeActualTimeError(av::TimeMake(c.thirtieths, 30), &actual, nullptr);
+        ASSERT_TRUE(image) << c.thirtieths;
+        EXPECT_EQ(actual.timescale, 30);
+        EXPECT_NEAR(actual.seconds(), c.shownAt, 1e-6) << c.thirtieths << "/30";
+    }
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,6 +99,16 @@ TEST_F(RenderTest, ARegionStartsAtItsTopLeftCornerAndIsClippedToThePage) {
     EXPECT_FALSE(doc->renderPageRegion(0, ui::Rect(300, 0, 10, 10), 1));
     EXPECT_FALSE(doc->renderPage(5, 1));
     EXPECT_FALSE(doc->renderPage(0, 0));
+    // Images too large to draw: nothing, whatever the scale.
+    EXPECT_FALSE(doc->renderPage(0, 1000));
+    EXPECT_FALSE(doc->renderPage(0, 1e300));
+    EXPECT_FALSE(doc->renderPage(0, std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(doc->renderPage(0, std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(doc->renderPageRegion(0, ui::Rect(0, 0, 1, 1), 40000));
+    auto small = doc->renderPageRegion(0, ui::Rect(0, 0, 1, 0.001), 30000);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->pixelWidth(), 30000);
+    EXPECT_EQ(small->pixelHeight(), 30);
 }
 
 TEST_F(RenderTest, LinksAreReportedWithTheirTargetsAndAreas) {

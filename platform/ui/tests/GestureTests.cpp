@@ -136,6 +136,59 @@ TEST_F(Gestures, ALongPressBeginsAfterHalfASecondHeldStillAndTakesTheTouchFromTa
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"single"}));
 }
 
+TEST_F(Gestures, ALongPressThatHasBegunKeepsItsTouchFromTheScrollViewAroundIt) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect(0, 300, 375, 200));
+    scroll->setContentSize(ui::Size{375, 1000});
+    screen->view()->addSubview(scroll);
+    auto press = std::make_shared<ui::LongPressGestureRecognizer>(recorder, &Recorder::pressed);
+    scroll->addGestureRecognizer(press);
+    window->touchDown(ui::Point{100, 450});
+    advance(0.6);
+    for (double y = 440; y >= 350; y -= 10)
+        window->touchMove(ui::Point{100, y});
+    window->touchUp(ui::Point{100, 350});
+    advance(1);
+    EXPECT_EQ(scroll->contentOffset(), (ui::Point{0, 0})) << "the press held the touch";
+    ASSERT_FALSE(recorder->log.empty());
+    EXPECT_EQ(recorder->log.front(), "press/began");
+    EXPECT_EQ(press->state(), ui::GestureRecognizerState::Possible) << "the press ended with the touch";
+    EXPECT_EQ(press->locationInView(nullptr), (ui::Point{100, 350}));
+
+    // Without the press the same drag scrolls.
+    recorder->log.clear();
+    press->setEnabled(false);
+    window->touchDown(ui::Point{100, 450});
+    for (double y = 440; y >= 350; y -= 10)
+        window->touchMove(ui::Point{100, y});
+    window->touchUp(ui::Point{100, 350});
+    advance(1);
+    EXPECT_GT(scroll->contentOffset().y, 50);
+}
+
+TEST_F(Gestures, ALongPressAsksItsDelegateAndDoesNothingWhileDisabled) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect(0, 300, 375, 200));
+    screen->view()->addSubview(scroll);
+    auto press = std::make_shared<ui::LongPressGestureRecognizer>(recorder, &Recorder::pressed);
+    press->setDelegate(recorder);
+    screen->view()->addGestureRecognizer(press);
+    recorder->onlyScrollViews = true;
+    auto hold = [&](ui::Point p) {
+        window->touchDown(p);
+        advance(1);
+        window->touchUp(p);
+        advance(1);
+    };
+    hold(ui::Point{100, 100});
+    EXPECT_TRUE(recorder->log.empty()) << "the delegate refused a touch outside the scroll view";
+    hold(ui::Point{100, 400});
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"press/began", "press/ended"}));
+
+    recorder->log.clear();
+    press->setEnabled(false);
+    hold(ui::Point{100, 400});
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"single"})) << "a disabled press holds no touch";
+}
+
 TEST(Application, RecordsAndLogsTheAddressesItIsAskedToOpenAndRunsNone) {
     auto& app = ui::Application::sharedApplication();
     ns::LogCapture capture;

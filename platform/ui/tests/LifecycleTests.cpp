@@ -155,3 +155,19 @@ TEST_F(Lifecycle, NavigationBarShowsTitleButtonsAndBack) {
     settle();
     EXPECT_EQ(a->view()->frame().minY(), 64);
 }
+
+TEST_F(Lifecycle, ChildScreensWhoseViewsAreInsideTheParentsAppearWithIt) {
+    auto parent = make("P");
+    auto inside = make("In");
+    auto outside = make("Out");
+    parent->addChildViewController(inside);
+    parent->addChildViewController(outside);
+    auto holder = std::make_shared<ui::View>(ui::Rect(0, 0, 100, 100));
+    parent->view()->addSubview(holder);
+    holder->addSubview(inside->view()); // deeper than a direct subview
+    outside->view();                    // loaded, but in no view of the parent
+    log.clear();
+    show(parent);
+    EXPECT_EQ(appearance(log),
+              (Log{"P.viewWillAppear", "In.viewWillAppear", "P.viewDidAppear", "In.viewDidAppear"}));
+}

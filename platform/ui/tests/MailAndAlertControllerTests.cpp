@@ -60,6 +60,14 @@ protected:
             }
         FAIL() << "no button " << title << "\n" << ui::ScreenDescription::describe(*window);
     }
+    // The titles of the sheet's buttons, top to bottom.
+    std::vector<std::string> sheetButtons() {
+        std::vector<std::string> shown;
+        for (auto& e : ui::ScreenDescription::elements(*window))
+            if (e.kind == "sheet-button")
+                shown.push_back(e.text);
+        return shown;
+    }
     std::vector<std::string> files(const std::string& folder) {
         std::vector<std::string> found;
         std::error_code ec;
@@ -106,6 +114,23 @@ TEST_F(MailAndSheets, EachButtonGivesItsResultAndOnlySendingWritesToTheOutbox) {
     EXPECT_FALSE(ui::MailComposeViewController::canSendMail());
     ui::MailComposeViewController::setAvailability(std::nullopt);
     EXPECT_TRUE(ui::MailComposeViewController::canSendMail());
+}
+
+TEST_F(MailAndSheets, AMessageThatCannotBeWrittenIsAFailureWithAnError) {
+    // A file where the mail folders go: neither the outbox nor the drafts can be made.
+    std::filesystem::create_directories(home + "/Library");
+    std::ofstream(home + "/Library/Mail") << "not a folder";
+    for (const std::vector<std::string>& buttons :
+         {std::vector<std::string>{"Invia"}, std::vector<std::string>{"Annulla", "Salva bozza"}}) {
+        present("Oggetto", "Corpo");
+        for (const auto& button : buttons)
+            press(button);
+        ASSERT_FALSE(screen->results.empty()) << buttons.back();
+        EXPECT_EQ(screen->results.back(), ui::MailComposeResult::Failed) << buttons.back();
+        EXPECT_TRUE(screen->errors.back()) << buttons.back();
+        EXPECT_FALSE(screen->presentedViewController());
+    }
+    EXPECT_EQ(screen->results.size(), 2u);
 }
 
 TEST_F(MailAndSheets, TheMessageIsAStandardOneWithHeadersOnOneLine) {
@@ -155,13 +180,24 @@ TEST_F(MailAndSheets, ASheetShowsItsActionsCancelLastAndRunsTheChosenOneAfterClo
     EXPECT_EQ(sheet->displayedTitles(), (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
     screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
     settle();
-    std::vector<std::string> shown;
-    for (auto& e : ui::ScreenDescription::elements(*window))
-        if (e.kind == "sheet-button")
-            shown.push_back(e.text);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
+    EXPECT_EQ(sheetButtons(), (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
     press("Primo");
     EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
     EXPECT_FALSE(screen->presentedViewController());
     EXPECT_EQ(window->topAlertView(), nullptr);
+}
+
+TEST_F(MailAndSheets, OnlyTheFirstCancelActionMovesLastOnTheControllerAndItsPanel) {
+    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle(
+        "", "", ui::AlertControllerStyle::ActionSheet);
+    for (auto [title, style] : {std::pair{"Chiudi", ui::AlertActionStyle::Cancel},
+                                {"Uno", ui::AlertActionStyle::Default},
+                                {"Annulla", ui::AlertActionStyle::Cancel},
+                                {"Elimina", ui::AlertActionStyle::Destructive}})
+        sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(title, style, nullptr));
+    const std::vector<std::string> order{"Uno", "Annulla", "Elimina", "Chiudi"};
+    EXPECT_EQ(sheet->displayedTitles(), order);
+    screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
+    settle();
+    EXPECT_EQ(sheetButtons(), order);
 }

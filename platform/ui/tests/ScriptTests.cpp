@@ -10,6 +10,7 @@
 #include "ui/TableView.h"
 #include "ui/TextField.h"
 #include "ui/Utf16.h"
+#include "ui/ViewControllerClassRegistry.h"
 
 #include <filesystem>
 #include <sstream>
@@ -161,7 +162,16 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"drag 1,2 3,inf\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
         {"drag 1,2 3,4 1e12\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
         {"drag 1,2 3,4 2.5\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
+        {"pinch 100,100 50 100 1e12\n", "pinch needs X,Y FROM TO [STEPS]"},
+        {"pinch 100,100 50 100 2.5\n", "pinch needs X,Y FROM TO [STEPS]"},
+        {"pinch 100,100 50 100 0\n", "pinch needs X,Y FROM TO [STEPS]"},
+        {"pinch 100,100 nan 100\n", "pinch needs X,Y FROM TO [STEPS]"},
+        {"pinch 100,100 50 1e999\n", "pinch needs X,Y FROM TO [STEPS]"},
+        {"pinch 100,inf 50 100\n", "pinch needs X,Y FROM TO [STEPS]"},
+        {"pinch 100,100 50 100 5 extra\n", "pinch needs X,Y FROM TO [STEPS]"},
         {"location 45,9 nan\n", "location needs LAT,LON [ACCURACY]"},
+        {"location 45,nan\n", "location needs LAT,LON [ACCURACY]"},
+        {"location 91,9\n", "location needs LAT,LON [ACCURACY]"},
         {"location 45,9 inf\n", "location needs LAT,LON [ACCURACY]"},
         // This test's snapshot folder was never made.
         {"snapshot shot\n", "test.script:1: snapshot shot: the snapshot folder " + snapshots + " does not exist"},
@@ -184,4 +194,29 @@ TEST_F(Scripts, WaitAdvancesTheClockAndDragsReachTheScreen) {
     EXPECT_TRUE(fired);
     ASSERT_EQ(run("drag 100,400 100,250 5\n"), 0);
     EXPECT_GT(screen->table.lock()->contentOffset().y, 100) << "the drag scrolled the table";
+}
+
+// A screen that nothing presents, known to scripts by its name.
+class TermsScreen : public ui::ViewController {
+public:
+    void viewDidLoad() override { navigationItem()->setTitle("TERMS"); }
+};
+
+TEST_F(Scripts, PresentBringsUpANamedScreenOverWhatIsShownInItsOwnNavigationController) {
+    const ui::ViewControllerClassRegistrar<TermsScreen> registrar("TermsScreen");
+    auto root = window->rootViewController();
+    ASSERT_EQ(run("present TermsScreen\nexpect TERMS\n"), 0);
+    auto first = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TermsScreen>(first->topViewController()));
+    // A second one goes over the first.
+    ASSERT_EQ(run("present TermsScreen\n"), 0);
+    auto second = std::dynamic_pointer_cast<ui::NavigationController>(first->presentedViewController());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TermsScreen>(second->topViewController()));
+
+    std::string error;
+    EXPECT_EQ(run("present NoSuchScreen\n", &error), 1);
+    EXPECT_NE(error.find("no screen class \"NoSuchScreen\" can be presented"), std::string::npos) << error;
+    EXPECT_FALSE(second->presentedViewController());
 }

@@ -202,3 +202,15 @@ TEST_F(Views, TintAndNextResponderFollowTheTree) {
     EXPECT_FALSE(innerView->superview());
     EXPECT_TRUE(outer->subviews().empty());
 }
+
+TEST(TextCase, EveryScriptsLettersChangeCaseAndOtherTextStays) {
+    struct Case {
+        std::string lower, upper;
+    };
+    for (const Case& c : {Case{"più", "PIÙ"}, Case{"ärzte œuvre", "ÄRZTE ŒUVRE"}, Case{"αβγ", "ΑΒΓ"},
+                          Case{"12 mg/ml €", "12 MG/ML €"}, Case{"", ""}}) {
+        EXPECT_EQ(ui::uppercaseString(c.lower), c.upper) << c.lower;
+        EXPECT_EQ(ui::lowercaseString(c.upper), c.lower) << c.upper;
+    }
+    EXPECT_EQ(ui::uppercaseString("straße"), "STRASSE") << "one letter can become two";
+}
