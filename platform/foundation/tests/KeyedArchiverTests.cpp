@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -56,8 +57,16 @@ TEST(KeyedArchiver, WritesFieldsThatReadBackAndLeavesAbsentOnesEmpty) {
         EXPECT_FALSE(f.size.has_value());
         EXPECT_EQ(f.set->indexes(), indexes);
     }
+    // Each write replaced the archive whole: no temporary file is left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        if (entry.path().filename().string().rfind("a.plist", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"a.plist"});
     Fields f;
     EXPECT_FALSE(read(path, f, "Other")) << "a root of another class is refused";
+    std::filesystem::create_directory(pathIn(home, "folder.plist"));
+    EXPECT_FALSE(read(pathIn(home, "folder.plist"), f)) << "a folder is no archive";
 }
 
 TEST(KeyedArchiver, RefusesMissingDamagedAndMistypedArchives) {
