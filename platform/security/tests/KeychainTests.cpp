@@ -111,6 +111,17 @@ TEST_F(KeychainTest, FilesHoldNoClearSecretAndArePrivate) {
     EXPECT_EQ(mode(files[0]), 0600u);
     // The key lives outside the sandbox, private too.
     EXPECT_EQ(mode(keys), 0700u);
+    size_t keyFiles = 0;
+    for (auto& entry : fs::directory_iterator(keys)) {
+        EXPECT_EQ(mode(entry.path().string()), 0600u) << entry.path();
+        ++keyFiles;
+    }
+    EXPECT_EQ(keyFiles, 1u);
+    // A replaced secret is as private, and replaces the file whole.
+    ASSERT_EQ(sec::ItemUpdate(item("KEY_LOGIN_PASSWORD"), withSecret({}, secret + "2")), sec::StatusSuccess);
+    files = itemFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(mode(files[0]), 0600u);
     for (auto& entry : fs::recursive_directory_iterator(home.path())) {
         if (entry.is_regular_file()) {
             EXPECT_EQ(bytesOf(entry.path().string()).find(secret), std::string::npos) << entry.path();
