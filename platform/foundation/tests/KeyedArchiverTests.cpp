@@ -150,3 +150,23 @@ TEST(KeyedArchiver, RefusesIndexSetsThatAreCutShortOrTooLarge) {
         EXPECT_FALSE(read(path, f)) << c.what;
     }
 }
+
+TEST(KeyedArchiver, NumbersKeepTheirValueAndSignAcrossTheirWholeRange) {
+    ns::TestHome home;
+    std::string path = pathIn(home, "n.plist");
+    for (int64_t number : {int64_t{0}, int64_t{-1}, int64_t{-7}, INT64_MIN, INT64_MAX}) {
+        for (uint64_t size : {uint64_t{0}, uint64_t{INT64_MAX} + 1, UINT64_MAX}) {
+            ASSERT_TRUE(ns::KeyedArchiver::archiveRootObjectToFile(
+                "Sample",
+                [&](ns::KeyedArchiver& c) {
+                    c.encodeIntegerNumberForKey(number, "Number");
+                    c.encodeUnsignedNumberForKey(size, "Size");
+                },
+                path));
+            Fields f;
+            ASSERT_TRUE(read(path, f)) << number << " " << size;
+            EXPECT_EQ(f.number, number);
+            EXPECT_EQ(f.size, size);
+        }
+    }
+}
