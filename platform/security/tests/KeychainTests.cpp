@@ -172,4 +172,16 @@ TEST(Crypto, GcmSealsAndRefusesAnyChange) {
     otherKey[31] = 9;
     EXPECT_FALSE(ns::Crypto::aes256GCMOpen(otherKey, *sealed, aad));
     EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, ns::Data::fromString("short"), aad));
+    // Any byte changed, of the nonce, the cipher text or the tag.
+    for (size_t at = 0; at < sealed->length(); ++at) {
+        ns::Data changed = *sealed;
+        changed.vector()[at] ^= 0x40;
+        EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, changed, aad)) << "byte " << at;
+    }
+    // Nothing to hide and nothing bound in still seals and opens.
+    auto empty = ns::Crypto::aes256GCMSeal(key, ns::Data(), ns::Data());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->length(), 28u);
+    EXPECT_EQ(*ns::Crypto::aes256GCMOpen(key, *empty, ns::Data()), ns::Data());
+    EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, *empty, aad));
 }
