@@ -198,6 +198,8 @@ bool Data::writeToFileAtomically(const std::string& path, bool atomically) const
     return writeAtomically(path, bytes_, 0644);
 }
 
-bool Data::writeToPrivateFileAtomically(const std::string& path) const { return writeAtomically(path, bytes_, 0600); }
+bool Data::writeToPrivateFileAtomically(const std::string& path) const {
+    return writeAtomically(path, bytes_, 0600);
+}
 
 } // namespace ns

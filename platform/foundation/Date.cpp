@@ -86,8 +86,8 @@ int64_t daysFromCivil(int64_t year, unsigned month, unsigned day) {
 
 // Seconds from 1970-01-01T00:00Z to the minute of that day in UTC.
 int64_t secondsFromCivil(int year, int month, int day, int hour, int minute) {
-    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
-           minute * 60;
+    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60;
 }
 
 // The form every backend date has, "2024-05-01T10:00:00.000Z" (any number

@@ -119,7 +119,8 @@ OSStatus seal(const ItemName& name, const ns::Data& secret) {
                                             ns::Data::fromString(name.file));
     if (!sealed)
         return StatusIO;
-    return ns::Data::fromString(itemMark + sealed->toString()).writeToPrivateFileAtomically(folder + "/" + name.file)
+    return ns::Data::fromString(itemMark + sealed->toString())
+                   .writeToPrivateFileAtomically(folder + "/" + name.file)
                ? StatusSuccess
                : StatusIO;
 }
