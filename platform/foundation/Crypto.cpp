@@ -48,31 +48,46 @@ std::optional<Data> Crypto::aes256CBC(Operation operation, const std::array<uint
 }
 
 namespace {
+
 constexpr size_t gcmNonceLength = 12;
 constexpr size_t gcmTagLength = 16;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+// A GCM context for the key and nonce, sealing (encrypt 1) or opening (0),
+// with the associated data bound in; null when the cipher cannot be set up.
+CipherContext gcmContext(const Crypto::Key256& key, const uint8_t* nonce, const Data& associatedData,
+                         int encrypt) {
+    CipherContext context(EVP_CIPHER_CTX_new());
+    int written = 0;
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, gcmNonceLength, nullptr) != 1 ||
+        EVP_CipherInit_ex(context.get(), nullptr, nullptr, key.data(), nonce, encrypt) != 1)
+        return nullptr;
+    if (associatedData.length() > 0 &&
+        EVP_CipherUpdate(context.get(), nullptr, &written, associatedData.bytes(),
+                         static_cast<int>(associatedData.length())) != 1)
+        return nullptr;
+    return context;
+}
+
 } // namespace
 
 std::optional<Data> Crypto::aes256GCMSeal(const Key256& key, const Data& plain, const Data& associatedData) {
     if (plain.length() > static_cast<size_t>(INT32_MAX) - 64 || associatedData.length() > INT32_MAX)
         return std::nullopt;
     auto nonce = randomBytes(gcmNonceLength);
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
-    if (!nonce || !context)
+    if (!nonce)
         return std::nullopt;
     std::vector<uint8_t> out(gcmNonceLength + plain.length() + gcmTagLength);
     std::copy(nonce->bytes(), nonce->bytes() + gcmNonceLength, out.begin());
+    auto context = gcmContext(key, out.data(), associatedData, 1);
     int written = 0, final = 0;
-    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, gcmNonceLength, nullptr) != 1 ||
-        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.data(), out.data()) != 1)
-        return std::nullopt;
-    if (associatedData.length() > 0 &&
-        EVP_EncryptUpdate(context.get(), nullptr, &written, associatedData.bytes(),
-                          static_cast<int>(associatedData.length())) != 1)
-        return std::nullopt;
-    if (EVP_EncryptUpdate(context.get(), out.data() + gcmNonceLength, &written, plain.bytes(),
-                          static_cast<int>(plain.length())) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), out.data() + gcmNonceLength + written, &final) != 1 ||
+    if (!context ||
+        EVP_CipherUpdate(context.get(), out.data() + gcmNonceLength, &written, plain.bytes(),
+                         static_cast<int>(plain.length())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), out.data() + gcmNonceLength + written, &final) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, gcmTagLength,
                             out.data() + gcmNonceLength + plain.length()) != 1)
         return std::nullopt;
@@ -83,25 +98,18 @@ std::optional<Data> Crypto::aes256GCMOpen(const Key256& key, const Data& sealed,
     if (sealed.length() < gcmNonceLength + gcmTagLength || sealed.length() > INT32_MAX ||
         associatedData.length() > INT32_MAX)
         return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
-    if (!context)
-        return std::nullopt;
     size_t cipherLength = sealed.length() - gcmNonceLength - gcmTagLength;
     std::vector<uint8_t> out(cipherLength + 16);
-    std::vector<uint8_t> tag(sealed.bytes() + gcmNonceLength + cipherLength, sealed.bytes() + sealed.length());
+    std::vector<uint8_t> tag(sealed.bytes() + gcmNonceLength + cipherLength,
+                             sealed.bytes() + sealed.length());
+    auto context = gcmContext(key, sealed.bytes(), associatedData, 0);
     int written = 0, final = 0;
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, gcmNonceLength, nullptr) != 1 ||
-        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.data(), sealed.bytes()) != 1)
-        return std::nullopt;
-    if (associatedData.length() > 0 &&
-        EVP_DecryptUpdate(context.get(), nullptr, &written, associatedData.bytes(),
-                          static_cast<int>(associatedData.length())) != 1)
-        return std::nullopt;
-    if (EVP_DecryptUpdate(context.get(), out.data(), &written, sealed.bytes() + gcmNonceLength,
-                          static_cast<int>(cipherLength)) != 1 ||
+    // The tag is checked by the final step: any change of nonce, text, tag or associated data fails it.
+    if (!context ||
+        EVP_CipherUpdate(context.get(), out.data(), &written, sealed.bytes() + gcmNonceLength,
+                         static_cast<int>(cipherLength)) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, gcmTagLength, tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), out.data() + written, &final) != 1)
+        EVP_CipherFinal_ex(context.get(), out.data() + written, &final) != 1)
         return std::nullopt;
     out.resize(static_cast<size_t>(written + final));
     return Data(std::move(out));

@@ -173,25 +173,33 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, bool 
     return ok;
 }
 
-} // namespace
-
-bool Data::writeToFileAtomically(const std::string& path, bool atomically) const {
-    if (!atomically)
-        return writeFile(path, bytes_, false);
-    // A unique temporary name beside the target, so the rename stays on one file system.
+// A unique temporary name beside the target, so the rename stays on one file system.
+bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes, mode_t permissions) {
     std::string temp = path + ".tmp-XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, bytes_.data(), bytes_.size()) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, permissions) == 0 && ::fsync(fd) == 0;
     if (::close(fd) != 0)
         ok = false;
     if (ok && std::rename(name.data(), path.c_str()) == 0)
         return true;
     ::unlink(name.data());
     return false;
+}
+
+} // namespace
+
+bool Data::writeToFileAtomically(const std::string& path, bool atomically) const {
+    if (!atomically)
+        return writeFile(path, bytes_, false);
+    return writeAtomically(path, bytes_, 0644);
+}
+
+bool Data::writeToPrivateFileAtomically(const std::string& path) const {
+    return writeAtomically(path, bytes_, 0600);
 }
 
 } // namespace ns

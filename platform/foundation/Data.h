@@ -40,6 +40,8 @@ public:
 
     // Atomically: written to a temporary file beside the path, then renamed over it.
     bool writeToFileAtomically(const std::string& path, bool atomically) const;
+    // Atomically, into a file only its owner may read or write (0600): for secrets.
+    bool writeToPrivateFileAtomically(const std::string& path) const;
 
     friend bool operator==(const Data& a, const Data& b) { return a.bytes_ == b.bytes_; }
     friend bool operator!=(const Data& a, const Data& b) { return a.bytes_ != b.bytes_; }

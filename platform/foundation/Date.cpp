@@ -84,6 +84,12 @@ int64_t daysFromCivil(int64_t year, unsigned month, unsigned day) {
     return era * 146097 + static_cast<int64_t>(dayOfEra) - 719468;
 }
 
+// Seconds from 1970-01-01T00:00Z to the minute of that day in UTC.
+int64_t secondsFromCivil(int year, int month, int day, int hour, int minute) {
+    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60;
+}
+
 // The form every backend date has, "2024-05-01T10:00:00.000Z" (any number
 // of fraction digits, or none), read without the C library's scanner and
 // time-zone lock; false for any other form.
@@ -119,8 +125,7 @@ bool fromPlainUTCString(const std::string& text, Date& result) {
     double second = 0;
     if (std::from_chars(text.data() + 17, text.data() + end, second).ec != std::errc())
         return false;
-    const int64_t t = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
-                      hour * 3600 + minute * 60;
+    const int64_t t = secondsFromCivil(year, month, day, hour, minute);
     result = Date::dateWithTimeIntervalSince1970(static_cast<double>(t) + second);
     return true;
 }
@@ -150,8 +155,7 @@ bool Date::fromISO8601String(const std::string& text, Date& result) {
             return false;
         offset = (sign == '+' ? 1 : -1) * (zh * 3600 + zm * 60);
     }
-    const int64_t t = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
-                      hour * 3600 + minute * 60;
+    const int64_t t = secondsFromCivil(year, month, day, hour, minute);
     result = Date(Since1970{}, static_cast<double>(t) + second - offset);
     return true;
 }

@@ -1,12 +1,10 @@
 #include "foundation/KeyedArchiver.h"
 
+#include "foundation/Data.h"
+
 #include <plist/plist.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace ns {
@@ -169,18 +167,9 @@ bool KeyedArchiver::archiveRootObjectToFile(const std::string& className,
     plist_to_bin(archive.p, &bytes, &length);
     if (!bytes)
         return false;
-    std::string temporary = path + ".tmp" + std::to_string(getpid());
-    bool ok;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes, length);
-        ok = bool(out.flush());
-    }
+    // Data's atomic write: a unique temporary file beside the path, flushed to disk, then renamed over it.
+    bool ok = Data::dataWithBytesLength(bytes, length).writeToFileAtomically(path, true);
     plist_to_bin_free(bytes);
-    if (ok)
-        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        std::remove(temporary.c_str());
     return ok;
 }
 
@@ -317,21 +306,18 @@ std::optional<IndexSet> KeyedUnarchiver::decodeIndexSetForKey(const std::string&
 
 bool KeyedUnarchiver::unarchiveObjectWithFile(const std::string& path, const std::string& className,
                                               const std::function<void(KeyedUnarchiver&)>& decode) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    auto contents = Data::dataWithContentsOfFile(path);
+    if (!contents || contents->length() == 0 || contents->length() > (16u << 20))
         return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string bytes = buffer.str();
-    if (bytes.empty() || bytes.size() > (16u << 20))
-        return false;
+    const auto* bytes = reinterpret_cast<const char*>(contents->bytes());
+    const auto length = static_cast<uint32_t>(contents->length());
     KeyedUnarchiver coder;
     Impl& m = *coder.impl_;
     plist_t parsed = nullptr;
-    if (plist_is_binary(bytes.data(), uint32_t(bytes.size())))
-        plist_from_bin(bytes.data(), uint32_t(bytes.size()), &parsed);
+    if (plist_is_binary(bytes, length))
+        plist_from_bin(bytes, length, &parsed);
     else
-        plist_from_xml(bytes.data(), uint32_t(bytes.size()), &parsed);
+        plist_from_xml(bytes, length, &parsed);
     m.archive.p = parsed;
     if (!parsed || plist_get_node_type(parsed) != PLIST_DICT)
         return false;

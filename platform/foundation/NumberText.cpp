@@ -21,11 +21,15 @@ std::optional<double> finiteNumberFromText(std::string_view text) {
 }
 
 std::optional<long long> wholeNumberInRange(double value, long long minimum, long long maximum) {
-    // Compared as doubles before any conversion, so that only values that fit are converted.
-    if (!(value >= static_cast<double>(minimum) && value <= static_cast<double>(maximum)) ||
-        value != std::trunc(value))
+    // Only a whole value of [-2^63, 2^63) is converted; the bounds are then compared exactly (as
+    // doubles, a bound near 2^63 rounds up to 2^63, which would let that value through).
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!(value >= -limit && value < limit) || value != std::trunc(value))
         return std::nullopt;
-    return static_cast<long long>(value);
+    const auto whole = static_cast<long long>(value);
+    if (whole < minimum || whole > maximum)
+        return std::nullopt;
+    return whole;
 }
 
 } // namespace ns

@@ -61,10 +61,10 @@ std::unique_ptr<URLResponseStream> URLResponseStream::open(const URLRequest& req
         shared->paused = shared->bytes.size() >= BufferLimit;
         return !shared->paused;
     };
-    events.didReceiveData = [shared](ns::Data piece) {
+    // Straight from the transfer's buffer into the stream's.
+    events.didReceiveBytes = [shared](const char* bytes, size_t length) {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        const auto* p = reinterpret_cast<const char*>(piece.bytes());
-        shared->bytes.insert(shared->bytes.end(), p, p + piece.length());
+        shared->bytes.insert(shared->bytes.end(), bytes, bytes + length);
         shared->headIsFinal = true; // a body belongs to the final answer
         shared->changed.notify_all();
     };

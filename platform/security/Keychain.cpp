@@ -59,31 +59,6 @@ bool readFile(const std::string& path, std::string& out) {
     return n == 0;
 }
 
-// Written to a new 0600 file beside the path, flushed, then renamed over it.
-bool writeFileAtomically(const std::string& path, const std::string& bytes) {
-    std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 std::string itemsFolder() { return ns::Sandbox::libraryPath() + "/Keychains"; }
 
 // The sandbox's sealing key, made on first use.
@@ -101,7 +76,7 @@ std::optional<ns::Crypto::Key256> sealingKey() {
         return key;
     }
     auto fresh = ns::Crypto::randomBytes(key.size());
-    if (!fresh || !writeFileAtomically(path, fresh->toString()))
+    if (!fresh || !fresh->writeToPrivateFileAtomically(path))
         return std::nullopt;
     std::copy(fresh->bytes(), fresh->bytes() + key.size(), key.begin());
     return key;
@@ -144,7 +119,10 @@ OSStatus seal(const ItemName& name, const ns::Data& secret) {
                                             ns::Data::fromString(name.file));
     if (!sealed)
         return StatusIO;
-    return writeFileAtomically(folder + "/" + name.file, itemMark + sealed->toString()) ? StatusSuccess : StatusIO;
+    return ns::Data::fromString(itemMark + sealed->toString())
+                   .writeToPrivateFileAtomically(folder + "/" + name.file)
+               ? StatusSuccess
+               : StatusIO;
 }
 
 OSStatus open(const ItemName& name, ns::Data& secret) {

@@ -1,5 +1,9 @@
 #include "FaultInjection.h"
 
+#include <httplib.h>
+
+#include <memory>
+
 namespace backendserver {
 
 FaultInjection::FaultInjection() {
@@ -67,6 +71,20 @@ void FaultInjection::shutdown() {
         _shutdown = true;
     }
     _wake.notify_all();
+}
+
+void cutAnswer(httplib::Response& res) {
+    auto body = std::make_shared<std::string>(std::move(res.body));
+    const std::string contentType = res.get_header_value("Content-Type");
+    res.body.clear();
+    const std::size_t half = body->size() / 2;
+    res.set_content_provider(body->size(), contentType,
+                             [body, half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset < half) {
+                                     sink.write(body->data() + offset, half - offset);
+                                 }
+                                 return false;
+                             });
 }
 
 } // namespace backendserver

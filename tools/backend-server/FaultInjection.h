@@ -9,6 +9,10 @@
 #include <set>
 #include <string>
 
+namespace httplib {
+struct Response;
+} // namespace httplib
+
 namespace backendserver {
 
 // The faults the server has been told to inject: tables that answer a fault
@@ -46,5 +50,9 @@ private:
     std::chrono::milliseconds _delay{0};
     Sleeper _sleeper;
 };
+
+// Sends the first half of the answer's body, then drops the connection: the
+// client sees a Content-Length that the body never reaches.
+void cutAnswer(httplib::Response& res);
 
 } // namespace backendserver

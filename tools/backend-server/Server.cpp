@@ -3,11 +3,11 @@
 #include "ConnectionGuard.h"
 #include "Fault.h"
 #include "PushRoutes.h"
+#include "RequestParameters.h"
 #include "TableStore.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -52,46 +52,6 @@ bool sameSecret(const std::string& given, const std::string& expected) {
         difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
     }
     return difference == 0;
-}
-
-// A whole number parameter in [minimum, maximum], or `fallback` when absent.
-std::int64_t integerParameter(const httplib::Request& req, const std::string& name, std::int64_t fallback,
-                              std::int64_t minimum, std::int64_t maximum) {
-    if (!req.has_param(name)) {
-        return fallback;
-    }
-    const std::string text = req.get_param_value(name);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < minimum ||
-        value > maximum) {
-        throw Fault(400, "bad parameter " + name + ": must be a whole number from " +
-                             std::to_string(minimum) + " to " + std::to_string(maximum));
-    }
-    return value;
-}
-
-std::string requiredParameter(const httplib::Request& req, const std::string& name) {
-    if (!req.has_param(name) || req.get_param_value(name).empty()) {
-        throw Fault(400, "missing parameter " + name);
-    }
-    return req.get_param_value(name);
-}
-
-// Sends the first half of the body, then drops the connection: the client
-// sees a Content-Length that the body never reaches.
-void cutAnswer(httplib::Response& res) {
-    auto body = std::make_shared<std::string>(std::move(res.body));
-    const std::string contentType = res.get_header_value("Content-Type");
-    res.body.clear();
-    const std::size_t half = body->size() / 2;
-    res.set_content_provider(body->size(), contentType,
-                             [body, half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                 if (offset < half) {
-                                     sink.write(body->data() + offset, half - offset);
-                                 }
-                                 return false;
-                             });
 }
 
 // The answer with every base-address placeholder replaced by the server's

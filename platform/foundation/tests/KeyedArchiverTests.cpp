@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -56,8 +57,16 @@ TEST(KeyedArchiver, WritesFieldsThatReadBackAndLeavesAbsentOnesEmpty) {
         EXPECT_FALSE(f.size.has_value());
         EXPECT_EQ(f.set->indexes(), indexes);
     }
+    // Each write replaced the archive whole: no temporary file is left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        if (entry.path().filename().string().rfind("a.plist", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"a.plist"});
     Fields f;
     EXPECT_FALSE(read(path, f, "Other")) << "a root of another class is refused";
+    std::filesystem::create_directory(pathIn(home, "folder.plist"));
+    EXPECT_FALSE(read(pathIn(home, "folder.plist"), f)) << "a folder is no archive";
 }
 
 TEST(KeyedArchiver, RefusesMissingDamagedAndMistypedArchives) {
@@ -139,5 +148,25 @@ TEST(KeyedArchiver, RefusesIndexSetsThatAreCutShortOrTooLarge) {
         ASSERT_TRUE(read(path, f)) << c.what << ": the untouched archive reads";
         alterIndexSet(path, c.change);
         EXPECT_FALSE(read(path, f)) << c.what;
+    }
+}
+
+TEST(KeyedArchiver, NumbersKeepTheirValueAndSignAcrossTheirWholeRange) {
+    ns::TestHome home;
+    std::string path = pathIn(home, "n.plist");
+    for (int64_t number : {int64_t{0}, int64_t{-1}, int64_t{-7}, INT64_MIN, INT64_MAX}) {
+        for (uint64_t size : {uint64_t{0}, uint64_t{INT64_MAX} + 1, UINT64_MAX}) {
+            ASSERT_TRUE(ns::KeyedArchiver::archiveRootObjectToFile(
+                "Sample",
+                [&](ns::KeyedArchiver& c) {
+                    c.encodeIntegerNumberForKey(number, "Number");
+                    c.encodeUnsignedNumberForKey(size, "Size");
+                },
+                path));
+            Fields f;
+            ASSERT_TRUE(read(path, f)) << number << " " << size;
+            EXPECT_EQ(f.number, number);
+            EXPECT_EQ(f.size, size);
+        }
     }
 }

@@ -111,6 +111,17 @@ TEST_F(KeychainTest, FilesHoldNoClearSecretAndArePrivate) {
     EXPECT_EQ(mode(files[0]), 0600u);
     // The key lives outside the sandbox, private too.
     EXPECT_EQ(mode(keys), 0700u);
+    size_t keyFiles = 0;
+    for (auto& entry : fs::directory_iterator(keys)) {
+        EXPECT_EQ(mode(entry.path().string()), 0600u) << entry.path();
+        ++keyFiles;
+    }
+    EXPECT_EQ(keyFiles, 1u);
+    // A replaced secret is as private, and replaces the file whole.
+    ASSERT_EQ(sec::ItemUpdate(item("KEY_LOGIN_PASSWORD"), withSecret({}, secret + "2")), sec::StatusSuccess);
+    files = itemFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(mode(files[0]), 0600u);
     for (auto& entry : fs::recursive_directory_iterator(home.path())) {
         if (entry.is_regular_file()) {
             EXPECT_EQ(bytesOf(entry.path().string()).find(secret), std::string::npos) << entry.path();
@@ -161,4 +172,16 @@ TEST(Crypto, GcmSealsAndRefusesAnyChange) {
     otherKey[31] = 9;
     EXPECT_FALSE(ns::Crypto::aes256GCMOpen(otherKey, *sealed, aad));
     EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, ns::Data::fromString("short"), aad));
+    // Any byte changed, of the nonce, the cipher text or the tag.
+    for (size_t at = 0; at < sealed->length(); ++at) {
+        ns::Data changed = *sealed;
+        changed.vector()[at] ^= 0x40;
+        EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, changed, aad)) << "byte " << at;
+    }
+    // Nothing to hide and nothing bound in still seals and opens.
+    auto empty = ns::Crypto::aes256GCMSeal(key, ns::Data(), ns::Data());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->length(), 28u);
+    EXPECT_EQ(*ns::Crypto::aes256GCMOpen(key, *empty, ns::Data()), ns::Data());
+    EXPECT_FALSE(ns::Crypto::aes256GCMOpen(key, *empty, aad));
 }

@@ -91,11 +91,16 @@ TEST_F(FileFaultTest, BadControlsAreRefused) {
     for (const char* query :
          {"fault=fail", "path=media/doc.pdf&fault=melt", "path=media/doc.pdf&fault=fail&status=200",
           "path=media/doc.pdf&fault=slow&pieces=0", "path=media/doc.pdf&fault=slow&ms=99999",
-          "path=media/doc.pdf&fault=slow&ms=1x"}) {
+          "path=media/doc.pdf&fault=slow&ms=1x", "path=media/doc.pdf&fault=slow&ms=%205",
+          "path=media/doc.pdf&fault=fail&status=%2B503"}) {
         auto result = control(query);
         ASSERT_TRUE(result) << query;
         EXPECT_EQ(result->status, 400) << query;
     }
+    // The answer names the parameter and its range, as for every other route.
+    const std::string refusal = control("path=media/doc.pdf&fault=slow&pieces=0")->body;
+    EXPECT_NE(refusal.find("bad parameter pieces: must be a whole number from 1 to 100"), std::string::npos)
+        << refusal;
     EXPECT_EQ(client->Get("/files/media/doc.pdf")->body, body);
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 using namespace backendserver;
@@ -20,12 +22,35 @@ TEST(JsonText, StringsAreWrittenAsTheLibraryDumpsThem) {
         std::string("nul\0and\x1f", 9),
         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\x8A end",
         "bad \xC3 lead, \xFF byte",
-        "\xC3\xA9" "\"" "\xC3\xA9",
+        "\xC3\xA9"
+        "\""
+        "\xC3\xA9",
     };
     for (const std::string& text : cases) {
         std::string written;
         JsonText::appendString(written, text);
-        EXPECT_EQ(written, nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        EXPECT_EQ(written,
+                  nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
             << text;
+    }
+}
+
+TEST(JsonText, NumbersAreWrittenAsTheLibraryDumpsThem) {
+    for (long long value : {0LL, 7LL, -42LL, 9007199254740993LL, std::numeric_limits<long long>::max(),
+                            std::numeric_limits<long long>::min()}) {
+        std::string written;
+        JsonText::appendInteger(written, value);
+        EXPECT_EQ(written, nlohmann::json(value).dump()) << value;
+    }
+    // Reals keep a fraction or an exponent, so that they read back as reals.
+    for (double value : {0.0, -0.0, 2.0, 0.1, -1.5, 1e16, 1e300, 5e-324, 123456789.125,
+                         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity()}) {
+        std::string written;
+        JsonText::appendReal(written, value);
+        EXPECT_EQ(written, nlohmann::json(value).dump()) << value;
+        if (std::isfinite(value)) {
+            EXPECT_TRUE(nlohmann::json::parse(written).is_number_float()) << written;
+        }
     }
 }
