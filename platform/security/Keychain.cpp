@@ -75,6 +75,11 @@ std::optional<ns::Crypto::Key256> sealingKey() {
         std::copy(bytes.begin(), bytes.end(), key.begin());
         return key;
     }
+    // Only a missing key is made anew: one that is there but cannot be read stays, or every item
+    // sealed under it would be lost.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 || errno != ENOENT)
+        return std::nullopt;
     auto fresh = ns::Crypto::randomBytes(key.size());
     if (!fresh || !fresh->writeToPrivateFileAtomically(path))
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -155,6 +156,20 @@ TEST_F(KeychainTest, AChangedItemOrAnotherKeyDoesNotOpen) {
     ASSERT_EQ(sec::ItemUpdate(item("user"), withSecret({}, "secret")), sec::StatusSuccess);
     fs::remove_all(keys);
     EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusDecode);
+}
+
+TEST_F(KeychainTest, AKeyThatCannotBeReadIsKeptNotReplaced) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind root";
+    ASSERT_EQ(sec::ItemAdd(withSecret(item("user"), "secret")), sec::StatusSuccess);
+    std::vector<fs::path> keyFiles(fs::directory_iterator(keys), fs::directory_iterator{});
+    ASSERT_EQ(keyFiles.size(), 1u);
+    fs::permissions(keyFiles[0], fs::perms::none);
+    ns::Value result;
+    EXPECT_NE(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusSuccess);
+    fs::permissions(keyFiles[0], fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusSuccess);
+    EXPECT_EQ(result.asData().toString(), "secret");
 }
 
 TEST(Crypto, GcmSealsAndRefusesAnyChange) {
