@@ -93,15 +93,19 @@ inline Measure inChild(const std::function<double()>& work) {
 // The medicines of the direct paths: a plain table with a unique identifier,
 // written by one upsert per row.
 inline const char* const PlainMedicineSchema =
-    "CREATE TABLE MyMedicine (Z_PK INTEGER PRIMARY KEY, entityID TEXT UNIQUE, name TEXT, desc TEXT, category TEXT, "
+    "CREATE TABLE MyMedicine (Z_PK INTEGER PRIMARY KEY, entityID TEXT UNIQUE, name TEXT, desc TEXT, category "
+    "TEXT, "
     "subcategory TEXT, owner TEXT, created REAL, updated REAL, price TEXT, status TEXT, competitor TEXT)";
 // Parameters: entityID, name, desc, category, subcategory, owner, created,
 // updated, price, status, competitor.
 inline const char* const PlainMedicineUpsert =
-    "INSERT INTO MyMedicine (entityID, name, desc, category, subcategory, owner, created, updated, price, status, "
-    "competitor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entityID) DO UPDATE SET name = excluded.name, "
+    "INSERT INTO MyMedicine (entityID, name, desc, category, subcategory, owner, created, updated, price, "
+    "status, "
+    "competitor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entityID) DO UPDATE SET name = "
+    "excluded.name, "
     "desc = excluded.desc, category = excluded.category, subcategory = excluded.subcategory, owner = "
-    "excluded.owner, created = excluded.created, updated = excluded.updated, price = excluded.price, status = "
+    "excluded.owner, created = excluded.created, updated = excluded.updated, price = excluded.price, status "
+    "= "
     "excluded.status, competitor = excluded.competitor";
 
 } // namespace bench

@@ -39,9 +39,17 @@ Row rowAt(int i) {
     std::snprintf(id, sizeof id, "med-%07d", i);
     char competitor[32];
     std::snprintf(competitor, sizeof competitor, "med-%07d", i ^ 1);
-    return Row{id,          "Medicine " + std::to_string(i), "Tablets 20 mg", "Cardio", "Statins",
-               i % 2 ? "KV" : "Brand", std::to_string(i % 90) + ",50", "ENABLED", competitor,
-               1.7e9 + i, 1.7e9 + i + 0.5};
+    return Row{id,
+               "Medicine " + std::to_string(i),
+               "Tablets 20 mg",
+               "Cardio",
+               "Statins",
+               i % 2 ? "KV" : "Brand",
+               std::to_string(i % 90) + ",50",
+               "ENABLED",
+               competitor,
+               1.7e9 + i,
+               1.7e9 + i + 0.5};
 }
 
 // The application's path: fetch-or-create by identifier, set every field,
@@ -59,8 +67,8 @@ double storeRun(int count) {
         for (int page = 0; page < count; page += pageSize) {
             for (int i = page; i < page + pageSize && i < count; ++i) {
                 Row row = rowAt(i);
-                auto medicine =
-                    std::dynamic_pointer_cast<MyMedicine>(manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
+                auto medicine = std::dynamic_pointer_cast<MyMedicine>(
+                    manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
                 if (!medicine)
                     std::exit(3);
                 medicine->setName(row.name);
@@ -105,8 +113,8 @@ double upsertRun(int count) {
                 for (int i = page; i < page + pageSize && i < count; ++i) {
                     Row row = rowAt(i);
                     int p = 1;
-                    for (const std::string* text : {&row.entityID, &row.name, &row.desc, &row.category,
-                                                    &row.subcategory, &row.owner})
+                    for (const std::string* text :
+                         {&row.entityID, &row.name, &row.desc, &row.category, &row.subcategory, &row.owner})
                         upsert->bindText(p++, *text);
                     upsert->bindDouble(p++, row.created);
                     upsert->bindDouble(p++, row.updated);
@@ -142,9 +150,10 @@ int main(int argc, char** argv) {
         }
         storeTimes[run] = store;
         double ratio = store / upsert;
-        std::printf("%6d records: store fetch-or-create %9.0f records/s (%.3f s), plain upsert %9.0f records/s "
-                    "(%.3f s), store/upsert time %.2f (target <= 1.5)\n",
-                    n, n / store, store, n / upsert, upsert, ratio);
+        std::printf(
+            "%6d records: store fetch-or-create %9.0f records/s (%.3f s), plain upsert %9.0f records/s "
+            "(%.3f s), store/upsert time %.2f (target <= 1.5)\n",
+            n, n / store, store, n / upsert, upsert, ratio);
         pass = pass && ratio <= 1.5;
     }
     double scaling = storeTimes[1] / storeTimes[0];

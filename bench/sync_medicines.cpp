@@ -41,7 +41,8 @@ constexpr int pageSize = 100;
 constexpr int repetitions = 5;
 const std::string appId = "4D3C2B1A-0F9E-4D8C-9B7A-6F5E4D3C2B1A";
 const std::string apiKey = "1A2B3C4D-5E6F-4A8B-9C0D-1E2F3A4B5C6D";
-const std::vector<std::string> tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"};
+const std::vector<std::string> tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02",
+                                         "BK_MEDICINE_03"};
 
 void fail(const char* what) {
     std::fprintf(stderr, "sync_medicines: %s\n", what);
@@ -57,23 +58,25 @@ void writeData(const std::string& folder, int count) {
         char id[32], competitor[32];
         std::snprintf(id, sizeof id, "med-%07d", i);
         std::snprintf(competitor, sizeof competitor, "med-%07d", i ^ 1);
-        records.emplace_back(ns::Dictionary{
-            {"objectId", id},
-            {"created", ns::Date::dateWithTimeIntervalSince1970(1.7e9 + i)},
-            {"updated", ns::Date::dateWithTimeIntervalSince1970(1.7e9 + i + 0.5)},
-            {"Name", "Medicine " + std::to_string(i)},
-            {"Description", "Tablets 20 mg"},
-            {"Category", "Cardio"},
-            {"SubCategory", "Statins"},
-            {"Owner", i % 2 ? "KV" : "Brand"},
-            {"Price", std::to_string(i % 90) + ",50"},
-            {"Status", "ENABLED"},
-            {"Competitor", competitor}});
+        records.emplace_back(
+            ns::Dictionary{{"objectId", id},
+                           {"created", ns::Date::dateWithTimeIntervalSince1970(1.7e9 + i)},
+                           {"updated", ns::Date::dateWithTimeIntervalSince1970(1.7e9 + i + 0.5)},
+                           {"Name", "Medicine " + std::to_string(i)},
+                           {"Description", "Tablets 20 mg"},
+                           {"Category", "Cardio"},
+                           {"SubCategory", "Statins"},
+                           {"Owner", i % 2 ? "KV" : "Brand"},
+                           {"Price", std::to_string(i % 90) + ",50"},
+                           {"Status", "ENABLED"},
+                           {"Competitor", competitor}});
     }
     for (const auto& table : tables) {
-        std::ofstream(folder + "/" + table + ".json") << (table == "BK_MEDICINE_01" ? ns::Value(records).toJSON() : "[]");
+        std::ofstream(folder + "/" + table + ".json")
+            << (table == "BK_MEDICINE_01" ? ns::Value(records).toJSON() : "[]");
     }
-    std::ofstream(folder + "/settings.json") << ns::Value(ns::Dictionary{{"appId", appId}, {"apiKey", apiKey}}).toJSON();
+    std::ofstream(folder + "/settings.json")
+        << ns::Value(ns::Dictionary{{"appId", appId}, {"apiKey", apiKey}}).toJSON();
 }
 
 // The application's path: the whole chain into an empty store.
@@ -110,7 +113,8 @@ double directRun(const std::string& host, int count) {
             host + "/api/data/BK_MEDICINE_01?pageSize=100&offset=" + std::to_string(offset)));
         request.setValueForHTTPHeaderField(appId, "X-Application-Id");
         request.setValueForHTTPHeaderField(apiKey, "X-Api-Key");
-        auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, nullptr, nullptr);
+        auto body =
+            net::URLConnection::sendSynchronousRequestReturningResponseError(request, nullptr, nullptr);
         if (!body) {
             fail("cannot read a page");
         }
@@ -121,8 +125,7 @@ double directRun(const std::string& host, int count) {
     double elapsed;
     {
         cd::Database database;
-        if (!database.open(folder + "/Plain.sqlite") ||
-            !database.execute(bench::PlainMedicineSchema)) {
+        if (!database.open(folder + "/Plain.sqlite") || !database.execute(bench::PlainMedicineSchema)) {
             fail("cannot make the plain database");
         }
         auto upsert = database.prepare(bench::PlainMedicineUpsert);
@@ -138,7 +141,8 @@ double directRun(const std::string& host, int count) {
                 cd::Transaction transaction(database);
                 for (const ns::Value& record : page->asArray()) {
                     int p = 1;
-                    for (const char* key : {"objectId", "Name", "Description", "Category", "SubCategory", "Owner"}) {
+                    for (const char* key :
+                         {"objectId", "Name", "Description", "Category", "SubCategory", "Owner"}) {
                         upsert->bindText(p++, record[key].asString());
                     }
                     upsert->bindDouble(p++, record["created"].asDate().timeIntervalSince1970());
@@ -210,10 +214,11 @@ int main(int argc, char** argv) {
         std::printf("%6d records: sync %8.0f records/s (%.3f s), direct %8.0f records/s (%.3f s), "
                     "sync/direct %.2f (target >= 0.60)\n",
                     n, n / sync.seconds, sync.seconds, n / direct.seconds, direct.seconds, ratio);
-        std::printf("%6d records: peak memory per record: application %.0f bytes (%ld MiB), backend %.0f bytes "
-                    "(%ld MiB)\n",
-                    n, sync.peakKilobytes * 1024.0 / n, sync.peakKilobytes / 1024, serverKilobytes * 1024.0 / n,
-                    serverKilobytes / 1024);
+        std::printf(
+            "%6d records: peak memory per record: application %.0f bytes (%ld MiB), backend %.0f bytes "
+            "(%ld MiB)\n",
+            n, sync.peakKilobytes * 1024.0 / n, sync.peakKilobytes / 1024, serverKilobytes * 1024.0 / n,
+            serverKilobytes / 1024);
         pass = pass && ratio >= 0.6;
         std::filesystem::remove_all(data);
     }

@@ -18,7 +18,8 @@
 #include <string>
 
 namespace {
-constexpr const char* kUsage = "usage: kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]\n";
+constexpr const char* kUsage =
+    "usage: kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]\n";
 int usage() {
     std::cerr << kUsage;
     return 2;

@@ -99,14 +99,14 @@ void MyLoginManager::loginWithUsernameWithPasswordWithCompletion(const std::stri
         completion(nullptr);
 }
 
-void MyLoginManager::registertWithUsernameWithPasswordWithExtraDataWithCompletion(const std::string& username,
-                                                                                  const std::string& password,
-                                                                                  const ns::Value&,
-                                                                                  const Completion& completion) {
+void MyLoginManager::registertWithUsernameWithPasswordWithExtraDataWithCompletion(
+    const std::string& username, const std::string& password, const ns::Value&,
+    const Completion& completion) {
     loginWithUsernameWithPasswordWithCompletion(username, password, completion);
 }
 
-void MyLoginManager::recoverPasswordWithEmailWithCompletion(const std::string&, const Completion& completion) {
+void MyLoginManager::recoverPasswordWithEmailWithCompletion(const std::string&,
+                                                            const Completion& completion) {
     if (completion)
         completion(ns::Error::errorWithDomainCodeUserInfo(
             "MyLoginManager", 1,
@@ -117,7 +117,9 @@ std::string MyLoginManager::getUsername() const {
     return ns::UserDefaults::standardUserDefaults().stringForKey(usernameKey).value_or("");
 }
 
-std::string MyLoginManager::getPassword() const { return keychainPassword().value_or(""); }
+std::string MyLoginManager::getPassword() const {
+    return keychainPassword().value_or("");
+}
 
 void MyLoginManager::saveUsername(const std::optional<std::string>& username) {
     if (!username)

@@ -28,16 +28,18 @@ public:
     bool isLogged() const { return _userLoggedIn; }
 
     // Records both values and reports success before returning.
-    virtual void loginWithUsernameWithPasswordWithCompletion(const std::string& username, const std::string& password,
-                                                     const Completion& completion);
+    virtual void loginWithUsernameWithPasswordWithCompletion(const std::string& username,
+                                                             const std::string& password,
+                                                             const Completion& completion);
     // The same as a login; the extra data is not used.
     virtual void registertWithUsernameWithPasswordWithExtraDataWithCompletion(const std::string& username,
-                                                                      const std::string& password,
-                                                                      const ns::Value& extraData,
-                                                                      const Completion& completion);
+                                                                              const std::string& password,
+                                                                              const ns::Value& extraData,
+                                                                              const Completion& completion);
     // Nothing is sent from here, so this reports the error that recovery is
     // not available, before returning.
-    virtual void recoverPasswordWithEmailWithCompletion(const std::string& email, const Completion& completion);
+    virtual void recoverPasswordWithEmailWithCompletion(const std::string& email,
+                                                        const Completion& completion);
 
     // The remembered values, or "".
     std::string getUsername() const;

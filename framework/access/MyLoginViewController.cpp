@@ -28,12 +28,16 @@ MyLoginViewController::MyLoginViewController(std::string nibName) : ui::ViewCont
     // Removed in the destructor, so no keyboard event reaches a screen that is gone.
     auto& center = ns::NotificationCenter::defaultCenter();
     center.addObserverSelectorNameObject(
-        this, [this](const ns::Notification& n) { keyboardWillShow(n); }, ui::KeyboardWillShowNotification, nullptr);
+        this, [this](const ns::Notification& n) { keyboardWillShow(n); }, ui::KeyboardWillShowNotification,
+        nullptr);
     center.addObserverSelectorNameObject(
-        this, [this](const ns::Notification& n) { keyboardWillHide(n); }, ui::KeyboardWillHideNotification, nullptr);
+        this, [this](const ns::Notification& n) { keyboardWillHide(n); }, ui::KeyboardWillHideNotification,
+        nullptr);
 }
 
-MyLoginViewController::~MyLoginViewController() { ns::NotificationCenter::defaultCenter().removeObserver(this); }
+MyLoginViewController::~MyLoginViewController() {
+    ns::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 const ui::LayoutBindings* MyLoginViewController::layoutBindings() const {
     static const ui::LayoutBindings table{
@@ -106,9 +110,13 @@ void MyLoginViewController::moveWithKeyboard() {
         ui::AnimatedLayout::animateLayoutOfViewWithDurationLayout(*container, 0.3, nullptr);
 }
 
-void MyLoginViewController::keyboardWillShow(const ns::Notification&) { moveWithKeyboard(); }
+void MyLoginViewController::keyboardWillShow(const ns::Notification&) {
+    moveWithKeyboard();
+}
 
-void MyLoginViewController::keyboardWillHide(const ns::Notification&) { moveWithKeyboard(); }
+void MyLoginViewController::keyboardWillHide(const ns::Notification&) {
+    moveWithKeyboard();
+}
 
 bool MyLoginViewController::allowsChange(size_t length, ui::Range range, size_t replacementLength) {
     if (range.location + range.length > length)
@@ -116,9 +124,8 @@ bool MyLoginViewController::allowsChange(size_t length, ui::Range range, size_t 
     return length - range.length + replacementLength <= static_cast<size_t>(maximumLength);
 }
 
-bool MyLoginViewController::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& textField,
-                                                                                    ui::Range range,
-                                                                                    const std::string& string) {
+bool MyLoginViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    ui::TextField& textField, ui::Range range, const std::string& string) {
     return allowsChange(ui::utf16Length(textField.text()), range, ui::utf16Length(string));
 }
 
@@ -126,16 +133,17 @@ void MyLoginViewController::notHaveAccount(ui::Control*) {
     auto registration = std::make_shared<MyRegistrationViewController>();
     // The form may outlive this screen on its stack: it holds the screen weakly.
     std::weak_ptr<MyLoginViewController> weakSelf = sharedAs<MyLoginViewController>();
-    registration->setRegistrationSuccess([weakSelf](const std::string& username, const std::string& password) {
-        auto self = weakSelf.lock();
-        if (!self)
-            return;
-        if (auto field = self->usernameField.lock())
-            field->setText(username);
-        if (auto field = self->passwordField.lock())
-            field->setText(password);
-        self->loginButtonPressed(nullptr);
-    });
+    registration->setRegistrationSuccess(
+        [weakSelf](const std::string& username, const std::string& password) {
+            auto self = weakSelf.lock();
+            if (!self)
+                return;
+            if (auto field = self->usernameField.lock())
+                field->setText(username);
+            if (auto field = self->passwordField.lock())
+                field->setText(password);
+            self->loginButtonPressed(nullptr);
+        });
     if (auto navigation = navigationController())
         navigation->pushViewControllerAnimated(registration, true);
 }
@@ -179,17 +187,29 @@ void MyLoginViewController::loginButtonPressed(ui::Control*) {
         passField->resignFirstResponder();
 }
 
-void MyLoginViewController::forgotPasswordButtonPressed(ui::Control*) { createForgotPasswordAlert(); }
+void MyLoginViewController::forgotPasswordButtonPressed(ui::Control*) {
+    createForgotPasswordAlert();
+}
 
-void MyLoginViewController::showHUD() { showHUD(localized("strlocLoggingIn")); }
+void MyLoginViewController::showHUD() {
+    showHUD(localized("strlocLoggingIn"));
+}
 
-void MyLoginViewController::showHUD(const std::string& text) { _overlay.show(*view(), text); }
+void MyLoginViewController::showHUD(const std::string& text) {
+    _overlay.show(*view(), text);
+}
 
-void MyLoginViewController::showHudNow() { _overlay.showNow(); }
+void MyLoginViewController::showHudNow() {
+    _overlay.showNow();
+}
 
-void MyLoginViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void MyLoginViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
-void MyLoginViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
+void MyLoginViewController::hideHUDWithDuration(float duration) {
+    _overlay.hideWithDuration(duration);
+}
 
 bool MyLoginViewController::textFieldShouldReturn(ui::TextField& textField) {
     auto userField = usernameField.lock();
@@ -237,7 +257,8 @@ void MyLoginViewController::recoverPasswordButtonPressed(const std::optional<std
             if (error)
                 UIViewAdditions::alertWithTitleWithError(localized("strlocAlertErrorTitle"), error);
             else
-                UIViewAdditions::alertWithTitleWithMessage(localized("strlocAlertSuccessTitle"),
-                                                           localized("strlocLoginForgotPasswordAlertSuccessMessage"));
+                UIViewAdditions::alertWithTitleWithMessage(
+                    localized("strlocAlertSuccessTitle"),
+                    localized("strlocLoginForgotPasswordAlertSuccessMessage"));
         });
 }

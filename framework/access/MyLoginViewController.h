@@ -26,7 +26,9 @@ class TextField;
 // a forgot-password dialogue and the way to the registration form. Its
 // container (the image's superview) moves with the keyboard. No screen of
 // the applications creates it.
-class MyLoginViewController : public ui::ViewController, public ui::TextFieldDelegate, public ui::AlertViewDelegate {
+class MyLoginViewController : public ui::ViewController,
+                              public ui::TextFieldDelegate,
+                              public ui::AlertViewDelegate {
 public:
     static constexpr long minimumLength = 4;
     static constexpr long maximumLength = 20;

@@ -12,7 +12,9 @@
 
 using MyLocalizedText::localized;
 
-MyPrivacyPolicyViewController::MyPrivacyPolicyViewController() { setTitle(localized("strlocPrivacyTitle")); }
+MyPrivacyPolicyViewController::MyPrivacyPolicyViewController() {
+    setTitle(localized("strlocPrivacyTitle"));
+}
 
 const ui::LayoutBindings* MyPrivacyPolicyViewController::layoutBindings() const {
     static const ui::LayoutBindings table{ui::outlet("text", &MyPrivacyPolicyViewController::text)};
@@ -21,7 +23,8 @@ const ui::LayoutBindings* MyPrivacyPolicyViewController::layoutBindings() const 
 
 void MyPrivacyPolicyViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(), localized("strlocPrivacyTitle"));
+    MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(),
+                                                                 localized("strlocPrivacyTitle"));
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
     auto constant = MyDataManager::instance()->getConstants("PRIVACY_POLICY");
     std::optional<std::string> privacy = constant ? constant->valueString() : std::nullopt;
@@ -31,4 +34,6 @@ void MyPrivacyPolicyViewController::viewDidLoad() {
     view->setText(MyLocalizedText::withLineBreaks(*privacy));
 }
 
-void MyPrivacyPolicyViewController::openMenu() { MySystem::openLateralMenu(); }
+void MyPrivacyPolicyViewController::openMenu() {
+    MySystem::openLateralMenu();
+}

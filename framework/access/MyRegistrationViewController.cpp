@@ -15,11 +15,13 @@ using MyLocalizedText::localized;
 
 // The form's five fields (a field no longer there is null).
 std::vector<std::shared_ptr<ui::TextField>> MyRegistrationViewController::textFields() const {
-    return {nameTextField.lock(), surnamelTextField.lock(), emailTextField.lock(), specialisationTextField.lock(),
-            cityTextField.lock()};
+    return {nameTextField.lock(), surnamelTextField.lock(), emailTextField.lock(),
+            specialisationTextField.lock(), cityTextField.lock()};
 }
 
-MyRegistrationViewController::MyRegistrationViewController() { setTitle(localized("strlocRegistrationRegisterTitle")); }
+MyRegistrationViewController::MyRegistrationViewController() {
+    setTitle(localized("strlocRegistrationRegisterTitle"));
+}
 
 std::string MyRegistrationViewController::registrationPlaceholder() {
     const ns::Value& setting = ns::Bundle::mainBundle().objectForInfoDictionaryKey("RegistrationPlaceholder");
@@ -53,7 +55,8 @@ void MyRegistrationViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     initStaticStrings();
     auto self = sharedAs<MyRegistrationViewController>();
-    _tapRecognizer = std::make_shared<ui::TapGestureRecognizer>(self, &MyRegistrationViewController::viewTapped);
+    _tapRecognizer =
+        std::make_shared<ui::TapGestureRecognizer>(self, &MyRegistrationViewController::viewTapped);
     _tapRecognizer->setCancelsTouchesInView(false);
     view()->addGestureRecognizer(_tapRecognizer);
     if (auto button = registrationButton.lock())
@@ -87,7 +90,8 @@ void MyRegistrationViewController::registerButtonPressed(ui::Control*) {
     std::string placeholder = registrationPlaceholder();
     std::weak_ptr<MyRegistrationViewController> weakSelf = sharedAs<MyRegistrationViewController>();
     MyLoginManager::instance()->registertWithUsernameWithPasswordWithExtraDataWithCompletion(
-        placeholder, placeholder, ns::Value(), [weakSelf, placeholder](const std::shared_ptr<ns::Error>& error) {
+        placeholder, placeholder, ns::Value(),
+        [weakSelf, placeholder](const std::shared_ptr<ns::Error>& error) {
             if (error) {
                 UIViewAdditions::alertWithTitleWithError(localized("strlocAlertErrorTitle"), error);
                 return;
@@ -98,19 +102,29 @@ void MyRegistrationViewController::registerButtonPressed(ui::Control*) {
 }
 
 void MyRegistrationViewController::registrationSuccessWithEmailWithPassword(const std::string& username,
-                                                                           const std::string& password) {
+                                                                            const std::string& password) {
     if (_registrationSuccess)
         _registrationSuccess(username, password);
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);
 }
 
-void MyRegistrationViewController::showHUD() { showHUD(localized("strlocLoggingIn")); }
+void MyRegistrationViewController::showHUD() {
+    showHUD(localized("strlocLoggingIn"));
+}
 
-void MyRegistrationViewController::showHUD(const std::string& text) { _overlay.show(*view(), text); }
+void MyRegistrationViewController::showHUD(const std::string& text) {
+    _overlay.show(*view(), text);
+}
 
-void MyRegistrationViewController::showHudNow() { _overlay.showNow(); }
+void MyRegistrationViewController::showHudNow() {
+    _overlay.showNow();
+}
 
-void MyRegistrationViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void MyRegistrationViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
-void MyRegistrationViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
+void MyRegistrationViewController::hideHUDWithDuration(float duration) {
+    _overlay.hideWithDuration(duration);
+}

@@ -1,13 +1,13 @@
 #include "MyAppDelegate.h"
 
+#include "MyApplication.h"
 #include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
-#include "MyApplication.h"
 #include "MyLateralMenuViewController.h"
 #include "MyLoginViewController.h"
 #include "MyPrivacyPolicyViewController.h"
-#include "MyRegistrationViewController.h"
 #include "MyPushManager.h"
+#include "MyRegistrationViewController.h"
 #include "MySystem.h"
 
 #include "foundation/Thread.h"
@@ -38,8 +38,10 @@ const ui::ApplicationDelegateRegistrar<MyAppDelegate> registrar(MyAppDelegate::c
 
 // Screens no other screen presents, known by name to the script step "present".
 const ui::ViewControllerClassRegistrar<MyLoginViewController> loginScreen("MyLoginViewController");
-const ui::ViewControllerClassRegistrar<MyRegistrationViewController> registrationScreen("MyRegistrationViewController");
-const ui::ViewControllerClassRegistrar<MyPrivacyPolicyViewController> privacyScreen("MyPrivacyPolicyViewController");
+const ui::ViewControllerClassRegistrar<MyRegistrationViewController>
+    registrationScreen("MyRegistrationViewController");
+const ui::ViewControllerClassRegistrar<MyPrivacyPolicyViewController>
+    privacyScreen("MyPrivacyPolicyViewController");
 
 } // namespace
 
@@ -51,10 +53,14 @@ std::shared_ptr<MyAppDelegate> MyAppDelegate::instance() {
     return delegate;
 }
 
-std::string MyAppDelegate::className() { return "MyAppDelegate"; }
+std::string MyAppDelegate::className() {
+    return "MyAppDelegate";
+}
 
 // A held task is ended with its delegate, so its expiry handler never outlives it.
-MyAppDelegate::~MyAppDelegate() { stopBackgroundTask(); }
+MyAppDelegate::~MyAppDelegate() {
+    stopBackgroundTask();
+}
 
 bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, const ns::Dictionary&) {
     ns::Thread::sleepForTimeInterval(3);
@@ -101,7 +107,9 @@ void MyAppDelegate::applicationWillResignActive(ui::Application& application) {
     _backgroundTaskId = *task;
 }
 
-void MyAppDelegate::applicationDidEnterBackground(ui::Application&) { MyCoreDataManager::instance()->save(); }
+void MyAppDelegate::applicationDidEnterBackground(ui::Application&) {
+    MyCoreDataManager::instance()->save();
+}
 
 void MyAppDelegate::applicationWillEnterForeground(ui::Application&) {}
 
@@ -110,7 +118,9 @@ void MyAppDelegate::applicationDidBecomeActive(ui::Application& application) {
     stopBackgroundTask();
 }
 
-void MyAppDelegate::applicationWillTerminate(ui::Application&) { MyCoreDataManager::instance()->save(); }
+void MyAppDelegate::applicationWillTerminate(ui::Application&) {
+    MyCoreDataManager::instance()->save();
+}
 
 void MyAppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application& application,
                                                                                 const ns::Data& deviceToken) {

@@ -37,13 +37,31 @@ void MySystem::closeLateralMenu() {
         MyLateralMenuViewController::instance()->closeMenu();
 }
 
-ui::Color MySystem::getNavigationBarColor() { return MyUtils::colorFromHexString("2b64b0"); }
+ui::Color MySystem::getNavigationBarColor() {
+    return MyUtils::colorFromHexString("2b64b0");
+}
 
-bool MySystem::isDownloadEverythingOnce() { return flag(kDownloadedEverythingOnce); }
-void MySystem::setDownloadEverythingOnce(bool value) { setFlag(kDownloadedEverythingOnce, value); }
-bool MySystem::isPasswordValidated() { return flag(kPasswordValidation); }
-void MySystem::setPasswordValidation(bool value) { setFlag(kPasswordValidation, value); }
-bool MySystem::isAdminMode() { return flag(kAdminMode); }
-void MySystem::setAdminMode(bool value) { setFlag(kAdminMode, value); }
-bool MySystem::isAutoCertificated() { return flag(kAutoCertificated); }
-void MySystem::setAutoCertificated(bool value) { setFlag(kAutoCertificated, value); }
+bool MySystem::isDownloadEverythingOnce() {
+    return flag(kDownloadedEverythingOnce);
+}
+void MySystem::setDownloadEverythingOnce(bool value) {
+    setFlag(kDownloadedEverythingOnce, value);
+}
+bool MySystem::isPasswordValidated() {
+    return flag(kPasswordValidation);
+}
+void MySystem::setPasswordValidation(bool value) {
+    setFlag(kPasswordValidation, value);
+}
+bool MySystem::isAdminMode() {
+    return flag(kAdminMode);
+}
+void MySystem::setAdminMode(bool value) {
+    setFlag(kAdminMode, value);
+}
+bool MySystem::isAutoCertificated() {
+    return flag(kAutoCertificated);
+}
+void MySystem::setAutoCertificated(bool value) {
+    setFlag(kAutoCertificated, value);
+}

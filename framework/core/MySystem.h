@@ -10,12 +10,20 @@ public:
     MySystem() = delete;
 
 #ifdef MYSYSTEM_WITH_LATERAL_MENU
-    static constexpr bool withLateralMenu() { return true; } // a test assembly only
+    static constexpr bool withLateralMenu() {
+        return true;
+    } // a test assembly only
 #else
-    static constexpr bool withLateralMenu() { return false; }
+    static constexpr bool withLateralMenu() {
+        return false;
+    }
 #endif
-    static constexpr bool withUserDetails() { return true; }
-    static constexpr bool isAutoCertificatedNeeded() { return true; }
+    static constexpr bool withUserDetails() {
+        return true;
+    }
+    static constexpr bool isAutoCertificatedNeeded() {
+        return true;
+    }
 
     static void openLateralMenu();
     static void closeLateralMenu();

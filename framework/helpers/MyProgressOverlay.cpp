@@ -11,8 +11,8 @@ MyProgressOverlay::~MyProgressOverlay() {
 
 void MyProgressOverlay::show(ui::View& view, const std::string& labelText) {
     if (!_hud) {
-        _hud = ui::ProgressHUD::showHUDAddedToAnimated(std::static_pointer_cast<ui::View>(view.shared_from_this()),
-                                                       false);
+        _hud = ui::ProgressHUD::showHUDAddedToAnimated(
+            std::static_pointer_cast<ui::View>(view.shared_from_this()), false);
         _hud->hide(false);
     }
     _hud->setLabelText(labelText);

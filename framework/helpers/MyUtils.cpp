@@ -12,9 +12,9 @@
 #include "ui/TableViewCell.h"
 
 #include <array>
-#include <cstdlib>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 std::string MyUtils::sha256HashFor(const std::string& text) {
@@ -72,9 +72,15 @@ std::string MyUtils::stringMinutesFromTimeInterval(ns::TimeInterval seconds) {
     return ns::format("%02ld:%02ld", s / 60, s % 60);
 }
 
-std::string MyUtils::minutesHours(const ns::Date& date) { return dateText(date, "HH:mm"); }
-std::string MyUtils::dayMinutesHours(const ns::Date& date) { return dateText(date, "dd MMM, HH:mm"); }
-std::string MyUtils::dayLongMinutesHours(const ns::Date& date) { return dateText(date, "dd MMMM, HH:mm"); }
+std::string MyUtils::minutesHours(const ns::Date& date) {
+    return dateText(date, "HH:mm");
+}
+std::string MyUtils::dayMinutesHours(const ns::Date& date) {
+    return dateText(date, "dd MMM, HH:mm");
+}
+std::string MyUtils::dayLongMinutesHours(const ns::Date& date) {
+    return dateText(date, "dd MMMM, HH:mm");
+}
 
 ui::Color MyUtils::colorFromHexString(const std::optional<std::string>& text) {
     const std::string s = text.value_or("");
@@ -88,8 +94,9 @@ ui::Color MyUtils::colorFromHexString(const std::optional<std::string>& text) {
     uint64_t value = 0;
     bool overflow = false;
     for (; i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])); ++i) {
-        int digit = std::isdigit(static_cast<unsigned char>(s[i])) ? s[i] - '0'
-                                                                   : std::tolower(static_cast<unsigned char>(s[i])) - 'a' + 10;
+        int digit = std::isdigit(static_cast<unsigned char>(s[i]))
+                        ? s[i] - '0'
+                        : std::tolower(static_cast<unsigned char>(s[i])) - 'a' + 10;
         value = value * 16 + static_cast<uint64_t>(digit);
         if (value > 0xFFFFFFFFull) {
             overflow = true;
@@ -114,7 +121,8 @@ std::optional<ns::Value> MyUtils::getJsonStringWithKey(const ns::Dictionary& rec
     return lookup(record, key);
 }
 
-std::optional<ns::Value> MyUtils::getJsonBooleanWithKey(const ns::Dictionary& record, const std::string& key) {
+std::optional<ns::Value> MyUtils::getJsonBooleanWithKey(const ns::Dictionary& record,
+                                                        const std::string& key) {
     return lookup(record, key);
 }
 
@@ -140,7 +148,8 @@ bool MyUtils::isStringEmptyOrNull(const std::optional<std::string>& text) {
 // Images, image views, table cells, navigation bars, views, device orientation and
 // local notifications (the interface helpers).
 
-std::shared_ptr<ui::Image> MyUtils::resizeImageWithMaxDim(const std::shared_ptr<ui::Image>& image, long maxDim) {
+std::shared_ptr<ui::Image> MyUtils::resizeImageWithMaxDim(const std::shared_ptr<ui::Image>& image,
+                                                          long maxDim) {
     if (!image)
         return nullptr;
     double w = image->size().width, h = image->size().height, max = double(maxDim);
@@ -233,8 +242,8 @@ void MyUtils::deviceSetOrientation(long orientation) {
 }
 
 void MyUtils::setLocalNotificationWithMinutesBeforeWithTitleWithMessage(const ns::Date& date, long minutes,
-                                                                       const std::string& title,
-                                                                       const std::string& message) {
+                                                                        const std::string& title,
+                                                                        const std::string& message) {
     ns::Date fire = date.dateByAddingTimeInterval(-double(minutes) * 60);
     if (fire < ns::Date())
         return;

@@ -52,9 +52,12 @@ public:
 
     // Record values: the value under the key as the record holds it, of
     // whatever kind; nothing when the key is absent.
-    static std::optional<ns::Value> getJsonStringWithKey(const ns::Dictionary& record, const std::string& key);
-    static std::optional<ns::Value> getJsonBooleanWithKey(const ns::Dictionary& record, const std::string& key);
-    static std::optional<ns::Value> getJsonNumberWithKey(const ns::Dictionary& record, const std::string& key);
+    static std::optional<ns::Value> getJsonStringWithKey(const ns::Dictionary& record,
+                                                         const std::string& key);
+    static std::optional<ns::Value> getJsonBooleanWithKey(const ns::Dictionary& record,
+                                                          const std::string& key);
+    static std::optional<ns::Value> getJsonNumberWithKey(const ns::Dictionary& record,
+                                                         const std::string& key);
     static std::optional<ns::Value> getJsonDateWithKey(const ns::Dictionary& record, const std::string& key);
 
     // Text test: YES for no text, "" or any case of "null" (no trimming).
@@ -65,16 +68,18 @@ public:
 
     // The same image when neither side exceeds maxDim; else a high-quality copy whose
     // longer side is maxDim, the other in proportion.
-    static std::shared_ptr<ui::Image> resizeImageWithMaxDim(const std::shared_ptr<ui::Image>& image, long maxDim);
+    static std::shared_ptr<ui::Image> resizeImageWithMaxDim(const std::shared_ptr<ui::Image>& image,
+                                                            long maxDim);
     // The view shows the image scaled to width × height (by its transform) and clips to its bounds.
     static void setResizedImageViewWithImageWithDimensionWidthWithDimensionHeight(
-        const std::shared_ptr<ui::ImageView>& imageView, const std::shared_ptr<ui::Image>& image, double width,
-        double height);
+        const std::shared_ptr<ui::ImageView>& imageView, const std::shared_ptr<ui::Image>& image,
+        double width, double height);
     // The cell's image view shows the image scaled to dimension × dimension, its corners
     // rounded by the image width × radiusPerc, clipped.
-    static void setRoundCellWithImageWithDimensionWithRadiusPerc(const std::shared_ptr<ui::TableViewCell>& cell,
-                                                                 const std::shared_ptr<ui::Image>& image,
-                                                                 double dimension, double radiusPerc);
+    static void
+    setRoundCellWithImageWithDimensionWithRadiusPerc(const std::shared_ptr<ui::TableViewCell>& cell,
+                                                     const std::shared_ptr<ui::Image>& image,
+                                                     double dimension, double radiusPerc);
     // A new top-to-bottom gradient layer of the view's bounds, below every other sublayer.
     static void setBackgroundGradientToViewWithStartColorWithEndColor(const std::shared_ptr<ui::View>& view,
                                                                       const ui::Color& startColor,
@@ -89,6 +94,6 @@ public:
     static void deviceSetOrientation(long orientation);
     // A local notification minutes before the date, unless that time has passed.
     static void setLocalNotificationWithMinutesBeforeWithTitleWithMessage(const ns::Date& date, long minutes,
-                                                                         const std::string& title,
-                                                                         const std::string& message);
+                                                                          const std::string& title,
+                                                                          const std::string& message);
 };

@@ -22,31 +22,65 @@ void setFrame(ui::View& view, std::optional<float> x, std::optional<float> y, st
 
 } // namespace
 
-void setCenterX(ui::View& view, float x) { view.setCenter(ui::Point{double(x), view.center().y}); }
-void setCenterDX(ui::View& view, float dx) { setCenterX(view, cx(view) + dx); }
-float getBoundsWidth(const ui::View& view) { return float(view.bounds().width()); }
-void setFrameX(ui::View& view, float x) { setFrame(view, x, {}, {}, {}); }
-void setFrameY(ui::View& view, float y) { setFrame(view, {}, y, {}, {}); }
+void setCenterX(ui::View& view, float x) {
+    view.setCenter(ui::Point{double(x), view.center().y});
+}
+void setCenterDX(ui::View& view, float dx) {
+    setCenterX(view, cx(view) + dx);
+}
+float getBoundsWidth(const ui::View& view) {
+    return float(view.bounds().width());
+}
+void setFrameX(ui::View& view, float x) {
+    setFrame(view, x, {}, {}, {});
+}
+void setFrameY(ui::View& view, float y) {
+    setFrame(view, {}, y, {}, {});
+}
 void setFrameXWithY(ui::View& view, float x, float y) {
     setFrameX(view, x);
     setFrameY(view, y);
 }
-void setFrameWidth(ui::View& view, float width) { setFrame(view, {}, {}, width, {}); }
-void setFrameHeight(ui::View& view, float height) { setFrame(view, {}, {}, {}, height); }
-void setFrameDeltaX(ui::View& view, float dx) { setFrameX(view, fx(view) + dx); }
-void setFrameDeltaY(ui::View& view, float dy) { setFrameY(view, fy(view) + dy); }
+void setFrameWidth(ui::View& view, float width) {
+    setFrame(view, {}, {}, width, {});
+}
+void setFrameHeight(ui::View& view, float height) {
+    setFrame(view, {}, {}, {}, height);
+}
+void setFrameDeltaX(ui::View& view, float dx) {
+    setFrameX(view, fx(view) + dx);
+}
+void setFrameDeltaY(ui::View& view, float dy) {
+    setFrameY(view, fy(view) + dy);
+}
 void setFrameSize(ui::View& view, ui::Size size) {
     setFrameWidth(view, float(size.width));
     setFrameHeight(view, float(size.height));
 }
-void setFrameDeltaW(ui::View& view, float dw) { setFrameWidth(view, fw(view) + dw); }
-void setFrameDeltaH(ui::View& view, float dh) { setFrameHeight(view, fh(view) + dh); }
-float fx(const ui::View& view) { return float(view.frame().minX()); }
-float fy(const ui::View& view) { return float(view.frame().minY()); }
-float fw(const ui::View& view) { return float(view.frame().width()); }
-float fh(const ui::View& view) { return float(view.frame().height()); }
-float cx(const ui::View& view) { return float(view.center().x); }
-float cy(const ui::View& view) { return float(view.center().y); }
+void setFrameDeltaW(ui::View& view, float dw) {
+    setFrameWidth(view, fw(view) + dw);
+}
+void setFrameDeltaH(ui::View& view, float dh) {
+    setFrameHeight(view, fh(view) + dh);
+}
+float fx(const ui::View& view) {
+    return float(view.frame().minX());
+}
+float fy(const ui::View& view) {
+    return float(view.frame().minY());
+}
+float fw(const ui::View& view) {
+    return float(view.frame().width());
+}
+float fh(const ui::View& view) {
+    return float(view.frame().height());
+}
+float cx(const ui::View& view) {
+    return float(view.center().x);
+}
+float cy(const ui::View& view) {
+    return float(view.center().y);
+}
 
 void centerViewForScreenSize(ui::View& view, ui::Size size) {
     setFrameXWithY(view, float((size.width - fw(view)) * 0.5), float((size.height - fh(view)) * 0.5));
@@ -82,7 +116,9 @@ void startShaking(ui::View& view) {
     view.layer()->addAnimationForKey(translation, "iconShakeY");
 }
 
-void stopShaking(ui::View& view) { view.layer()->removeAllAnimations(); }
+void stopShaking(ui::View& view) {
+    view.layer()->removeAllAnimations();
+}
 
 void printFrame(const ui::View& view) {
     ui::Rect f = view.frame();
@@ -95,7 +131,8 @@ void setZ(ui::View& view, float z) {
 }
 
 void alertWithTitleWithMessage(const std::string& title, const std::string& message) {
-    ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(title, message, {}, "Ok")->show();
+    ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(title, message, {}, "Ok")
+        ->show();
 }
 
 void alertWithTitleWithError(const std::string& title, const std::shared_ptr<ns::Error>& error) {
@@ -133,7 +170,9 @@ std::string timeAgo(const ns::Date& date) {
     return ns::format("%i %@", int(std::lround(float(v))), unit);
 }
 
-std::string getUUID() { return ns::UUID().UUIDString(); }
+std::string getUUID() {
+    return ns::UUID().UUIDString();
+}
 
 ui::Color colorWithHexString(const std::string& text) {
     const ui::Color grey = ui::Color::colorWithWhiteAlpha(0.5, 1);
@@ -156,7 +195,8 @@ ui::Color colorWithHexString(const std::string& text) {
     auto pair = [&](size_t i) {
         unsigned v = 0;
         for (size_t k = i; k < i + 2 && std::isxdigit(static_cast<unsigned char>(s[k])); ++k)
-            v = v * 16 + unsigned(std::isdigit(static_cast<unsigned char>(s[k])) ? s[k] - '0' : s[k] - 'A' + 10);
+            v = v * 16 +
+                unsigned(std::isdigit(static_cast<unsigned char>(s[k])) ? s[k] - '0' : s[k] - 'A' + 10);
         return v;
     };
     return ui::Color::colorWithRedGreenBlueAlpha(float(pair(0)) / 255.0f, float(pair(2)) / 255.0f,

@@ -4,7 +4,9 @@
 
 namespace {
 
-void post(const char* name) { ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr); }
+void post(const char* name) {
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr);
+}
 
 } // namespace
 
@@ -52,8 +54,8 @@ void MyLocationManager::locationManagerDidChangeAuthorizationStatus(cl::Location
     post("EVENT_LOCATION_PERMISSION_CHANGED");
 }
 
-void MyLocationManager::locationManagerDidUpdateLocations(cl::LocationManager&,
-                                                          const std::vector<std::shared_ptr<cl::Location>>& locations) {
+void MyLocationManager::locationManagerDidUpdateLocations(
+    cl::LocationManager&, const std::vector<std::shared_ptr<cl::Location>>& locations) {
     if (locations.empty())
         return;
     lastLocation = locations.back();

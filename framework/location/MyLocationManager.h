@@ -8,7 +8,8 @@
 // broadcasts "EVENT_LOCATION_FOUND_LOCATION" and
 // "EVENT_LOCATION_PERMISSION_CHANGED". Location updates start when it is
 // created and run for the life of the process. Main thread only.
-class MyLocationManager : public cl::LocationManagerDelegate, public std::enable_shared_from_this<MyLocationManager> {
+class MyLocationManager : public cl::LocationManagerDelegate,
+                          public std::enable_shared_from_this<MyLocationManager> {
 public:
     static std::shared_ptr<MyLocationManager> instance();
 
@@ -24,8 +25,9 @@ public:
 
     void locationManagerDidChangeAuthorizationStatus(cl::LocationManager& manager,
                                                      cl::AuthorizationStatus status) override;
-    void locationManagerDidUpdateLocations(cl::LocationManager& manager,
-                                           const std::vector<std::shared_ptr<cl::Location>>& locations) override;
+    void
+    locationManagerDidUpdateLocations(cl::LocationManager& manager,
+                                      const std::vector<std::shared_ptr<cl::Location>>& locations) override;
 
     const std::shared_ptr<cl::LocationManager>& locationManager() const { return _locationManager; }
 

@@ -34,9 +34,9 @@ const ui::LayoutBindings* MyImageViewController::layoutBindings() const {
 
 void MyImageViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    auto back = std::make_shared<ui::BarButtonItem>(MyLocalizedText::localizedOrEmpty("strlocBack"),
-                                                    ui::BarButtonItemStyle::Plain, sharedAs<MyImageViewController>(),
-                                                    &MyImageViewController::backButtonPressed);
+    auto back = std::make_shared<ui::BarButtonItem>(
+        MyLocalizedText::localizedOrEmpty("strlocBack"), ui::BarButtonItemStyle::Plain,
+        sharedAs<MyImageViewController>(), &MyImageViewController::backButtonPressed);
     navigationItem()->setLeftBarButtonItem(back);
     // Solvenna draws the back button black; Miradune keeps the window's tint.
     if (auto tint = MyApplication::imageViewerBackButtonTintColor())

@@ -52,7 +52,8 @@ void MyLanguageManager::initialize() {
 
 std::string MyLanguageManager::getLocalizedString(const std::string& languageID) const {
     const Language* language = find(languageID);
-    return language ? ns::Bundle::mainBundle().localizedStringForKeyValueTable(language->nameKey, "", "") : "";
+    return language ? ns::Bundle::mainBundle().localizedStringForKeyValueTable(language->nameKey, "", "")
+                    : "";
 }
 
 std::string MyLanguageManager::getMenuIcon(const std::string& languageID) const {

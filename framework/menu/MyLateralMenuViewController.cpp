@@ -17,7 +17,8 @@ const std::string cellIdentifier = "cellIdentifier";
 }
 
 std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
-    static std::shared_ptr<MyLateralMenuViewController> shared = std::make_shared<MyLateralMenuViewController>();
+    static std::shared_ptr<MyLateralMenuViewController> shared =
+        std::make_shared<MyLateralMenuViewController>();
     return shared;
 }
 
@@ -47,7 +48,8 @@ void MyLateralMenuViewController::viewDidLoad() {
     auto title = std::make_shared<ui::Label>(ui::Rect(0, 40, 320, 40));
     title->setTextAlignment(ui::TextAlignment::Left);
     title->setFont(ui::Font::boldSystemFontOfSize(20));
-    title->setText(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLateralMenuTitle", "", ""));
+    title->setText(
+        ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLateralMenuTitle", "", ""));
     navigationItem()->setTitleView(title);
 }
 
@@ -65,16 +67,21 @@ void MyLateralMenuViewController::setHomeViewController(std::shared_ptr<ui::View
     _homeViewController = std::move(controller);
 }
 
-void MyLateralMenuViewController::setHomeNavigationController(std::shared_ptr<ui::NavigationController> controller) {
+void MyLateralMenuViewController::setHomeNavigationController(
+    std::shared_ptr<ui::NavigationController> controller) {
     _homeNavigationController = std::move(controller);
 }
 
-long MyLateralMenuViewController::numberOfSectionsInTableView(ui::TableView&) { return 0; }
+long MyLateralMenuViewController::numberOfSectionsInTableView(ui::TableView&) {
+    return 0;
+}
 
-long MyLateralMenuViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) { return 1; }
+long MyLateralMenuViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) {
+    return 1;
+}
 
-std::shared_ptr<ui::TableViewCell> MyLateralMenuViewController::tableViewCellForRowAtIndexPath(ui::TableView& table,
-                                                                                            const ui::IndexPath&) {
+std::shared_ptr<ui::TableViewCell>
+MyLateralMenuViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath&) {
     auto cell = table.dequeueReusableCellWithIdentifier(cellIdentifier);
     MyUtils::resetCell(cell);
     if (cell)

@@ -56,5 +56,5 @@ private:
 
     std::shared_ptr<MyNews> _news;
     std::vector<std::shared_ptr<MyMedia>> _media; // the item's media as of the last reload
-    MyProgressOverlay _overlay; // _hud and _timer
+    MyProgressOverlay _overlay;                   // _hud and _timer
 };

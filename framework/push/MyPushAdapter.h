@@ -12,6 +12,7 @@ public:
 
     virtual bool pushEnabled() { return true; }
     virtual void registerForPushNotificationLaunchOptions(ui::Application&, const ns::Dictionary&) {}
-    virtual void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&, const ns::Data&) {}
+    virtual void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&,
+                                                                             const ns::Data&) {}
     virtual void registerForPushChannelNews() {}
 };

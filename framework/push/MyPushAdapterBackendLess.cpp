@@ -12,10 +12,14 @@ constexpr ui::UserNotificationType badgeSoundAlert =
     ui::UserNotificationTypeBadge | ui::UserNotificationTypeSound | ui::UserNotificationTypeAlert;
 
 // A token or identifier in a log line: its last four characters only.
-std::string shortened(const std::string& value) { return value.size() <= 4 ? value : value.substr(value.size() - 4); }
+std::string shortened(const std::string& value) {
+    return value.size() <= 4 ? value : value.substr(value.size() - 4);
+}
 
 void logFault(const std::string& fault) {
-    ns::Log("application:didRegisterForRemoteNotificationsWithDeviceToken: -> registerDeviceToken: FAULT = %@", fault);
+    ns::Log(
+        "application:didRegisterForRemoteNotificationsWithDeviceToken: -> registerDeviceToken: FAULT = %@",
+        fault);
 }
 
 } // namespace
@@ -37,8 +41,8 @@ void MyPushAdapterBackendLess::registerForPushNotificationLaunchOptions(ui::Appl
     }
 }
 
-void MyPushAdapterBackendLess::applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&,
-                                                                                           const ns::Data& deviceToken) {
+void MyPushAdapterBackendLess::applicationDidRegisterForRemoteNotificationsWithDeviceToken(
+    ui::Application&, const ns::Data& deviceToken) {
     if (!pushEnabled())
         return;
     auto& messaging = backend::Client::sharedInstance().messagingService();
@@ -48,11 +52,14 @@ void MyPushAdapterBackendLess::applicationDidRegisterForRemoteNotificationsWithD
         messaging.registerDeviceTokenResponseError(
             deviceToken,
             [](const std::string& deviceRegistrationId) {
-                ns::Log("application:didRegisterForRemoteNotificationsWithDeviceToken: -> registerDeviceToken: "
-                        "deviceRegistrationId = %@",
-                        shortened(deviceRegistrationId));
+                ns::Log(
+                    "application:didRegisterForRemoteNotificationsWithDeviceToken: -> registerDeviceToken: "
+                    "deviceRegistrationId = %@",
+                    shortened(deviceRegistrationId));
             },
-            [](const std::shared_ptr<backend::Fault>& fault) { logFault(fault ? fault->description() : "(null)"); });
+            [](const std::shared_ptr<backend::Fault>& fault) {
+                logFault(fault ? fault->description() : "(null)");
+            });
     } catch (const std::exception& exception) {
         logFault(exception.what());
     }

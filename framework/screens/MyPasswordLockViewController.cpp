@@ -22,7 +22,8 @@ bool MyPasswordLockViewController::isPasswordLockNeeded() {
 }
 
 void MyPasswordLockViewController::presentOver(ui::ViewController& screen) {
-    auto navigation = ui::NavigationController::initWithRootViewController(std::make_shared<MyPasswordLockViewController>());
+    auto navigation = ui::NavigationController::initWithRootViewController(
+        std::make_shared<MyPasswordLockViewController>());
     if (auto presenter = screen.navigationController())
         presenter->presentViewControllerAnimatedCompletion(navigation, true, nullptr);
     else

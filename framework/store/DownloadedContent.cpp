@@ -6,8 +6,12 @@
 
 namespace DownloadedContent {
 
-bool isPicture(const ns::Data& bytes) { return bool(ui::Image::imageWithData(bytes)); }
+bool isPicture(const ns::Data& bytes) {
+    return bool(ui::Image::imageWithData(bytes));
+}
 
-bool isPdf(const ns::Data& bytes) { return bytes.length() >= 4 && std::memcmp(bytes.bytes(), "%PDF", 4) == 0; }
+bool isPdf(const ns::Data& bytes) {
+    return bytes.length() >= 4 && std::memcmp(bytes.bytes(), "%PDF", 4) == 0;
+}
 
 } // namespace DownloadedContent

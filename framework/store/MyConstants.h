@@ -33,5 +33,7 @@ public:
     std::optional<double> valueNumber() const { return doubleValueForKey("valueNumber"); }
     void setValueNumber(const std::optional<double>& value) { setOptionalValueForKey(value, "valueNumber"); }
     std::optional<std::string> valueString() const { return stringValueForKey("valueString"); }
-    void setValueString(const std::optional<std::string>& value) { setOptionalValueForKey(value, "valueString"); }
+    void setValueString(const std::optional<std::string>& value) {
+        setOptionalValueForKey(value, "valueString");
+    }
 };

@@ -42,8 +42,9 @@ std::optional<cd::ObjectArray> MyCoreDataManager::fetchAllEntitiesOfType(const s
     return result;
 }
 
-std::optional<cd::ObjectArray> MyCoreDataManager::fetchEntitiesOfTypeWithPredicate(
-    const std::string& type, const std::shared_ptr<cd::Predicate>& predicate) {
+std::optional<cd::ObjectArray>
+MyCoreDataManager::fetchEntitiesOfTypeWithPredicate(const std::string& type,
+                                                    const std::shared_ptr<cd::Predicate>& predicate) {
     cd::FetchRequest request;
     request.setIncludesPendingChanges(true);
     auto context = managedObjectContext();
@@ -60,8 +61,9 @@ std::optional<cd::ObjectArray> MyCoreDataManager::fetchEntitiesOfTypeWithPredica
     return result;
 }
 
-std::shared_ptr<cd::ManagedObject> MyCoreDataManager::fetchEntityWithIDWithType(
-    const std::optional<std::string>& entityID, const std::string& type) {
+std::shared_ptr<cd::ManagedObject>
+MyCoreDataManager::fetchEntityWithIDWithType(const std::optional<std::string>& entityID,
+                                             const std::string& type) {
     // The format is read once; the table sync asks once per record.
     static const auto format = cd::Predicate::predicateWithFormat("entityID == %@", ns::Value());
     auto predicate = format->predicateWithArgument(entityID ? ns::Value(*entityID) : ns::Value());
@@ -71,8 +73,9 @@ std::shared_ptr<cd::ManagedObject> MyCoreDataManager::fetchEntityWithIDWithType(
     return result->front();
 }
 
-std::shared_ptr<cd::ManagedObject> MyCoreDataManager::fetchOrCreateEntityWithIDWithType(
-    const std::optional<std::string>& entityID, const std::string& type) {
+std::shared_ptr<cd::ManagedObject>
+MyCoreDataManager::fetchOrCreateEntityWithIDWithType(const std::optional<std::string>& entityID,
+                                                     const std::string& type) {
     if (auto found = fetchEntityWithIDWithType(entityID, type))
         return found;
     auto entity = createEntity(type);
@@ -81,7 +84,8 @@ std::shared_ptr<cd::ManagedObject> MyCoreDataManager::fetchOrCreateEntityWithIDW
 }
 
 void MyCoreDataManager::setEntityWithIDWithType(const std::shared_ptr<cd::ManagedObject>& entity,
-                                                const std::optional<std::string>& entityID, const std::string& type) {
+                                                const std::optional<std::string>& entityID,
+                                                const std::string& type) {
     if (!entity || !entityID)
         return;
     const auto& known = MyApplication::knownEntityNames();
@@ -91,7 +95,8 @@ void MyCoreDataManager::setEntityWithIDWithType(const std::shared_ptr<cd::Manage
 }
 
 std::shared_ptr<cd::ManagedObject> MyCoreDataManager::createEntity(const std::string& type) {
-    return cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext(type, managedObjectContext());
+    return cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext(
+        type, managedObjectContext());
 }
 
 void MyCoreDataManager::deleteEntity(const std::shared_ptr<cd::ManagedObject>& entity) {

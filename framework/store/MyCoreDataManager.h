@@ -29,14 +29,15 @@ public:
     std::optional<cd::ObjectArray> fetchAllEntitiesOfType(const std::string& type);
     // The records of the entity matching the predicate (all for null),
     // unsaved changes included; nothing as for fetchAllEntitiesOfType.
-    std::optional<cd::ObjectArray> fetchEntitiesOfTypeWithPredicate(const std::string& type,
-                                                                    const std::shared_ptr<cd::Predicate>& predicate);
+    std::optional<cd::ObjectArray>
+    fetchEntitiesOfTypeWithPredicate(const std::string& type,
+                                     const std::shared_ptr<cd::Predicate>& predicate);
     // The first record of the entity whose entityID equals the identifier.
     std::shared_ptr<cd::ManagedObject> fetchEntityWithIDWithType(const std::optional<std::string>& entityID,
                                                                  const std::string& type);
     // That record, or a new one given the identifier (for the known entities).
-    std::shared_ptr<cd::ManagedObject> fetchOrCreateEntityWithIDWithType(const std::optional<std::string>& entityID,
-                                                                         const std::string& type);
+    std::shared_ptr<cd::ManagedObject>
+    fetchOrCreateEntityWithIDWithType(const std::optional<std::string>& entityID, const std::string& type);
     // Sets entityID when record and identifier are present and the entity is
     // one of the known names; otherwise nothing.
     void setEntityWithIDWithType(const std::shared_ptr<cd::ManagedObject>& entity,

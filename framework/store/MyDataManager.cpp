@@ -8,7 +8,9 @@ std::shared_ptr<MyDataManager> MyDataManager::instance() {
     return shared;
 }
 
-MyDataManager::MyDataManager() { initialize(); }
+MyDataManager::MyDataManager() {
+    initialize();
+}
 
 std::optional<std::vector<std::shared_ptr<MyMedicine>>> MyDataManager::allMedicine() {
     auto medicines = enabledRecords<MyMedicine>("MyMedicine");

@@ -17,8 +17,8 @@ std::optional<cd::ObjectArray> MyDataManagerBase::enabledObjects(const std::stri
 }
 
 std::optional<cd::ObjectArray> MyDataManagerBase::objectsWithText(const std::string& type,
-                                                                   const std::string& attribute,
-                                                                   const std::string& text) {
+                                                                  const std::string& attribute,
+                                                                  const std::string& text) {
     auto predicate = cd::Predicate::predicateWithFormat(" " + attribute + " == %@ ", text);
     return MyCoreDataManager::instance()->fetchEntitiesOfTypeWithPredicate(type, predicate);
 }
@@ -35,7 +35,8 @@ std::shared_ptr<MyConstants> MyDataManagerBase::getConstants(const std::string& 
 }
 
 std::shared_ptr<MyMedia> MyDataManagerBase::getMedia(const std::string& entityID) {
-    return std::dynamic_pointer_cast<MyMedia>(MyCoreDataManager::instance()->fetchEntityWithIDWithType(entityID, "MyMedia"));
+    return std::dynamic_pointer_cast<MyMedia>(
+        MyCoreDataManager::instance()->fetchEntityWithIDWithType(entityID, "MyMedia"));
 }
 
 std::optional<std::vector<std::shared_ptr<MyNews>>> MyDataManagerBase::getAllNews() {

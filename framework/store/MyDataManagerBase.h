@@ -37,7 +37,8 @@ protected:
 
     // The fetched objects that are records of class T.
     template <class T>
-    static std::optional<std::vector<std::shared_ptr<T>>> recordsOf(const std::optional<cd::ObjectArray>& objects) {
+    static std::optional<std::vector<std::shared_ptr<T>>>
+    recordsOf(const std::optional<cd::ObjectArray>& objects) {
         if (!objects)
             return std::nullopt;
         std::vector<std::shared_ptr<T>> records;
@@ -50,9 +51,10 @@ protected:
     // The records of the entity whose status is exactly "ENABLED".
     static std::optional<cd::ObjectArray> enabledObjects(const std::string& type);
     // The records of the entity whose attribute equals the text exactly.
-    static std::optional<cd::ObjectArray> objectsWithText(const std::string& type, const std::string& attribute,
-                                                          const std::string& text);
-    template <class T> static std::optional<std::vector<std::shared_ptr<T>>> enabledRecords(const std::string& type) {
+    static std::optional<cd::ObjectArray>
+    objectsWithText(const std::string& type, const std::string& attribute, const std::string& text);
+    template <class T>
+    static std::optional<std::vector<std::shared_ptr<T>>> enabledRecords(const std::string& type) {
         return recordsOf<T>(enabledObjects(type));
     }
     // Sorts by name, plain character order (absent names first); ties keep their order.

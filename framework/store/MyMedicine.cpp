@@ -10,8 +10,12 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // The longest leading decimal number of the text after white space (sign,
 // digits, optional fraction after ".", optional exponent), as a float; 0 when
@@ -99,7 +103,8 @@ std::vector<size_t> groupingPoints(std::string_view text, size_t comma) {
         return {};
     std::vector<size_t> points;
     while (i < comma) {
-        if (text[i] != '.' || i + 4 > comma || !isDigit(text[i + 1]) || !isDigit(text[i + 2]) || !isDigit(text[i + 3]))
+        if (text[i] != '.' || i + 4 > comma || !isDigit(text[i + 1]) || !isDigit(text[i + 2]) ||
+            !isDigit(text[i + 3]))
             return {};
         points.push_back(i);
         i += 4;

@@ -23,15 +23,21 @@ public:
     float getPriceFloat() const;
 
     std::optional<std::string> entityID() const { return stringValueForKey("entityID"); }
-    void setEntityID(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "entityID"); }
+    void setEntityID(std::optional<std::string> value) {
+        setOptionalValueForKey(std::move(value), "entityID");
+    }
     std::optional<std::string> name() const { return stringValueForKey("name"); }
     void setName(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "name"); }
     std::optional<std::string> desc() const { return stringValueForKey("desc"); }
     void setDesc(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "desc"); }
     std::optional<std::string> category() const { return stringValueForKey("category"); }
-    void setCategory(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "category"); }
+    void setCategory(std::optional<std::string> value) {
+        setOptionalValueForKey(std::move(value), "category");
+    }
     std::optional<std::string> subcategory() const { return stringValueForKey("subcategory"); }
-    void setSubcategory(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "subcategory"); }
+    void setSubcategory(std::optional<std::string> value) {
+        setOptionalValueForKey(std::move(value), "subcategory");
+    }
     std::optional<std::string> owner() const { return stringValueForKey("owner"); }
     void setOwner(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "owner"); }
     std::optional<ns::Date> created() const { return dateValueForKey("created"); }
@@ -43,5 +49,7 @@ public:
     std::optional<std::string> status() const { return stringValueForKey("status"); }
     void setStatus(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "status"); }
     std::optional<std::string> competitor() const { return stringValueForKey("competitor"); }
-    void setCompetitor(std::optional<std::string> value) { setOptionalValueForKey(std::move(value), "competitor"); }
+    void setCompetitor(std::optional<std::string> value) {
+        setOptionalValueForKey(std::move(value), "competitor");
+    }
 };

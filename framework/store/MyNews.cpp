@@ -17,7 +17,9 @@ std::vector<std::string> componentsSeparatedByComma(const std::string& text) {
 }
 } // namespace
 
-std::shared_ptr<cd::FetchRequest> MyNews::fetchRequest() { return cd::FetchRequest::fetchRequestWithEntityName("MyNews"); }
+std::shared_ptr<cd::FetchRequest> MyNews::fetchRequest() {
+    return cd::FetchRequest::fetchRequestWithEntityName("MyNews");
+}
 
 std::vector<std::shared_ptr<MyMedia>> MyNews::allMedia() const {
     std::vector<std::shared_ptr<MyMedia>> media;

@@ -32,7 +32,9 @@ public:
     std::optional<std::string> mediaIDs() const { return stringValueForKey("mediaIDs"); }
     void setMediaIDs(const std::optional<std::string>& value) { setOptionalValueForKey(value, "mediaIDs"); }
     std::optional<ns::Date> publishDate() const { return dateValueForKey("publishDate"); }
-    void setPublishDate(const std::optional<ns::Date>& value) { setOptionalValueForKey(value, "publishDate"); }
+    void setPublishDate(const std::optional<ns::Date>& value) {
+        setOptionalValueForKey(value, "publishDate");
+    }
     std::optional<bool> read() const { return boolValueForKey("read"); }
     void setRead(const std::optional<bool>& value) { setOptionalValueForKey(value, "read"); }
     std::optional<std::string> title() const { return stringValueForKey("title"); }

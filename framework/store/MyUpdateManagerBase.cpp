@@ -13,7 +13,8 @@ namespace {
 std::shared_ptr<MyConstants> rowForKey(const std::string& key, const ns::Date& defaultDate) {
     auto row = MyDataManager::instance()->getConstants(key);
     if (!row) {
-        row = std::dynamic_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
+        row = std::dynamic_pointer_cast<MyConstants>(
+            MyCoreDataManager::instance()->createEntity("MyConstants"));
         if (row) {
             row->setKey(key);
             row->setValueDate(defaultDate);
@@ -51,8 +52,9 @@ ns::Date MyUpdateManagerBase::getDefaultDate() {
         components.minute = 0;
         components.second = 0;
         components.timeZone = ns::TimeZone::timeZoneWithAbbreviation("UTC");
-        return ns::Calendar().dateFromComponents(components).value_or(
-            ns::Date::dateWithTimeIntervalSince1970(949579200));
+        return ns::Calendar()
+            .dateFromComponents(components)
+            .value_or(ns::Date::dateWithTimeIntervalSince1970(949579200));
     }();
     return defaultDate;
 }

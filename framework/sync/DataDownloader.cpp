@@ -46,7 +46,8 @@ void DataDownloader::connectionDidReceiveData(net::URLConnection&, const ns::Dat
     }
 }
 
-void DataDownloader::connectionDidFailWithError(net::URLConnection&, const std::shared_ptr<ns::Error>& error) {
+void DataDownloader::connectionDidFailWithError(net::URLConnection&,
+                                                const std::shared_ptr<ns::Error>& error) {
     _receivedData = ns::Data();
     ns::Log("Connection failed! Error - %@ %@", error->localizedDescription(),
             error->userInfo().count(ns::URLErrorFailingURLStringErrorKey) != 0
@@ -61,7 +62,8 @@ void DataDownloader::connectionDidFinishLoading(net::URLConnection& connection) 
     // An answer whose status is no success (a 404 page) is a failed download,
     // not the bytes asked for.
     if (_statusCode != 0 && !net::URLError::isSuccessStatusCode(_statusCode)) {
-        connectionDidFailWithError(connection, net::URLError::errorWithHTTPStatusCodeFailingURL(_statusCode, _responseURL));
+        connectionDidFailWithError(
+            connection, net::URLError::errorWithHTTPStatusCodeFailingURL(_statusCode, _responseURL));
         return;
     }
     ns::Log("Succeeded! Received %lu bytes of data", static_cast<unsigned long>(_receivedData.length()));

@@ -13,7 +13,9 @@
 
 namespace {
 
-void post(const std::string& name) { ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr); }
+void post(const std::string& name) {
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr);
+}
 
 // The record's `updated` if it has one, otherwise its `created`.
 std::optional<ns::Date> candidateDateOf(const cd::ManagedObject& object) {
@@ -25,7 +27,8 @@ std::optional<ns::Date> candidateDateOf(const cd::ManagedObject& object) {
 
 } // namespace
 
-void MyBackendTableSync::synchTableWithCompletion(const std::shared_ptr<const Step>& step, Completion completion) {
+void MyBackendTableSync::synchTableWithCompletion(const std::shared_ptr<const Step>& step,
+                                                  Completion completion) {
     auto table = backend::Client::sharedInstance().persistenceService().of(step->table);
     auto query = backend::QueryBuilder::create();
     query->setPageSize(PageSize);
@@ -108,21 +111,21 @@ private:
     bool _taken = false;
 };
 
-void MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(const std::shared_ptr<const Step>& step,
-                                                                 Completion completion,
-                                                                 const std::shared_ptr<backend::QueryBuilder>& query,
-                                                                 const std::shared_ptr<backend::Table>& table,
-                                                                 const std::optional<ns::Date>& lastDate) {
-    requestPage(step, std::move(completion), query, table, std::make_shared<Paging>(Paging{lastDate, lastDate}),
-                nullptr);
+void MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(
+    const std::shared_ptr<const Step>& step, Completion completion,
+    const std::shared_ptr<backend::QueryBuilder>& query, const std::shared_ptr<backend::Table>& table,
+    const std::optional<ns::Date>& lastDate) {
+    requestPage(step, std::move(completion), query, table,
+                std::make_shared<Paging>(Paging{lastDate, lastDate}), nullptr);
 }
 
 void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Completion completion,
                                      const std::shared_ptr<backend::QueryBuilder>& query,
-                                     const std::shared_ptr<backend::Table>& table, std::shared_ptr<Paging> paging,
-                                     std::shared_ptr<EarlyPage> early) {
+                                     const std::shared_ptr<backend::Table>& table,
+                                     std::shared_ptr<Paging> paging, std::shared_ptr<EarlyPage> early) {
     auto response = [step, completion, query, table, paging](const ns::Array& records) {
-        ns::Log("Successfully retrieved %lu %@ objects", static_cast<unsigned long>(records.size()), step->table);
+        ns::Log("Successfully retrieved %lu %@ objects", static_cast<unsigned long>(records.size()),
+                step->table);
         if (records.empty()) {
             if (paging->wrotePage) {
                 step->saveLastUpdate(paging->newestDate);
@@ -200,7 +203,7 @@ std::string MyBackendTableSync::whereClauseForDate(const ns::Date& date) {
 }
 
 std::shared_ptr<cd::ManagedObject> MyBackendTableSync::fetchOrCreateRecordOfType(const ns::Dictionary& record,
-                                                                                const std::string& type) {
+                                                                                 const std::string& type) {
     auto it = record.find("objectId");
     std::string identifier = it == record.end() ? std::string() : it->second.stringValue();
     if (identifier.empty()) {
@@ -212,7 +215,8 @@ std::shared_ptr<cd::ManagedObject> MyBackendTableSync::fetchOrCreateRecordOfType
     return MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(identifier, type);
 }
 
-void MyBackendTableSync::setValueOfRecord(cd::ManagedObject& object, ns::Value value, const std::string& attribute) {
+void MyBackendTableSync::setValueOfRecord(cd::ManagedObject& object, ns::Value value,
+                                          const std::string& attribute) {
     const bool given = !value.isNull();
     object.setValueForKey(std::move(value), attribute);
     if (given && !object.hasValueForKey(attribute)) {

@@ -58,7 +58,8 @@ public:
     static void synchTableWithCompletion(const std::shared_ptr<const Step>& step, Completion completion);
 
     // One page request and the handling of its answer, then the next page.
-    static void requestPageWithQueryOnTableWithLastDate(const std::shared_ptr<const Step>& step, Completion completion,
+    static void requestPageWithQueryOnTableWithLastDate(const std::shared_ptr<const Step>& step,
+                                                        Completion completion,
                                                         const std::shared_ptr<backend::QueryBuilder>& query,
                                                         const std::shared_ptr<backend::Table>& table,
                                                         const std::optional<ns::Date>& lastDate);
@@ -78,7 +79,7 @@ public:
     // the record's objectId (a number is taken as its text); empty, and
     // logged, when the record has no usable identifier.
     static std::shared_ptr<cd::ManagedObject> fetchOrCreateRecordOfType(const ns::Dictionary& record,
-                                                                       const std::string& type);
+                                                                        const std::string& type);
     // Sets the attribute to the value. A value of another kind than the
     // attribute's is converted where that is plain (a number for a text);
     // otherwise the attribute is left empty and one line is logged, so that

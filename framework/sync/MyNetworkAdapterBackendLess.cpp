@@ -5,7 +5,9 @@
 #include "MyUpdateManager.h"
 #include "MyUtils.h"
 
-MyNetworkAdapterBackendLess::MyNetworkAdapterBackendLess() { initialize(); }
+MyNetworkAdapterBackendLess::MyNetworkAdapterBackendLess() {
+    initialize();
+}
 
 void MyNetworkAdapterBackendLess::synchBaseDataWithCompletion(Completion completion) {
     synchAll_Start(std::move(completion));
@@ -13,21 +15,25 @@ void MyNetworkAdapterBackendLess::synchBaseDataWithCompletion(Completion complet
 
 void MyNetworkAdapterBackendLess::synchAll_Start(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllConstantsWithCompletion(continuation(completion, [self, completion] { self->synchAll_01(completion); }));
+    synchAllConstantsWithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_01(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_01(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllMedicine_01_WithCompletion(continuation(completion, [self, completion] { self->synchAll_02(completion); }));
+    synchAllMedicine_01_WithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_02(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_02(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllMedicine_02_WithCompletion(continuation(completion, [self, completion] { self->synchAll_03(completion); }));
+    synchAllMedicine_02_WithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_03(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_03(Completion completion) {
-    synchAllMedicine_03_WithCompletion(continuation(completion, [done = chainEnd(completion)] { done(nullptr); }));
+    synchAllMedicine_03_WithCompletion(
+        continuation(completion, [done = chainEnd(completion)] { done(nullptr); }));
 }
 
 std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::medicineStep(int number) {
@@ -40,18 +46,18 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::med
     case 1:
         return tableStep(
             "BK_MEDICINE_01", [updates] { return updates->getLastUpdate_Medicine_01(); },
-            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_01(date); }, writer,
-            "MEDICINE_01");
+            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_01(date); },
+            writer, "MEDICINE_01");
     case 2:
         return tableStep(
             "BK_MEDICINE_02", [updates] { return updates->getLastUpdate_Medicine_02(); },
-            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_02(date); }, writer,
-            "MEDICINE_02");
+            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_02(date); },
+            writer, "MEDICINE_02");
     default:
         return tableStep(
             "BK_MEDICINE_03", [updates] { return updates->getLastUpdate_Medicine_03(); },
-            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_03(date); }, writer,
-            "MEDICINE_03");
+            [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_03(date); },
+            writer, "MEDICINE_03");
     }
 }
 
@@ -62,8 +68,8 @@ void MyNetworkAdapterBackendLess::synchAllMedicine_01_WithCompletion(Completion 
 void MyNetworkAdapterBackendLess::synchAllMedicine_01_WithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(1), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(1), std::move(completion), query,
+                                                                table, lastDate);
 }
 
 void MyNetworkAdapterBackendLess::synchAllMedicine_02_WithCompletion(Completion completion) {
@@ -73,8 +79,8 @@ void MyNetworkAdapterBackendLess::synchAllMedicine_02_WithCompletion(Completion 
 void MyNetworkAdapterBackendLess::synchAllMedicine_02_WithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(2), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(2), std::move(completion), query,
+                                                                table, lastDate);
 }
 
 void MyNetworkAdapterBackendLess::synchAllMedicine_03_WithCompletion(Completion completion) {
@@ -84,12 +90,12 @@ void MyNetworkAdapterBackendLess::synchAllMedicine_03_WithCompletion(Completion 
 void MyNetworkAdapterBackendLess::synchAllMedicine_03_WithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(3), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(medicineStep(3), std::move(completion), query,
+                                                                table, lastDate);
 }
 
-std::shared_ptr<MyMedicine> MyNetworkAdapterBackendLess::saveOnCoreDataMedicineWithCommit(const ns::Dictionary& record,
-                                                                                         bool commit) {
+std::shared_ptr<MyMedicine>
+MyNetworkAdapterBackendLess::saveOnCoreDataMedicineWithCommit(const ns::Dictionary& record, bool commit) {
     ns::Value updated = MyUtils::getJsonDateWithKey(record, "updated").value_or(ns::Value());
     ns::Value created = MyUtils::getJsonDateWithKey(record, "created").value_or(ns::Value());
     ns::Value name = MyUtils::getJsonStringWithKey(record, "Name").value_or(ns::Value());

@@ -10,8 +10,9 @@
 void MyNetworkAdapterBackendLessBase::initialize() {}
 
 MyNetworkAdapter::Completion MyNetworkAdapterBackendLessBase::continuation(Completion completion,
-                                                                      std::function<void()> next) {
-    return [completion = std::move(completion), next = std::move(next)](const std::shared_ptr<ns::Error>& error) {
+                                                                           std::function<void()> next) {
+    return [completion = std::move(completion),
+            next = std::move(next)](const std::shared_ptr<ns::Error>& error) {
         if (error) {
             if (completion) {
                 completion(error);
@@ -24,16 +25,19 @@ MyNetworkAdapter::Completion MyNetworkAdapterBackendLessBase::continuation(Compl
 
 MyNetworkAdapter::Completion MyNetworkAdapterBackendLessBase::chainEnd(Completion completion) {
     return [completion = std::move(completion)](const std::shared_ptr<ns::Error>&) {
-        ns::NotificationCenter::defaultCenter().postNotificationNameObject("EVENT_SYNCH_BASE_DATA_COMPLETED", nullptr);
+        ns::NotificationCenter::defaultCenter().postNotificationNameObject("EVENT_SYNCH_BASE_DATA_COMPLETED",
+                                                                           nullptr);
         if (completion) {
             completion(nullptr);
         }
     };
 }
 
-std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLessBase::tableStep(
-    const std::string& table, std::function<std::optional<ns::Date>()> getLastUpdate,
-    std::function<void(const std::optional<ns::Date>&)> saveLastUpdate, Writer writer, const std::string& event) {
+std::shared_ptr<const MyBackendTableSync::Step>
+MyNetworkAdapterBackendLessBase::tableStep(const std::string& table,
+                                           std::function<std::optional<ns::Date>()> getLastUpdate,
+                                           std::function<void(const std::optional<ns::Date>&)> saveLastUpdate,
+                                           Writer writer, const std::string& event) {
     auto step = std::make_shared<MyBackendTableSync::Step>();
     step->table = table;
     step->getLastUpdate = std::move(getLastUpdate);
@@ -48,7 +52,9 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLessBase:
     auto self = shared_from_this();
     return tableStep(
         "BK_CONSTANTS", [] { return MyUpdateManager::instance()->getLastUpdate_Constants(); },
-        [](const std::optional<ns::Date>& date) { MyUpdateManager::instance()->saveLastUpdate_Constants(date); },
+        [](const std::optional<ns::Date>& date) {
+            MyUpdateManager::instance()->saveLastUpdate_Constants(date);
+        },
         [self](const ns::Dictionary& record) {
             return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataConstantsWithCommit(record, false));
         },
@@ -62,12 +68,13 @@ void MyNetworkAdapterBackendLessBase::synchAllConstantsWithCompletion(Completion
 void MyNetworkAdapterBackendLessBase::synchAllConstantsWithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(constantsStep(), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(constantsStep(), std::move(completion), query,
+                                                                table, lastDate);
 }
 
-std::shared_ptr<MyConstants> MyNetworkAdapterBackendLessBase::saveOnCoreDataConstantsWithCommit(const ns::Dictionary& record,
-                                                                                           bool commit) {
+std::shared_ptr<MyConstants>
+MyNetworkAdapterBackendLessBase::saveOnCoreDataConstantsWithCommit(const ns::Dictionary& record,
+                                                                   bool commit) {
     ns::Value updated = MyUtils::getJsonDateWithKey(record, "updated").value_or(ns::Value());
     ns::Value created = MyUtils::getJsonDateWithKey(record, "created").value_or(ns::Value());
     ns::Value key = MyUtils::getJsonStringWithKey(record, "Key").value_or(ns::Value());

@@ -17,8 +17,8 @@ std::optional<ns::Data> contentsOfURL(const std::shared_ptr<net::URL>& url) {
     }
     std::shared_ptr<net::URLResponse> response;
     std::shared_ptr<ns::Error> error;
-    auto data = net::URLConnection::sendSynchronousRequestReturningResponseError(net::URLRequest::requestWithURL(url),
-                                                                                 &response, &error);
+    auto data = net::URLConnection::sendSynchronousRequestReturningResponseError(
+        net::URLRequest::requestWithURL(url), &response, &error);
     auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
     if (!data || !http || !net::URLError::isSuccessStatusCode(http->statusCode())) {
         return std::nullopt;
@@ -37,10 +37,12 @@ std::shared_ptr<MyNetworkManager> MyNetworkManager::instance() {
     return shared;
 }
 
-void MyNetworkManager::initialize() { dataDownloaded = false; }
+void MyNetworkManager::initialize() {
+    dataDownloaded = false;
+}
 
-void MyNetworkManager::fetchImageFromURLCompletion(const std::string& url,
-                                                   std::function<void(std::shared_ptr<ui::Image> image)> completion) {
+void MyNetworkManager::fetchImageFromURLCompletion(
+    const std::string& url, std::function<void(std::shared_ptr<ui::Image> image)> completion) {
     auto address = net::URL::URLWithString(url);
     // The completion moves on to the main queue, so what it holds is released there.
     ns::DispatchQueue::global().async([address, completion = std::move(completion)]() mutable {
@@ -51,8 +53,8 @@ void MyNetworkManager::fetchImageFromURLCompletion(const std::string& url,
     });
 }
 
-void MyNetworkManager::downloadDataFromUrlWithBlock(const std::optional<std::string>& url,
-                                                    std::function<void(std::optional<ns::Data> data)> completion) {
+void MyNetworkManager::downloadDataFromUrlWithBlock(
+    const std::optional<std::string>& url, std::function<void(std::optional<ns::Data> data)> completion) {
     if (!url) {
         completion(std::nullopt);
         return;
@@ -78,7 +80,8 @@ void MyNetworkManager::downloadDataFromUrlWithBlockWithProgress(const std::optio
     auto downloader = std::make_shared<DataDownloader>();
     downloader->downloadDataFromUrlWithBlockWithProgress(
         *url,
-        [completion = std::move(completion)](std::optional<ns::Data> data, const std::shared_ptr<ns::Error>& error) {
+        [completion = std::move(completion)](std::optional<ns::Data> data,
+                                             const std::shared_ptr<ns::Error>& error) {
             if (completion) {
                 completion(std::move(data), error);
             }

@@ -26,7 +26,8 @@ public:
     // or "" when it did not start.
     std::string start(const std::string& program, const std::string& dataFolder,
                       const std::vector<std::string>& extraArguments = {}) {
-        std::vector<std::string> arguments = {program, "--data", dataFolder, "--port", "0", "--host", "127.0.0.1"};
+        std::vector<std::string> arguments = {program, "--data", dataFolder, "--port",
+                                              "0",     "--host", "127.0.0.1"};
         arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
         std::vector<char*> argv;
         for (auto& argument : arguments) {

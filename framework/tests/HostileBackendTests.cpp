@@ -126,9 +126,10 @@ TEST(HostileBackend, ARedirectWithinTheOriginIsFollowed) {
     TestHome home;
     TestHTTPServer backendServer;
     std::atomic<int> credentialed{0};
-    backendServer.server().Get(R"(/api/data/(\w+))", [&](const httplib::Request& req, httplib::Response& res) {
-        res.set_redirect("/moved" + req.target.substr(req.target.find('/', 1)));
-    });
+    backendServer.server().Get(R"(/api/data/(\w+))",
+                               [&](const httplib::Request& req, httplib::Response& res) {
+                                   res.set_redirect("/moved" + req.target.substr(req.target.find('/', 1)));
+                               });
     backendServer.server().Get(R"(/moved/.*)", [&](const httplib::Request& req, httplib::Response& res) {
         credentialed += req.get_header_value("X-Api-Key") == ApiKey;
         res.set_content("[]", "application/json");

@@ -11,13 +11,16 @@
 namespace {
 
 void addConstant(const std::string& key, const std::optional<std::string>& value) {
-    auto c = std::dynamic_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
+    auto c =
+        std::dynamic_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
     c->setKey(key);
     c->setValueString(value);
     c->setStatus("ENABLED");
 }
 
-ui::Color rgb(int r, int g, int b) { return ui::Color::colorWithRedGreenBlueAlpha(r / 255.0, g / 255.0, b / 255.0, 1); }
+ui::Color rgb(int r, int g, int b) {
+    return ui::Color::colorWithRedGreenBlueAlpha(r / 255.0, g / 255.0, b / 255.0, 1);
+}
 
 void expectColor(const ui::Color& actual, const ui::Color& expected, const std::string& what) {
     EXPECT_NEAR(actual.red(), expected.red(), 1e-6) << what;
@@ -68,7 +71,8 @@ TEST(MyAppColors, ServerColoursAreReadWithOrWithoutHashAndUnreadableOnesGiveBlac
     MyAppColors theme;
     expectColor(theme.colorProgressBar(), rgb(0, 255, 0), "with #");
     expectColor(theme.colorPagesText(), rgb(0, 255, 0), "without #");
-    expectColor(theme.colorButtonDownloadText(), ui::Color::blackColor(), "not hexadecimal: black, not the default");
+    expectColor(theme.colorButtonDownloadText(), ui::Color::blackColor(),
+                "not hexadecimal: black, not the default");
     expectColor(theme.colorButtonOpenMediaText(), ui::Color::blackColor(), "no text");
     expectColor(theme.colorButtonDownloadBackground(), rgb(0xf9, 0xb0, 0x00), "no constant: the default");
 }
@@ -81,7 +85,8 @@ TEST(MyAppColors, TheSharedThemeReadsTheConstantsOnlyWhenFirstAskedFor) {
     auto second = MyAppColors::instance();
     EXPECT_EQ(first, second);
     expectColor(second->colorProgressBar(), rgb(0, 255, 0), "read at creation");
-    expectColor(second->colorPagesText(), rgb(0x1a, 0x9a, 0xe3), "arrived later: unchanged until the next start");
+    expectColor(second->colorPagesText(), rgb(0x1a, 0x9a, 0xe3),
+                "arrived later: unchanged until the next start");
 }
 
 TEST(MyAppColors, TheBarTitleIsAnUpperCaseBoldLabelAndTheBarTakesTheThemeColours) {

@@ -12,8 +12,8 @@
 #include "foundation/TestClock.h"
 #include "store/ManagedObjectContext.h"
 #include "ui/ApplicationMain.h"
-#include "ui/NavigationController.h"
 #include "ui/NavigationBar.h"
+#include "ui/NavigationController.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -22,7 +22,9 @@
 
 namespace {
 
-ui::Application& app() { return ui::Application::sharedApplication(); }
+ui::Application& app() {
+    return ui::Application::sharedApplication();
+}
 
 std::shared_ptr<MyAppDelegate> launched() {
     auto delegate = std::make_shared<MyAppDelegate>();
@@ -173,7 +175,8 @@ TEST(MyAppDelegate, LaunchSucceedsWhenTheStoreCannotOpenAndTheFailureIsOnlyLogge
 TEST(MyAppDelegate, OpenURLAnswersYesForAnyAddress) {
     MyAppDelegate delegate;
     for (const char* url : {"", "miradune://open", "not a url"})
-        EXPECT_TRUE(delegate.applicationOpenURLSourceApplicationAnnotation(app(), url, "", ns::Value())) << url;
+        EXPECT_TRUE(delegate.applicationOpenURLSourceApplicationAnnotation(app(), url, "", ns::Value()))
+            << url;
 }
 
 TEST(MyAppDelegate, ApplicationMainMakesTheDelegateByItsClassName) {

@@ -31,7 +31,8 @@ TEST(MyBackendSetup, LaunchGivesTheClientTheBundlesSettingsAndInstallsTheBackend
     EXPECT_EQ(credentials.applicationId, "11111111-2222-4333-8444-555555555555");
     EXPECT_EQ(credentials.apiKey, "AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE");
     EXPECT_EQ(credentials.hostURL, "https://backend.example");
-    EXPECT_TRUE(std::dynamic_pointer_cast<MyNetworkAdapterBackendLess>(MyNetworkManager::instance()->adapter()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<MyNetworkAdapterBackendLess>(MyNetworkManager::instance()->adapter()));
 }
 
 TEST(MyBackendSetup, EnvironmentOverridesTheBundle) {

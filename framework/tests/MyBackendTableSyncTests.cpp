@@ -27,16 +27,17 @@ public:
     std::map<std::string, std::pair<int, std::string>> faults;
 
     void start() {
-        server.server().Get(R"(/api/data/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::string key = std::string(req.matches[1]) + "@" + req.get_param_value("offset");
-            if (auto fault = faults.find(key); fault != faults.end()) {
-                res.status = fault->second.first;
-                res.set_content(fault->second.second, "application/json");
-                return;
-            }
-            auto page = pages.find(key);
-            res.set_content(page == pages.end() ? "[]" : page->second, "application/json");
-        });
+        server.server().Get(
+            R"(/api/data/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+                std::string key = std::string(req.matches[1]) + "@" + req.get_param_value("offset");
+                if (auto fault = faults.find(key); fault != faults.end()) {
+                    res.status = fault->second.first;
+                    res.set_content(fault->second.second, "application/json");
+                    return;
+                }
+                auto page = pages.find(key);
+                res.set_content(page == pages.end() ? "[]" : page->second, "application/json");
+            });
         server.start();
         backend::Client::sharedInstance().initAppIdAPIKey(AppId, ApiKey);
         backend::Client::sharedInstance().setHostURL(server.url(""));
@@ -126,16 +127,18 @@ TEST(MyBackendTableSync, DateTextIgnoresTheDevicesLocaleAndTimeZone) {
 // than a second before the page's last `created`, nor earlier than the date
 // the table step started from; no date stays no date.
 TEST(MyBackendTableSync, PagingDateStaysBehindEveryRecordStillToCome) {
-    const auto at = [](double seconds) { return std::optional<ns::Date>(ns::Date::dateWithTimeIntervalSince1970(seconds)); };
+    const auto at = [](double seconds) {
+        return std::optional<ns::Date>(ns::Date::dateWithTimeIntervalSince1970(seconds));
+    };
     const std::optional<ns::Date> none;
     const struct {
         std::optional<ns::Date> start, newest, lastCreated, expected;
     } cases[] = {
-        {at(100), at(500), at(300), at(299)},     // an early record updated late
-        {at(100), at(250), at(300), at(250)},     // the newest is behind the page's end
+        {at(100), at(500), at(300), at(299)},       // an early record updated late
+        {at(100), at(250), at(300), at(250)},       // the newest is behind the page's end
         {at(100), at(300.7), at(300.7), at(299.7)}, // the clause drops the fraction
-        {at(400), at(500), at(300), at(400)},     // matched by `updated`: never before the start
-        {at(100), at(500), none, at(100)},        // a last record without `created`
+        {at(400), at(500), at(300), at(400)},       // matched by `updated`: never before the start
+        {at(100), at(500), none, at(100)},          // a last record without `created`
         {none, none, at(300), none},
     };
     for (const auto& c : cases) {

@@ -89,8 +89,9 @@ TEST(MyCoreDataManager, SharedIdentifierAnswersOneRecord) {
     manager->save();
     auto found = manager->fetchEntityWithIDWithType("twin", "MyMedicine");
     ASSERT_TRUE(found);
-    EXPECT_EQ(manager->fetchEntitiesOfTypeWithPredicate(
-                          "MyMedicine", cd::Predicate::predicateWithFormat("entityID == %@", "twin"))
+    EXPECT_EQ(manager
+                  ->fetchEntitiesOfTypeWithPredicate(
+                      "MyMedicine", cd::Predicate::predicateWithFormat("entityID == %@", "twin"))
                   ->size(),
               2u);
 }
@@ -161,18 +162,20 @@ TEST(MyCoreDataManager, AnOlderStoreFileIsMigrated) {
             {"name": "MyConstants", "attributes": [{"name": "key", "type": "string"}]}]})");
         std::filesystem::create_directories(home.documents());
         auto coordinator = std::make_shared<cd::PersistentStoreCoordinator>(oldModel);
-        ASSERT_TRUE(coordinator->addPersistentStoreWithTypeConfigurationURLOptionsError(cd::SQLiteStoreType, "",
-                                                                                      home.storePath(), {}, nullptr));
+        ASSERT_TRUE(coordinator->addPersistentStoreWithTypeConfigurationURLOptionsError(
+            cd::SQLiteStoreType, "", home.storePath(), {}, nullptr));
         auto context = std::make_shared<cd::ManagedObjectContext>();
         context->setPersistentStoreCoordinator(coordinator);
-        auto old = cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext("MyMedicine", context);
+        auto old = cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext("MyMedicine",
+                                                                                                context);
         old->setValueForKey("old-1", "entityID");
         old->setValueForKey("Aspirin", "name");
         ASSERT_TRUE(context->save(nullptr));
     }
     ns::LogCapture log(true);
     auto manager = MyCoreDataManager::instance();
-    auto old = std::dynamic_pointer_cast<MyMedicine>(manager->fetchEntityWithIDWithType("old-1", "MyMedicine"));
+    auto old =
+        std::dynamic_pointer_cast<MyMedicine>(manager->fetchEntityWithIDWithType("old-1", "MyMedicine"));
     ASSERT_TRUE(old);
     EXPECT_EQ(old->name(), "Aspirin");
     old->setCompetitor("new-1");

@@ -13,7 +13,8 @@ template <class T> std::shared_ptr<T> create(const std::string& type) {
     return std::dynamic_pointer_cast<T>(MyCoreDataManager::instance()->createEntity(type));
 }
 
-template <class T> std::vector<std::string> names(const std::optional<std::vector<std::shared_ptr<T>>>& records) {
+template <class T>
+std::vector<std::string> names(const std::optional<std::vector<std::shared_ptr<T>>>& records) {
     std::vector<std::string> result;
     if (records)
         for (const auto& record : *records)
@@ -27,9 +28,9 @@ TEST(MyDataManager, EnabledMedicinesByPlainTextOrder) {
         const char* name;
         std::optional<std::string> status;
     } medicines[] = {
-        {"beta", "ENABLED"}, {"Alpha", "ENABLED"}, {"alpha", "ENABLED"}, {"Zeta", "ENABLED"},
-        {"Off", "DISABLED"}, {"Lower", "enabled"}, {"Empty", ""},        {"None", std::nullopt},
-        {"Spaced", " ENABLED"},
+        {"beta", "ENABLED"}, {"Alpha", "ENABLED"},   {"alpha", "ENABLED"},
+        {"Zeta", "ENABLED"}, {"Off", "DISABLED"},    {"Lower", "enabled"},
+        {"Empty", ""},       {"None", std::nullopt}, {"Spaced", " ENABLED"},
     };
     for (const auto& m : medicines) {
         auto medicine = create<MyMedicine>("MyMedicine");
@@ -54,8 +55,8 @@ TEST(MyDataManager, EnabledNewsNewestFirstAndUnreadCount) {
         std::optional<bool> read;
         const char* status;
     } items[] = {
-        {"middle", 2000.0, true, "ENABLED"}, {"newest", 3000.0, std::nullopt, "ENABLED"},
-        {"oldest", 1000.0, false, "ENABLED"}, {"undated", std::nullopt, false, "ENABLED"},
+        {"middle", 2000.0, true, "ENABLED"},   {"newest", 3000.0, std::nullopt, "ENABLED"},
+        {"oldest", 1000.0, false, "ENABLED"},  {"undated", std::nullopt, false, "ENABLED"},
         {"hidden", 4000.0, false, "DISABLED"},
     };
     for (const auto& item : items) {

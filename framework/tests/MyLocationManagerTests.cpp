@@ -17,8 +17,9 @@ protected:
         cl::LocationManager::simulateAuthorizationStatus(cl::AuthorizationStatusNotDetermined);
         ns::RunLoop::mainRunLoop().runUntilIdle();
         for (const char* name : {"EVENT_LOCATION_FOUND_LOCATION", "EVENT_LOCATION_PERMISSION_CHANGED"})
-            observers.push_back(ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
-                name, nullptr, nullptr, [this](const ns::Notification& n) { events.push_back(n.name); }));
+            observers.push_back(
+                ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
+                    name, nullptr, nullptr, [this](const ns::Notification& n) { events.push_back(n.name); }));
     }
     ~LocationTest() override {
         for (auto& o : observers)
@@ -58,8 +59,11 @@ TEST_F(LocationTest, PermissionChecksFollowTheStatus) {
     struct Case {
         const char* status;
         bool enabled, canAsk;
-    } cases[] = {{"not-determined", false, true}, {"restricted", false, false}, {"denied", false, false},
-                 {"always", true, true},          {"when-in-use", true, true}};
+    } cases[] = {{"not-determined", false, true},
+                 {"restricted", false, false},
+                 {"denied", false, false},
+                 {"always", true, true},
+                 {"when-in-use", true, true}};
     for (const auto& c : cases) {
         step(std::string("location-authorization ") + c.status);
         EXPECT_EQ(manager.permissionEnabled(), c.enabled) << c.status;
@@ -87,8 +91,8 @@ TEST_F(LocationTest, ScriptedPositionsKeepTheLastAndDenialClearsItBeforeThePermi
     events.clear();
     step("location-authorization denied");
     EXPECT_FALSE(manager->getLocation());
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"EVENT_LOCATION_FOUND_LOCATION", "EVENT_LOCATION_PERMISSION_CHANGED"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_LOCATION_FOUND_LOCATION",
+                                                "EVENT_LOCATION_PERMISSION_CHANGED"}));
 
     // While denied, positions do not arrive; an empty list changes nothing.
     events.clear();
@@ -102,7 +106,7 @@ TEST_F(LocationTest, BadLocationStepsStopTheScript) {
     ui::ScriptOptions options;
     options.clock = &clock;
     ui::ScriptRunner runner(options);
-    for (const char* line : {"location", "location 45.4", "location 91,0", "location 45,9 -1", "location 45;9",
-                             "location-authorization sometimes"})
+    for (const char* line : {"location", "location 45.4", "location 91,0", "location 45,9 -1",
+                             "location 45;9", "location-authorization sometimes"})
         EXPECT_FALSE(runner.runCommand(line)) << line;
 }

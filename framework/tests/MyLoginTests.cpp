@@ -29,7 +29,8 @@ public:
         completion(refusal());
     }
     static std::shared_ptr<ns::Error> refusal() {
-        return ns::Error::errorWithDomainCodeUserInfo("test", 7, {{ns::LocalizedDescriptionKey, "Servizio chiuso"}});
+        return ns::Error::errorWithDomainCodeUserInfo("test", 7,
+                                                      {{ns::LocalizedDescriptionKey, "Servizio chiuso"}});
     }
 };
 
@@ -45,8 +46,8 @@ protected:
         root = std::make_shared<ui::ViewController>();
         showRoot(root);
         login = std::make_shared<MyLoginViewController>();
-        root->presentViewControllerAnimatedCompletion(ui::NavigationController::initWithRootViewController(login),
-                                                      true, nullptr);
+        root->presentViewControllerAnimatedCompletion(
+            ui::NavigationController::initWithRootViewController(login), true, nullptr);
         runner.settle();
     }
     bool loginShown() { return root->presentedViewController() != nullptr; }
@@ -73,12 +74,12 @@ TEST(MyLoginViewController, TheLengthRuleCountsWhatTheChangeWouldLeave) {
         size_t replacement;
         bool allowed;
     } cases[] = {
-        {19, {19, 0}, 1, true},  // the 20th character
-        {20, {20, 0}, 1, false}, // the 21st
+        {19, {19, 0}, 1, true},                           // the 20th character
+        {20, {20, 0}, 1, false},                          // the 21st
         {17, {17, 0}, 3, true},  {17, {17, 0}, 4, false}, // a paste that would pass 20 is refused whole
         {20, {5, 2}, 2, true},   {20, {5, 2}, 3, false},  // replacing inside
-        {20, {0, 20}, 0, true},  // deleting everything
-        {5, {4, 2}, 0, false},   // a range beyond the text
+        {20, {0, 20}, 0, true},                           // deleting everything
+        {5, {4, 2}, 0, false},                            // a range beyond the text
     };
     for (const auto& c : cases)
         EXPECT_EQ(MyLoginViewController::allowsChange(c.length, c.range, c.replacement), c.allowed)
@@ -94,10 +95,10 @@ TEST(MyLocalizedText, FillsOnlyIntegerPlacesAndLeavesOtherTextsAsTheyAre) {
         {"Da %i a %ld, 100%%", "Da 4 a 20, 100%"},
         {"Nessun segnaposto", "Nessun segnaposto"},
         {"Solo %d", "Solo 4"},
-        {"%d %d %d", "%d %d %d"},          // more places than values
-        {"Da %@ a %d", "Da %@ a %d"},      // an object directive
-        {"%s e %d", "%s e %d"},            // a C string directive
-        {"%n%d", "%n%d"},                  // a writing directive
+        {"%d %d %d", "%d %d %d"},           // more places than values
+        {"Da %@ a %d", "Da %@ a %d"},       // an object directive
+        {"%s e %d", "%s e %d"},             // a C string directive
+        {"%n%d", "%n%d"},                   // a writing directive
         {"%5d caratteri", "%5d caratteri"}, // a width
         {"fine %", "fine %"},
     };
@@ -113,8 +114,8 @@ TEST_F(LoginTest, UserNameAndPasswordNeedFourToTwentyCharactersUserNameFirst) {
     struct Case {
         std::string username, password, alert;
     } cases[] = {
-        {three, three, nameAlert},     {twentyOne, four, nameAlert},  {"", "", nameAlert},
-        {four, three, passwordAlert},  {twenty, twentyOne, passwordAlert},
+        {three, three, nameAlert},    {twentyOne, four, nameAlert},       {"", "", nameAlert},
+        {four, three, passwordAlert}, {twenty, twentyOne, passwordAlert},
     };
     for (const auto& c : cases) {
         fill(c.username, c.password);
@@ -289,5 +290,6 @@ TEST_F(LoginTest, TheFormMovesWithTheKeyboardOverAThirdOfASecondAndForgetsAScree
     runner.settle();
     login.reset();
     EXPECT_TRUE(gone.expired());
-    ns::NotificationCenter::defaultCenter().postNotificationNameObject(ui::KeyboardWillShowNotification, nullptr);
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(ui::KeyboardWillShowNotification,
+                                                                       nullptr);
 }

@@ -26,7 +26,8 @@ protected:
         showRoot(ui::NavigationController::initWithRootViewController(screen));
         return screen->text.lock()->text();
     }
-    const std::string layoutText = "L'informativa sulla privacy non è ancora disponibile. Aggiorna i dati e riprova.";
+    const std::string layoutText =
+        "L'informativa sulla privacy non è ancora disponibile. Aggiorna i dati e riprova.";
 };
 
 } // namespace
@@ -36,7 +37,9 @@ TEST_F(PrivacyTest, ShortOrMissingTextsLeaveTheLayoutsText) {
     EXPECT_TRUE(shows("title \"PRIVACY\"")) << screenText();
 }
 
-TEST_F(PrivacyTest, TwoCharactersAreNotShown) { EXPECT_EQ(shownFor(std::string("ab")), layoutText); }
+TEST_F(PrivacyTest, TwoCharactersAreNotShown) {
+    EXPECT_EQ(shownFor(std::string("ab")), layoutText);
+}
 
 TEST_F(PrivacyTest, ThreeCharactersAreShownAndBackslashNBreaksTheLine) {
     EXPECT_EQ(shownFor(std::string("abc")), "abc");
@@ -49,15 +52,22 @@ TEST(MyLanguageManager, TheDefaultFollowsTheFirstPreferredLanguage) {
         std::vector<std::string> preferred;
         const char* language;
     } cases[] = {
-        {{"it-IT"}, "ITALIAN"}, {{"de-AT"}, "GERMAN"},       {{"pt-BR", "it-IT"}, "ENGLISH"},
-        {{"zh-Hans-CN"}, "ENGLISH"}, {{"it"}, "ITALIAN"},    {{"fr-CA"}, "FRENCH"},
-        {{"es"}, "SPANISH"},    {{"EN-us"}, "ENGLISH"},      {{"IT"}, "ENGLISH"},
+        {{"it-IT"}, "ITALIAN"},
+        {{"de-AT"}, "GERMAN"},
+        {{"pt-BR", "it-IT"}, "ENGLISH"},
+        {{"zh-Hans-CN"}, "ENGLISH"},
+        {{"it"}, "ITALIAN"},
+        {{"fr-CA"}, "FRENCH"},
+        {{"es"}, "SPANISH"},
+        {{"EN-us"}, "ENGLISH"},
+        {{"IT"}, "ENGLISH"},
         {{}, "ENGLISH"},
     };
     auto manager = MyLanguageManager::instance();
     for (const auto& c : cases) {
         ns::Locale::setPreferredLanguages(c.preferred);
-        EXPECT_EQ(manager->setDefaultMenuLanguage(), c.language) << (c.preferred.empty() ? "" : c.preferred[0]);
+        EXPECT_EQ(manager->setDefaultMenuLanguage(), c.language)
+            << (c.preferred.empty() ? "" : c.preferred[0]);
         EXPECT_EQ(manager->getMenuLanguage(), c.language);
     }
     EXPECT_TRUE(ns::UserDefaults::standardUserDefaults().objectForKey("KEY_MENU_LANGUAGE").isNull());

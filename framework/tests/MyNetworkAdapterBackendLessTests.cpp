@@ -23,7 +23,8 @@ namespace {
 using namespace synctest;
 
 const std::string DefaultDateText = "02/03/2000 12:00:00";
-const std::vector<std::string> Tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02", "BK_MEDICINE_03"};
+const std::vector<std::string> Tables = {"BK_CONSTANTS", "BK_MEDICINE_01", "BK_MEDICINE_02",
+                                         "BK_MEDICINE_03"};
 
 std::string dateText(const ns::Date& date) {
     ns::DateFormatter formatter;
@@ -40,11 +41,12 @@ protected:
 
     // Starts a run; its completion writes "completion" among the events.
     void startSync(int& completions, std::shared_ptr<ns::Error>& error) {
-        adapter->synchBaseDataWithCompletion([this, &completions, &error](const std::shared_ptr<ns::Error>& e) {
-            ++completions;
-            error = e;
-            events.push_back(e ? "completion with error" : "completion");
-        });
+        adapter->synchBaseDataWithCompletion(
+            [this, &completions, &error](const std::shared_ptr<ns::Error>& e) {
+                ++completions;
+                error = e;
+                events.push_back(e ? "completion with error" : "completion");
+            });
     }
 
     // One run to its end; answers the completion's error.
@@ -72,14 +74,17 @@ protected:
         auto row = MyDataManager::instance()->getConstants(key);
         return row ? row->valueDate() : std::nullopt;
     }
-    static size_t medicineCount() { return MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine")->size(); }
+    static size_t medicineCount() {
+        return MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine")->size();
+    }
 
     TestHome home;
     std::shared_ptr<MyNetworkAdapterBackendLess> adapter = std::make_shared<MyNetworkAdapterBackendLess>();
 };
 
 TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
-    setTable("BK_CONSTANTS", {constant("K-1", Base, "PASSWORD_NEEDED", "0"), constant("K-2", Base + 1, "X", "y")});
+    setTable("BK_CONSTANTS",
+             {constant("K-1", Base, "PASSWORD_NEEDED", "0"), constant("K-2", Base + 1, "X", "y")});
     setTable("BK_MEDICINE_01", medicines("A", 250));
     setTable("BK_MEDICINE_02", medicines("B", 100, Base + 86400));
     setTable("BK_MEDICINE_03", medicines("C", 3));
@@ -91,8 +96,9 @@ TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
     proxy.beforeForwarding = [&](const httplib::Request& req) {
         if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") != "0") {
             onMainThread([&] {
-                storedBeforePage.emplace_back(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"),
-                                              MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
+                storedBeforePage.emplace_back(
+                    lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"),
+                    MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
             });
         }
     };
@@ -100,8 +106,9 @@ TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
 
     EXPECT_FALSE(sync());
 
-    EXPECT_EQ(findsOf("BK_CONSTANTS"), (std::vector<std::string>{findTarget("BK_CONSTANTS", 0, DefaultDateText),
-                                                                findTarget("BK_CONSTANTS", 100, DefaultDateText)}));
+    EXPECT_EQ(findsOf("BK_CONSTANTS"),
+              (std::vector<std::string>{findTarget("BK_CONSTANTS", 0, DefaultDateText),
+                                        findTarget("BK_CONSTANTS", 100, DefaultDateText)}));
     std::vector<std::string> pages;
     for (int offset : {0, 100, 200, 300}) {
         pages.push_back(findTarget("BK_MEDICINE_01", offset, DefaultDateText));
@@ -135,8 +142,10 @@ TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
     EXPECT_EQ(MyDataManager::instance()->getConstants("PASSWORD_NEEDED")->valueString(), "0");
     EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
 
-    for (const char* line : {"Successfully retrieved 2 BK_CONSTANTS objects", "Successfully retrieved 100 BK_MEDICINE_01 objects",
-                             "Successfully retrieved 50 BK_MEDICINE_01 objects", "Successfully retrieved 0 BK_MEDICINE_03 objects"}) {
+    for (const char* line : {"Successfully retrieved 2 BK_CONSTANTS objects",
+                             "Successfully retrieved 100 BK_MEDICINE_01 objects",
+                             "Successfully retrieved 50 BK_MEDICINE_01 objects",
+                             "Successfully retrieved 0 BK_MEDICINE_03 objects"}) {
         EXPECT_TRUE(log.contains(line)) << line;
     }
 }
@@ -153,7 +162,9 @@ TEST_F(SyncTest, SecondRunAsksOnlyForNewerRecordsAndUpdatesThemInPlace) {
     ns::Dictionary unpriced = medicine("A-003", Base + 180, Base + 90000.25);
     unpriced["Price"] = ns::Value();
     ns::Dictionary added = medicine("A-100", Base + 89000);
-    ASSERT_EQ(control(backend.address(), "/control/upsert?table=BK_MEDICINE_01", ns::Value(ns::Array{repriced, unpriced, added}).toJSON()), 200);
+    ASSERT_EQ(control(backend.address(), "/control/upsert?table=BK_MEDICINE_01",
+                      ns::Value(ns::Array{repriced, unpriced, added}).toJSON()),
+              200);
     proxy.clear();
     auto medicineBefore = MyDataManager::instance()->getMedicine("A-001");
 
@@ -162,7 +173,8 @@ TEST_F(SyncTest, SecondRunAsksOnlyForNewerRecordsAndUpdatesThemInPlace) {
     EXPECT_EQ(findsOf("BK_MEDICINE_01"),
               (std::vector<std::string>{findTarget("BK_MEDICINE_01", 0, dateText(date(Base + 240))),
                                         findTarget("BK_MEDICINE_01", 100, dateText(date(Base + 240)))}));
-    EXPECT_EQ(findsOf("BK_MEDICINE_02"), std::vector<std::string>{findTarget("BK_MEDICINE_02", 0, DefaultDateText)});
+    EXPECT_EQ(findsOf("BK_MEDICINE_02"),
+              std::vector<std::string>{findTarget("BK_MEDICINE_02", 0, DefaultDateText)});
     EXPECT_EQ(medicineCount(), 6u);
     auto medicine = MyDataManager::instance()->getMedicine("A-001");
     EXPECT_EQ(medicine, medicineBefore); // the same record, updated in place
@@ -175,7 +187,8 @@ TEST_F(SyncTest, SecondRunAsksOnlyForNewerRecordsAndUpdatesThemInPlace) {
     proxy.clear();
     ns::LogCapture log(true);
     ASSERT_FALSE(sync());
-    EXPECT_EQ(findsOf("BK_MEDICINE_01").front(), findTarget("BK_MEDICINE_01", 0, dateText(date(Base + 90000))));
+    EXPECT_EQ(findsOf("BK_MEDICINE_01").front(),
+              findTarget("BK_MEDICINE_01", 0, dateText(date(Base + 90000))));
     EXPECT_TRUE(log.contains("Successfully retrieved 2 BK_MEDICINE_01 objects"));
     EXPECT_EQ(medicineCount(), 6u);
     EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 90000.5));
@@ -185,8 +198,9 @@ TEST_F(SyncTest, NewestDateTakesUpdatedOverCreated) {
     // In server order (by created): updated moves the date to 12:00; a record
     // without updated moves it by its created (12:30); a later created does
     // not count when updated is there and earlier (11:00).
-    setTable("BK_MEDICINE_03", {medicine("M-1", Base + 10 * 3600, Base + 12 * 3600), medicine("M-2", Base + 12.5 * 3600),
-                                medicine("M-3", Base + 13 * 3600, Base + 11 * 3600)});
+    setTable("BK_MEDICINE_03",
+             {medicine("M-1", Base + 10 * 3600, Base + 12 * 3600), medicine("M-2", Base + 12.5 * 3600),
+              medicine("M-3", Base + 13 * 3600, Base + 11 * 3600)});
     startBackend();
     ASSERT_FALSE(sync());
     EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_03"), date(Base + 12.5 * 3600));
@@ -203,9 +217,10 @@ TEST_F(SyncTest, RunWithoutChangesAsksFourTimesAndPostsInOrder) {
     ASSERT_FALSE(sync());
 
     EXPECT_EQ(proxy.targets().size(), 4u);
-    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
-                                                "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
-                                                "completion", "EVENT_SYNCH_MEDICINE_03_COMPLETED"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+                          "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
+                          "completion", "EVENT_SYNCH_MEDICINE_03_COMPLETED"}));
 }
 
 TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
@@ -228,8 +243,9 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
     EXPECT_EQ(error->domain(), "");
     EXPECT_EQ(error->code(), 0);
     EXPECT_EQ(error->localizedDescription(), "");
-    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
-                                                "completion with error", "EVENT_SYNCH_MEDICINE_02_ERROR"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED",
+                                                "EVENT_SYNCH_MEDICINE_01_COMPLETED", "completion with error",
+                                                "EVENT_SYNCH_MEDICINE_02_ERROR"}));
     EXPECT_TRUE(findsOf("BK_MEDICINE_03").empty());
     EXPECT_EQ(findsOf("BK_MEDICINE_02").size(), 2u);
     EXPECT_EQ(medicineCount(), 103u);
@@ -248,15 +264,18 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
     proxy.beforeForwarding = nullptr;
     proxy.clear();
     EXPECT_FALSE(sync());
-    EXPECT_EQ(findsOf("BK_MEDICINE_02").front(), findTarget("BK_MEDICINE_02", 0, dateText(date(Base + 60 * 99 - 1))));
+    EXPECT_EQ(findsOf("BK_MEDICINE_02").front(),
+              findTarget("BK_MEDICINE_02", 0, dateText(date(Base + 60 * 99 - 1))));
     EXPECT_EQ(medicineCount(), 256u);
 }
 
 TEST_F(SyncTest, EachTablesFaultPostsItsOwnErrorNotification) {
-    const std::vector<std::string> done = {"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+    const std::vector<std::string> done = {"EVENT_SYNCH_CONSTANTS_COMPLETED",
+                                           "EVENT_SYNCH_MEDICINE_01_COMPLETED",
                                            "EVENT_SYNCH_MEDICINE_02_COMPLETED"};
     const std::vector<std::string> failed = {"EVENT_SYNCH_CONSTANTS_ERROR", "EVENT_SYNCH_MEDICINE_01_ERROR",
-                                             "EVENT_SYNCH_MEDICINE_02_ERROR", "EVENT_SYNCH_MEDICINE_03_ERROR"};
+                                             "EVENT_SYNCH_MEDICINE_02_ERROR",
+                                             "EVENT_SYNCH_MEDICINE_03_ERROR"};
     startBackend();
     for (size_t failing = 0; failing < Tables.size(); ++failing) {
         ASSERT_EQ(control(backend.address(), "/control/reset"), 200);
@@ -274,9 +293,10 @@ TEST_F(SyncTest, WithoutCompletionTheChainRunsTheSame) {
     startBackend();
     adapter->synchBaseDataWithCompletion(nullptr);
     ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return events.size() == 5; }, 60));
-    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
-                                                "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
-                                                "EVENT_SYNCH_MEDICINE_03_COMPLETED"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
+                          "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
+                          "EVENT_SYNCH_MEDICINE_03_COMPLETED"}));
 }
 
 TEST_F(SyncTest, TwoRunsBackToBackBothComplete) {
@@ -323,8 +343,10 @@ TEST_F(SyncTest, ValueOfTheWrongKindIsConvertedOrLeftEmptyWithoutFailingThePage)
     EXPECT_EQ(medicine->owner(), "KV");
     EXPECT_FALSE(MyDataManager::instance()->getConstants("LIMIT")->valueNumber());
     EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
-    EXPECT_TRUE(log.contains("Record C-001 of MyMedicine: the value of name does not fit the attribute and is left empty"));
-    EXPECT_TRUE(log.contains("Record K-1 of MyConstants: the value of valueNumber does not fit the attribute and is left empty"));
+    EXPECT_TRUE(log.contains(
+        "Record C-001 of MyMedicine: the value of name does not fit the attribute and is left empty"));
+    EXPECT_TRUE(log.contains(
+        "Record K-1 of MyConstants: the value of valueNumber does not fit the attribute and is left empty"));
 }
 
 // What the backend is asked, with the next page asked for while a page is

@@ -38,7 +38,9 @@ protected:
             res.set_header("Location", "/pieces");
             res.set_content("moved", "text/plain");
         });
-        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
@@ -57,19 +59,20 @@ protected:
 
     void servePieces(httplib::Response& res) {
         size_t total = std::accumulate(pieces.begin(), pieces.end(), size_t{0});
-        res.set_content_provider(total, "application/octet-stream", [this](size_t offset, size_t, httplib::DataSink& sink) {
-            size_t start = 0;
-            for (size_t index = 0; index < pieces.size(); ++index) {
-                if (start == offset) {
-                    gate.waitUntilSignalled(static_cast<int>(index));
-                    std::string piece(pieces[index], static_cast<char>('a' + index));
-                    sink.write(piece.data(), piece.size());
-                    return true;
-                }
-                start += pieces[index];
-            }
-            return false;
-        });
+        res.set_content_provider(total, "application/octet-stream",
+                                 [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                     size_t start = 0;
+                                     for (size_t index = 0; index < pieces.size(); ++index) {
+                                         if (start == offset) {
+                                             gate.waitUntilSignalled(static_cast<int>(index));
+                                             std::string piece(pieces[index], static_cast<char>('a' + index));
+                                             sink.write(piece.data(), piece.size());
+                                             return true;
+                                         }
+                                         start += pieces[index];
+                                     }
+                                     return false;
+                                 });
     }
 
     // Starts a progress download whose progress opens the gate for the next piece.
@@ -114,7 +117,8 @@ struct PiecesCase {
     friend void PrintTo(const PiecesCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class MyNetworkManagerPiecesTest : public MyNetworkManagerTest, public ::testing::WithParamInterface<PiecesCase> {};
+class MyNetworkManagerPiecesTest : public MyNetworkManagerTest,
+                                   public ::testing::WithParamInterface<PiecesCase> {};
 
 TEST_P(MyNetworkManagerPiecesTest, ReportsThePercentageOfEveryPieceThenTheBytes) {
     ns::LogCapture log(true);
@@ -159,8 +163,9 @@ TEST_F(MyNetworkManagerTest, ErrorStatusIsAFailureNamingTheStatus) {
     EXPECT_FALSE(download->data);
     ASSERT_TRUE(download->error);
     EXPECT_NE(download->error->localizedDescription().find("404"), std::string::npos);
-    EXPECT_TRUE(log.contains("Connection failed! Error - The server answered with HTTP status 404 (not found). " +
-                             server.url("/missing")));
+    EXPECT_TRUE(
+        log.contains("Connection failed! Error - The server answered with HTTP status 404 (not found). " +
+                     server.url("/missing")));
     EXPECT_FALSE(log.contains("Succeeded!"));
 }
 
@@ -250,17 +255,19 @@ TEST_F(MyNetworkManagerTest, DataFetchAnswersTheBytesOnTheMainQueueOrNothing) {
 }
 
 TEST_F(MyNetworkManagerTest, ImageFetchDecodesTheBytesOrAnswersNothing) {
-    auto png = ns::Data::dataWithContentsOfFile(PROJECT_SOURCE_DIR "/apps/comparison/sample-data/files/images/kv-logo.png");
+    auto png = ns::Data::dataWithContentsOfFile(PROJECT_SOURCE_DIR
+                                                "/apps/comparison/sample-data/files/images/kv-logo.png");
     ASSERT_TRUE(png);
     server.server().Get("/logo.png", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(png->toString(), "image/png");
     });
     std::vector<std::shared_ptr<ui::Image>> images;
     for (const char* path : {"/logo.png", "/hello", "/missing"}) {
-        MyNetworkManager::instance()->fetchImageFromURLCompletion(server.url(path), [&](std::shared_ptr<ui::Image> image) {
-            EXPECT_TRUE(ns::Thread::isMainThread());
-            images.push_back(std::move(image));
-        });
+        MyNetworkManager::instance()->fetchImageFromURLCompletion(server.url(path),
+                                                                  [&](std::shared_ptr<ui::Image> image) {
+                                                                      EXPECT_TRUE(ns::Thread::isMainThread());
+                                                                      images.push_back(std::move(image));
+                                                                  });
         ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return images.size() == 1; }, 30));
         if (std::string(path) == "/logo.png") {
             EXPECT_TRUE(images[0]) << "a PNG decodes";

@@ -22,18 +22,20 @@ namespace {
 const std::string sampleAppId = "58699505-1C4B-5B5E-8562-BC0E0006AF85";
 const std::string sampleApiKey = "C7B268F8-D4A5-5238-9B51-BEB72BCF5BBF";
 
-ui::Application& app() { return ui::Application::sharedApplication(); }
+ui::Application& app() {
+    return ui::Application::sharedApplication();
+}
 
 void writeInfo(const TestHome& home, const std::string& id, const std::string& key, const std::string& host) {
-    home.addBundleFile("Info.json", nlohmann::json{{"BackendApplicationId", id}, {"BackendApiKey", key},
-                                                   {"BackendHost", host}}
-                                        .dump());
+    home.addBundleFile(
+        "Info.json",
+        nlohmann::json{{"BackendApplicationId", id}, {"BackendApiKey", key}, {"BackendHost", host}}.dump());
     backend::Client::sharedInstance().initAppIdAPIKey(id, key);
     backend::Client::sharedInstance().setHostURL(host);
 }
 
-const char* const registeredLine =
-    "application:didRegisterForRemoteNotificationsWithDeviceToken: -> registerDeviceToken: deviceRegistrationId = ";
+const char* const registeredLine = "application:didRegisterForRemoteNotificationsWithDeviceToken: -> "
+                                   "registerDeviceToken: deviceRegistrationId = ";
 const char* const faultLine =
     "application:didRegisterForRemoteNotificationsWithDeviceToken: -> registerDeviceToken: FAULT = ";
 
@@ -45,15 +47,16 @@ bool waitForLine(const ns::LogCapture& log, const std::string& text) {
 class PushBackendTest : public ::testing::Test {
 protected:
     PushBackendTest() {
-        address = server.start(BACKEND_SERVER_PROGRAM, PROJECT_SOURCE_DIR "/apps/comparison/sample-data", {"--control"});
+        address = server.start(BACKEND_SERVER_PROGRAM, PROJECT_SOURCE_DIR "/apps/comparison/sample-data",
+                               {"--control"});
         EXPECT_FALSE(address.empty());
         writeInfo(home, sampleAppId, sampleApiKey, address);
     }
     ~PushBackendTest() override { server.stopAtOnce(); }
     nlohmann::json devices() {
         httplib::Client client(address);
-        auto result = client.Get("/control/registrations",
-                                 httplib::Headers{{"X-Application-Id", sampleAppId}, {"X-Api-Key", sampleApiKey}});
+        auto result = client.Get("/control/registrations", httplib::Headers{{"X-Application-Id", sampleAppId},
+                                                                            {"X-Api-Key", sampleApiKey}});
         EXPECT_TRUE(result && result->status == 200);
         return result ? nlohmann::json::parse(result->body)["devices"] : nlohmann::json();
     }
@@ -87,11 +90,13 @@ TEST(MyPushManager, ATokenForTheBaseAdapterOrForNoneIsIgnoredWithoutALogLine) {
     auto delegate = std::make_shared<MyAppDelegate>();
     EXPECT_FALSE(MyPushManager::instance()->adapter());
     ns::LogCapture log(true);
-    delegate->applicationDidRegisterForRemoteNotificationsWithDeviceToken(app(), ns::Data::fromString("token"));
+    delegate->applicationDidRegisterForRemoteNotificationsWithDeviceToken(app(),
+                                                                          ns::Data::fromString("token"));
     auto base = std::make_shared<MyPushAdapter>();
     MyPushManager::instance()->setPushAdapter(base);
     EXPECT_EQ(MyPushManager::instance()->adapter(), base);
-    delegate->applicationDidRegisterForRemoteNotificationsWithDeviceToken(app(), ns::Data::fromString("token"));
+    delegate->applicationDidRegisterForRemoteNotificationsWithDeviceToken(app(),
+                                                                          ns::Data::fromString("token"));
     ns::RunLoop::mainRunLoop().runUntilIdle();
     EXPECT_TRUE(log.lines().empty());
 }
@@ -114,8 +119,9 @@ TEST_F(PushBackendTest, PermissionThenTokenRegistersTheDeviceAndLogsOnlyTheEndsO
     std::string hex = registered[0]["deviceToken"];
     EXPECT_EQ(hex, backend::MessagingService::deviceTokenAsString(token));
     EXPECT_TRUE(log.contains(std::string(registeredLine) + id.substr(id.size() - 4)));
-    EXPECT_TRUE(log.contains("application:didRegisterForRemoteNotificationsWithDeviceToken: ->  deviceToken = " +
-                             hex.substr(hex.size() - 4)));
+    EXPECT_TRUE(
+        log.contains("application:didRegisterForRemoteNotificationsWithDeviceToken: ->  deviceToken = " +
+                     hex.substr(hex.size() - 4)));
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find(id), std::string::npos) << line;
         EXPECT_EQ(line.find(hex.substr(0, 16)), std::string::npos) << line;

@@ -29,11 +29,11 @@ TEST(MyMedicine, PriceReadsTheDecimalComma) {
         {"", 0.0f},
         {std::nullopt, 0.0f},
         {"   3,2 euro", 3.2f},
-        {"12.50", 12.5f},         // no comma: the point is the decimal point
-        {"1.234,50", 1234.5f},    // points before the comma group thousands
+        {"12.50", 12.5f},      // no comma: the point is the decimal point
+        {"1.234,50", 1234.5f}, // points before the comma group thousands
         {"1.234.567,8", 1234567.8f},
         {"12.345.678,9", 12345678.9f},
-        {"1.5,25", 1.5f},         // a point that groups no thousands stays a decimal point
+        {"1.5,25", 1.5f}, // a point that groups no thousands stays a decimal point
         {"1.2345,6", 1.2345f},
         {"1234.567,8", 1234.567f},
         {".234,5", 0.234f},
@@ -43,10 +43,10 @@ TEST(MyMedicine, PriceReadsTheDecimalComma) {
         {"+4,", 4.0f},
         {",5", 0.5f},
         {"1,5e2", 150.0f},
-        {"2e", 2.0f},             // an exponent without digits is not read
-        {"€ 5,00", 0.0f},         // does not begin with a number
+        {"2e", 2.0f},     // an exponent without digits is not read
+        {"€ 5,00", 0.0f}, // does not begin with a number
         {"\t\n9,99\n", 9.99f},
-        {"0x1A", 0.0f},           // no hexadecimal
+        {"0x1A", 0.0f}, // no hexadecimal
         {"inf", 0.0f},
         {"1e999", HUGE_VALF},
         {"1e-999", 0.0f},
@@ -66,10 +66,8 @@ TEST(MyNews, MediaInTheOrderOfTheirIdentifiers) {
         std::optional<std::string> mediaIDs;
         std::vector<std::string> expected;
     } cases[] = {
-        {"m3,m2,m1", {"m3", "m1"}},
-        {"m1, m4,m4", {"m1", " m4"}}, // a piece keeps its leading space
-        {"m1,,m1", {"m1", "m1"}},
-        {"", {}},
+        {"m3,m2,m1", {"m3", "m1"}}, {"m1, m4,m4", {"m1", " m4"}}, // a piece keeps its leading space
+        {"m1,,m1", {"m1", "m1"}},   {"", {}},
         {std::nullopt, {}},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ std::vector<std::shared_ptr<MyConstants>> rows(const std::string& key) {
 }
 
 TEST(MyUpdateManager, DefaultDateIsTheSameInEveryTimeZone) {
-    for (const char* zone : {"UTC", "Europe/Rome", "America/Los_Angeles", "Asia/Kathmandu", "Pacific/Kiritimati"}) {
+    for (const char* zone :
+         {"UTC", "Europe/Rome", "America/Los_Angeles", "Asia/Kathmandu", "Pacific/Kiritimati"}) {
         auto timeZone = ns::TimeZone::timeZoneWithName(zone);
         ASSERT_TRUE(timeZone) << zone;
         ns::TimeZone::setDefaultTimeZone(*timeZone);

@@ -26,7 +26,8 @@ TEST(MyUtilsInterface, ResizeImageKeepsProportionsAndLeavesSmallImagesAlone) {
         int w, h;
         ui::Size expected;
     };
-    for (auto c : std::vector<Case>{{1000, 500, {200, 100}}, {500, 1000, {100, 200}}, {300, 300, {200, 200}}}) {
+    for (auto c :
+         std::vector<Case>{{1000, 500, {200, 100}}, {500, 1000, {100, 200}}, {300, 300, {200, 200}}}) {
         auto out = MyUtils::resizeImageWithMaxDim(image(c.w, c.h), 200);
         EXPECT_EQ(out->size(), c.expected) << c.w << "x" << c.h;
     }
@@ -61,12 +62,15 @@ TEST(MyUtilsInterface, ResetCellClearsWhatAReusedCellShowed) {
 TEST(MyUtilsInterface, ImageViewsGradientsAndFading) {
     ns::TestClock clock;
     auto view = std::make_shared<ui::ImageView>(ui::Rect(0, 0, 100, 50));
-    MyUtils::setResizedImageViewWithImageWithDimensionWidthWithDimensionHeight(view, image(200, 200), 50, 100);
+    MyUtils::setResizedImageViewWithImageWithDimensionWidthWithDimensionHeight(view, image(200, 200), 50,
+                                                                               100);
     EXPECT_EQ(view->transform(), ui::AffineTransform::makeScale(0.25, 0.5));
     EXPECT_TRUE(view->clipsToBounds());
 
-    MyUtils::setBackgroundGradientToViewWithStartColorWithEndColor(view, ui::Color::whiteColor(), ui::Color::blackColor());
-    MyUtils::setBackgroundGradientToViewWithStartColorWithEndColor(view, ui::Color::redColor(), ui::Color::blueColor());
+    MyUtils::setBackgroundGradientToViewWithStartColorWithEndColor(view, ui::Color::whiteColor(),
+                                                                   ui::Color::blackColor());
+    MyUtils::setBackgroundGradientToViewWithStartColorWithEndColor(view, ui::Color::redColor(),
+                                                                   ui::Color::blueColor());
     auto& layers = view->layer()->sublayers();
     ASSERT_EQ(layers.size(), 2u) << "each call adds one more";
     auto lowest = std::dynamic_pointer_cast<ui::GradientLayer>(layers[0]);
@@ -101,7 +105,8 @@ TEST(MyUtilsInterface, OrientationIsSetOnlyWhenItDiffersFromTheExpectedOne) {
     struct Case {
         long current, argument, after;
     };
-    for (auto c : std::vector<Case>{{1, 1, 1}, {1, 3, 3}, {4, 3, 4}, {3, 4, 3}, {2, 2, 2}, {3, 7, 7}, {1, 7, 1}}) {
+    for (auto c :
+         std::vector<Case>{{1, 1, 1}, {1, 3, 3}, {4, 3, 4}, {3, 4, 3}, {2, 2, 2}, {3, 7, 7}, {1, 7, 1}}) {
         device.setValueForKey(ns::Value(int64_t(c.current)), "orientation");
         MyUtils::deviceSetOrientation(c.argument);
         EXPECT_EQ(device.orientation(), c.after) << c.current << " " << c.argument;

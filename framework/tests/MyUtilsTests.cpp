@@ -67,10 +67,10 @@ TEST(MyUtils, ColourFromHexText) {
         {"#FFFFFF", 255, 255, 255},
         {"0x2b64b0", 0x2b, 0x64, 0xb0},
         {"  2b64b0", 0x2b, 0x64, 0xb0},
-        {"f00", 0, 15, 0},               // three digits are not expanded
-        {"80ff0000", 255, 0, 0},          // of eight digits the first two are ignored
-        {"123456789", 255, 255, 255},    // more than 32 bits reads as FFFFFFFF
-        {"ab#12", 0, 0, 0xab},           // a later '#' ends the digits read from the start
+        {"f00", 0, 15, 0},            // three digits are not expanded
+        {"80ff0000", 255, 0, 0},      // of eight digits the first two are ignored
+        {"123456789", 255, 255, 255}, // more than 32 bits reads as FFFFFFFF
+        {"ab#12", 0, 0, 0xab},        // a later '#' ends the digits read from the start
         {"x#123456", 0, 0, 0},
         {"##123456", 0, 0, 0},
         {"blue", 0, 0, 0xb},
@@ -87,10 +87,8 @@ TEST(MyUtils, ColourFromHexText) {
 
 TEST(MyUtils, RecordGettersHandBackWhatTheRecordHolds) {
     ns::Dictionary record = {
-        {"objectId", "A1"},
-        {"Price", 12.5}, // a number under a key read as text stays a number
-        {"ValueBoolean", 1},
-        {"updated", ns::Date::dateWithTimeIntervalSince1970(949579200)},
+        {"objectId", "A1"},  {"Price", 12.5}, // a number under a key read as text stays a number
+        {"ValueBoolean", 1}, {"updated", ns::Date::dateWithTimeIntervalSince1970(949579200)},
         {"Owner", nullptr},
     };
     EXPECT_EQ(MyUtils::getJsonStringWithKey(record, "objectId"), ns::Value("A1"));
@@ -110,8 +108,8 @@ TEST(MyUtils, EmptyOrNullTexts) {
         std::optional<std::string> text;
         bool expected;
     };
-    const Case cases[] = {{std::nullopt, true}, {"", true},       {"null", true},  {"NULL", true},
-                          {"Null", true},       {" null", false}, {"nul", false},  {"nullo", false},
+    const Case cases[] = {{std::nullopt, true}, {"", true},       {"null", true}, {"NULL", true},
+                          {"Null", true},       {" null", false}, {"nul", false}, {"nullo", false},
                           {" ", false},         {"x", false}};
     for (const auto& c : cases)
         EXPECT_EQ(MyUtils::isStringEmptyOrNull(c.text), c.expected) << c.text.value_or("(none)");

@@ -53,7 +53,8 @@ private:
 };
 
 // Sends a control request to the sample backend; answers the status.
-inline int control(const std::string& backend, const std::string& pathAndQuery, const std::string& body = "") {
+inline int control(const std::string& backend, const std::string& pathAndQuery,
+                   const std::string& body = "") {
     httplib::Client client(backend);
     httplib::Headers headers = {{"X-Application-Id", AppId}, {"X-Api-Key", ApiKey}};
     auto result = client.Post(pathAndQuery.c_str(), headers, body, "application/json");
@@ -131,15 +132,20 @@ inline std::string findTarget(const std::string& table, int offset, const std::s
            "&where=" + net::URL::stringByAddingPercentEncoding(clause);
 }
 
-inline ns::Date date(double secondsSince1970) { return ns::Date::dateWithTimeIntervalSince1970(secondsSince1970); }
+inline ns::Date date(double secondsSince1970) {
+    return ns::Date::dateWithTimeIntervalSince1970(secondsSince1970);
+}
 
 // 2024-01-01 00:00:00 UTC.
 constexpr double Base = 1704067200;
 
-inline ns::Value orNull(const std::optional<ns::Date>& value) { return value ? ns::Value(*value) : ns::Value(); }
+inline ns::Value orNull(const std::optional<ns::Date>& value) {
+    return value ? ns::Value(*value) : ns::Value();
+}
 
-inline ns::Dictionary medicine(const std::string& id, double created, std::optional<double> updated = std::nullopt,
-                               const std::string& name = "", const std::string& price = "1,00") {
+inline ns::Dictionary medicine(const std::string& id, double created,
+                               std::optional<double> updated = std::nullopt, const std::string& name = "",
+                               const std::string& price = "1,00") {
     return {{"objectId", id},
             {"created", date(created)},
             {"updated", updated ? ns::Value(date(*updated)) : ns::Value()},
@@ -155,9 +161,9 @@ inline ns::Dictionary medicine(const std::string& id, double created, std::optio
 
 inline ns::Dictionary constant(const std::string& id, double created, const std::string& key,
                                const std::string& valueString) {
-    return {{"objectId", id},          {"created", date(created)}, {"updated", ns::Value()},
-            {"Key", key},              {"ValueString", valueString}, {"ValueBoolean", false},
-            {"ValueNumber", 0},        {"ValueDate", ns::Value()}, {"Status", "ENABLED"}};
+    return {{"objectId", id},   {"created", date(created)},   {"updated", ns::Value()},
+            {"Key", key},       {"ValueString", valueString}, {"ValueBoolean", false},
+            {"ValueNumber", 0}, {"ValueDate", ns::Value()},   {"Status", "ENABLED"}};
 }
 
 // count medicines "<prefix>-000".. created a minute apart from start.

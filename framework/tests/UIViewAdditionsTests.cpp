@@ -148,8 +148,9 @@ TEST(UIViewAdditions, TheAlertShowsTitleMessageAndOneOk) {
     window->setRootViewController(std::make_shared<ui::ViewController>());
     window->makeKeyAndVisible();
     ns::RunLoop::mainRunLoop().runUntilIdle();
-    UIViewAdditions::alertWithTitleWithError("Errore", ns::Error::errorWithDomainCodeUserInfo(
-                                                           "test", 1, {{"NSLocalizedDescription", "Rete assente"}}));
+    UIViewAdditions::alertWithTitleWithError(
+        "Errore",
+        ns::Error::errorWithDomainCodeUserInfo("test", 1, {{"NSLocalizedDescription", "Rete assente"}}));
     EXPECT_EQ(ui::ScreenDescription::describe(*window),
               "alert \"Errore\"\nmessage \"Rete assente\"\nalert-button \"Ok\"\n");
     EXPECT_TRUE(std::regex_match(UIViewAdditions::getUUID(),

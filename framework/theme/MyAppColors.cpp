@@ -12,7 +12,9 @@
 
 namespace {
 
-ui::Color hex(const char* text) { return MyUtils::colorFromHexString(std::string(text)); }
+ui::Color hex(const char* text) {
+    return MyUtils::colorFromHexString(std::string(text));
+}
 
 } // namespace
 
@@ -21,7 +23,9 @@ std::shared_ptr<MyAppColors> MyAppColors::instance() {
     return shared;
 }
 
-MyAppColors::MyAppColors() { updateColors(); }
+MyAppColors::MyAppColors() {
+    updateColors();
+}
 
 void MyAppColors::updateColors() {
     setColorMainTheme(getColorMainTheme());
@@ -47,43 +51,74 @@ void MyAppColors::updateColors() {
     setColorPagesText(getColorPagesText());
 }
 
-ui::Color MyAppColors::getColorFromConstantsWithIDWithDefault(const std::string& key, const ui::Color& defaultColor) {
+ui::Color MyAppColors::getColorFromConstantsWithIDWithDefault(const std::string& key,
+                                                              const ui::Color& defaultColor) {
     if (auto constant = MyDataManager::instance()->getConstants(key))
         return MyUtils::colorFromHexString(constant->valueString());
     return defaultColor;
 }
 
-ui::Color MyAppColors::getColorMainTheme() { return hex("#ff0000"); }
-ui::Color MyAppColors::getColorTopBarBackground() { return hex("#FFFF00"); }
-ui::Color MyAppColors::getColorTopBarText() { return hex("#20346f"); }
-ui::Color MyAppColors::getColorHalfBrickTitleText() { return hex("#ffffff"); }
-ui::Color MyAppColors::getColorHalfBrickTitleBackGround() { return hex("#94c11f"); }
-ui::Color MyAppColors::getColorGreenBrickTitleText() { return hex("#ffffff"); }
-ui::Color MyAppColors::getColorGreenBrickTitleBackGround() { return hex("#46CE54"); }
-ui::Color MyAppColors::getColorYellowBrickTitleText() { return hex("#000000"); }
-ui::Color MyAppColors::getColorYellowGrickTitleBackGround() { return hex("#E6EC40"); }
-ui::Color MyAppColors::getColorRedBrickTitleText() { return hex("#ffffff"); }
-ui::Color MyAppColors::getColorRedGrickTitleBackGround() { return ui::Color::redColor(); }
-ui::Color MyAppColors::getColorHalfBrickTitleHelpText() { return hex("#777777"); }
-ui::Color MyAppColors::getColorHalfBrickTitleHelpBackGround() { return hex("#F0F0F0"); }
+ui::Color MyAppColors::getColorMainTheme() {
+    return hex("#ff0000");
+}
+ui::Color MyAppColors::getColorTopBarBackground() {
+    return hex("#FFFF00");
+}
+ui::Color MyAppColors::getColorTopBarText() {
+    return hex("#20346f");
+}
+ui::Color MyAppColors::getColorHalfBrickTitleText() {
+    return hex("#ffffff");
+}
+ui::Color MyAppColors::getColorHalfBrickTitleBackGround() {
+    return hex("#94c11f");
+}
+ui::Color MyAppColors::getColorGreenBrickTitleText() {
+    return hex("#ffffff");
+}
+ui::Color MyAppColors::getColorGreenBrickTitleBackGround() {
+    return hex("#46CE54");
+}
+ui::Color MyAppColors::getColorYellowBrickTitleText() {
+    return hex("#000000");
+}
+ui::Color MyAppColors::getColorYellowGrickTitleBackGround() {
+    return hex("#E6EC40");
+}
+ui::Color MyAppColors::getColorRedBrickTitleText() {
+    return hex("#ffffff");
+}
+ui::Color MyAppColors::getColorRedGrickTitleBackGround() {
+    return ui::Color::redColor();
+}
+ui::Color MyAppColors::getColorHalfBrickTitleHelpText() {
+    return hex("#777777");
+}
+ui::Color MyAppColors::getColorHalfBrickTitleHelpBackGround() {
+    return hex("#F0F0F0");
+}
 
 ui::Color MyAppColors::getColorButtonDownloadBackground() {
     return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_DOWNLOAD_BACKGROUND", hex("#f9b000"));
 }
 ui::Color MyAppColors::getColorButtonDownloadText() {
-    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_DOWNLOAD_TEXT", ui::Color::whiteColor());
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_DOWNLOAD_TEXT",
+                                                  ui::Color::whiteColor());
 }
 ui::Color MyAppColors::getColorButtonOpenMediaBackground() {
-    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_OPENMEDIA_BACKGROUND", hex("#63b5e5"));
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_OPENMEDIA_BACKGROUND",
+                                                  hex("#63b5e5"));
 }
 ui::Color MyAppColors::getColorButtonOpenMediaText() {
-    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_OPENMEDIA_TEXT", ui::Color::whiteColor());
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_BTN_OPENMEDIA_TEXT",
+                                                  ui::Color::whiteColor());
 }
 ui::Color MyAppColors::getColorProgressBar() {
     return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PROGRESS_BAR", hex("#63b5e5"));
 }
 ui::Color MyAppColors::getColorPagesManagerBackground() {
-    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PAGES_MANAGER_BACKGROUND", hex("#bee4f9"));
+    return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PAGES_MANAGER_BACKGROUND",
+                                                  hex("#bee4f9"));
 }
 ui::Color MyAppColors::getColorPagesBackground() {
     return getColorFromConstantsWithIDWithDefault("KEY_SERVER_COLOR_PAGES_BACKGROUND", hex("#96e0f9"));

@@ -23,10 +23,12 @@ public:
     void updateColors();
 
     // The colour of the constant with that key (its valueString read as hexadecimal), else the default.
-    static ui::Color getColorFromConstantsWithIDWithDefault(const std::string& key, const ui::Color& defaultColor);
+    static ui::Color getColorFromConstantsWithIDWithDefault(const std::string& key,
+                                                            const ui::Color& defaultColor);
 
     // A bold 26-point, centred, upper-case title label in the top-bar text colour as the item's title view.
-    void updateTitleOnNavigationBarWithTitle(const std::shared_ptr<ui::NavigationItem>& item, const std::string& title);
+    void updateTitleOnNavigationBarWithTitle(const std::shared_ptr<ui::NavigationItem>& item,
+                                             const std::string& title);
     // Bar colour, button tint and title attributes of the controller's navigation bar.
     void updateColorsOnNavigationBar(const std::shared_ptr<ui::NavigationController>& nav);
 
@@ -53,14 +55,14 @@ public:
     ui::Color getColorPagesBackground();
     ui::Color getColorPagesText();
 
-#define MY_APP_COLOR_PROPERTY(name, Name)                                                                          \
-    ui::Color name() const {                                                                                       \
-        std::lock_guard lock(mutex_);                                                                              \
-        return name##_;                                                                                            \
-    }                                                                                                              \
-    void set##Name(const ui::Color& c) {                                                                           \
-        std::lock_guard lock(mutex_);                                                                              \
-        name##_ = c;                                                                                               \
+#define MY_APP_COLOR_PROPERTY(name, Name)                                                                    \
+    ui::Color name() const {                                                                                 \
+        std::lock_guard lock(mutex_);                                                                        \
+        return name##_;                                                                                      \
+    }                                                                                                        \
+    void set##Name(const ui::Color& c) {                                                                     \
+        std::lock_guard lock(mutex_);                                                                        \
+        name##_ = c;                                                                                         \
     }
     MY_APP_COLOR_PROPERTY(colorMainTheme, ColorMainTheme)
     MY_APP_COLOR_PROPERTY(colorTopBarBackground, ColorTopBarBackground)

@@ -13,8 +13,8 @@ std::string MessagingService::deviceTokenAsString(const ns::Data& deviceToken) {
     return ns::hexString(deviceToken.bytes(), deviceToken.length());
 }
 
-void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceToken, RegistrationHandler response,
-                                                        FaultHandler fault) {
+void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceToken,
+                                                        RegistrationHandler response, FaultHandler fault) {
     if (deviceToken.length() == 0)
         throw std::invalid_argument("registerDeviceToken: the device token is empty");
     Client::Credentials credentials = Client::sharedInstance().credentials();
@@ -26,14 +26,15 @@ void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceTo
             if (id.isString() && !id.asString().empty())
                 identifier = id.asString();
             else
-                answer.fault = std::make_shared<Fault>("The backend's answer holds no registration identifier.");
+                answer.fault =
+                    std::make_shared<Fault>("The backend's answer holds no registration identifier.");
         }
         if (!answer.fault) {
             std::lock_guard<std::mutex> lock(registration->mutex);
             registration->deviceRegistrationId = identifier;
         }
-        ns::DispatchQueue::main().async([answer = std::move(answer), identifier, response = std::move(response),
-                                         fault = std::move(fault)] {
+        ns::DispatchQueue::main().async([answer = std::move(answer), identifier,
+                                         response = std::move(response), fault = std::move(fault)] {
             if (answer.fault) {
                 if (fault)
                     fault(answer.fault);
@@ -50,9 +51,10 @@ void MessagingService::registerDeviceTokenResponseError(const ns::Data& deviceTo
     }
     auto request = ServiceCall::request(
         credentials, *address, ns::Value(ns::Dictionary{{"deviceToken", deviceTokenAsString(deviceToken)}}));
-    ns::DispatchQueue::global().async([request, finish, response = std::move(response), fault = std::move(fault)]() mutable {
-        finish(ServiceCall::send(request), std::move(response), std::move(fault));
-    });
+    ns::DispatchQueue::global().async(
+        [request, finish, response = std::move(response), fault = std::move(fault)]() mutable {
+            finish(ServiceCall::send(request), std::move(response), std::move(fault));
+        });
 }
 
 std::optional<std::string> MessagingService::deviceRegistrationId() const {
@@ -77,8 +79,8 @@ bool MessagingService::channelCall(const std::string& channelName, const std::st
         &addressFault);
     if (!address)
         return failed(addressFault);
-    auto answer = ServiceCall::send(
-        ServiceCall::request(credentials, *address, ns::Value(ns::Dictionary{{"registrationId", *registration}})));
+    auto answer = ServiceCall::send(ServiceCall::request(
+        credentials, *address, ns::Value(ns::Dictionary{{"registrationId", *registration}})));
     if (answer.fault)
         return failed(answer.fault);
     return true;

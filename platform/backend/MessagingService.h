@@ -43,12 +43,14 @@ public:
     // Subscribes the registered device to the channel and waits for the
     // answer: the subscription, or nothing with the fault (no registration
     // yet, a name the service refuses, a transport failure). Blocks the calling thread.
-    std::shared_ptr<Subscription> subscribe(const std::string& channelName, std::shared_ptr<Fault>* fault = nullptr);
+    std::shared_ptr<Subscription> subscribe(const std::string& channelName,
+                                            std::shared_ptr<Fault>* fault = nullptr);
     // Cancels the device's subscription to the channel; false with the fault when that fails.
     bool unsubscribe(const std::string& channelName, std::shared_ptr<Fault>* fault = nullptr);
 
 private:
-    bool channelCall(const std::string& channelName, const std::string& action, std::shared_ptr<Fault>* fault);
+    bool channelCall(const std::string& channelName, const std::string& action,
+                     std::shared_ptr<Fault>* fault);
 
     // Shared with registrations in flight, which may end after the service is gone.
     struct Registration {

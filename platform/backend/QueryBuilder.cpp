@@ -2,7 +2,9 @@
 
 namespace backend {
 
-std::shared_ptr<QueryBuilder> QueryBuilder::create() { return std::make_shared<QueryBuilder>(); }
+std::shared_ptr<QueryBuilder> QueryBuilder::create() {
+    return std::make_shared<QueryBuilder>();
+}
 
 std::shared_ptr<QueryBuilder> QueryBuilder::prepareNextPage() {
     _offset += _pageSize;

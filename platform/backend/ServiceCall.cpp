@@ -76,9 +76,11 @@ Answer send(const net::URLRequest& request) {
     try {
         std::shared_ptr<net::URLResponse> response;
         std::shared_ptr<ns::Error> error;
-        auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
+        auto body =
+            net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
         if (!body)
-            return {{}, std::make_shared<Fault>(error ? error->localizedDescription() : "The request failed.")};
+            return {{},
+                    std::make_shared<Fault>(error ? error->localizedDescription() : "The request failed.")};
         auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
         if (!http)
             return {{}, std::make_shared<Fault>("The backend gave no answer.")};
@@ -89,10 +91,14 @@ Answer send(const net::URLRequest& request) {
         std::string parseError;
         auto value = ns::JSONReader::read(text, &parseError, MaximumAnswerDepth);
         if (!value)
-            return {{}, std::make_shared<Fault>(ns::format("The backend's answer is not valid JSON: %@", parseError))};
+            return {{},
+                    std::make_shared<Fault>(
+                        ns::format("The backend's answer is not valid JSON: %@", parseError))};
         return {std::move(*value), nullptr};
     } catch (const std::exception& exception) {
-        return {{}, std::make_shared<Fault>(ns::format("The backend's answer could not be read: %s", exception.what()))};
+        return {{},
+                std::make_shared<Fault>(
+                    ns::format("The backend's answer could not be read: %s", exception.what()))};
     }
 }
 

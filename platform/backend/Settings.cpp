@@ -21,7 +21,9 @@ void override(std::string& setting, const char* environmentVariable) {
     }
 }
 
-std::string bundleSetting(const char* key) { return ns::Bundle::mainBundle().objectForInfoDictionaryKey(key).asString(); }
+std::string bundleSetting(const char* key) {
+    return ns::Bundle::mainBundle().objectForInfoDictionaryKey(key).asString();
+}
 
 } // namespace
 

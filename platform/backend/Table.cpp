@@ -29,8 +29,9 @@ Page pageOfAnswer(ServiceCall::Answer answer) {
 }
 
 std::string findPath(const std::string& table, const QueryBuilder& query) {
-    std::string path = ns::format("/api/data/%@?pageSize=%d&offset=%d", net::URL::stringByAddingPercentEncoding(table),
-                                  query.pageSize(), query.offset());
+    std::string path =
+        ns::format("/api/data/%@?pageSize=%d&offset=%d", net::URL::stringByAddingPercentEncoding(table),
+                   query.pageSize(), query.offset());
     if (query.whereClause()) {
         path += "&where=" + net::URL::stringByAddingPercentEncoding(*query.whereClause());
     }
@@ -40,35 +41,38 @@ std::string findPath(const std::string& table, const QueryBuilder& query) {
 // The handlers move to the main queue: whatever they hold is released on
 // the main thread, never on the thread that read the answer.
 void deliver(Page page, Table::ResponseHandler response, Table::FaultHandler fault) {
-    ns::DispatchQueue::main().async([page = std::move(page), response = std::move(response),
-                                     fault = std::move(fault)]() mutable {
-        if (page.fault) {
-            if (fault) {
-                fault(page.fault);
+    ns::DispatchQueue::main().async(
+        [page = std::move(page), response = std::move(response), fault = std::move(fault)]() mutable {
+            if (page.fault) {
+                if (fault) {
+                    fault(page.fault);
+                }
+            } else if (response) {
+                response(page.records);
             }
-        } else if (response) {
-            response(page.records);
-        }
-    });
+        });
 }
 
 } // namespace
 
 Table::Table(std::string name) : _name(std::move(name)) {}
 
-void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler response, FaultHandler fault) const {
+void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler response,
+                 FaultHandler fault) const {
     Client::Credentials credentials = Client::sharedInstance().credentials();
     std::shared_ptr<Fault> addressFault;
-    auto address = ServiceCall::address(credentials, findPath(_name, query ? *query : QueryBuilder()), &addressFault);
+    auto address =
+        ServiceCall::address(credentials, findPath(_name, query ? *query : QueryBuilder()), &addressFault);
     if (!address) {
         deliver({{}, addressFault}, std::move(response), std::move(fault));
         return;
     }
     auto request = ServiceCall::request(credentials, *address);
     // The blocking load and the reading of the answer stay off the main thread.
-    ns::DispatchQueue::global().async([request, response = std::move(response), fault = std::move(fault)]() mutable {
-        deliver(pageOfAnswer(ServiceCall::send(request)), std::move(response), std::move(fault));
-    });
+    ns::DispatchQueue::global().async(
+        [request, response = std::move(response), fault = std::move(fault)]() mutable {
+            deliver(pageOfAnswer(ServiceCall::send(request)), std::move(response), std::move(fault));
+        });
 }
 
 } // namespace backend

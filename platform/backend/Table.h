@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/AnswerLimits.h"
 #include "backend/Fault.h"
 #include "backend/QueryBuilder.h"
-#include "backend/AnswerLimits.h"
 #include "foundation/Value.h"
 
 #include <cstdint>

@@ -140,7 +140,8 @@ Vector3 Quaternion::eulerAngles() const {
         ez = 0;
     }
     constexpr double toDegrees = 180.0 / 3.14159265358979323846;
-    return {normalizeAngle(static_cast<float>(ex * toDegrees)), normalizeAngle(static_cast<float>(ey * toDegrees)),
+    return {normalizeAngle(static_cast<float>(ex * toDegrees)),
+            normalizeAngle(static_cast<float>(ey * toDegrees)),
             normalizeAngle(static_cast<float>(ez * toDegrees))};
 }
 

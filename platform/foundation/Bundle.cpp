@@ -107,8 +107,9 @@ private:
             return quoted();
         // Unquoted words: letters, digits and a few marks.
         size_t start = i_;
-        while (i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_' ||
-                                  s_[i_] == '.' || s_[i_] == '-' || s_[i_] == '$' || s_[i_] == ':' || s_[i_] == '/'))
+        while (i_ < s_.size() &&
+               (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_' || s_[i_] == '.' ||
+                s_[i_] == '-' || s_[i_] == '$' || s_[i_] == ':' || s_[i_] == '/'))
             ++i_;
         if (i_ == start)
             return std::nullopt;
@@ -130,10 +131,18 @@ private:
                 return std::nullopt;
             char e = s_[i_++];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case '0': out += '\0'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '0':
+                out += '\0';
+                break;
             case 'U':
             case 'u': {
                 uint32_t cp = 0;
@@ -148,7 +157,8 @@ private:
                 // A surrogate pair written as two escapes.
                 if (cp >= 0xD800 && cp < 0xDC00 && i_ + 6 <= s_.size() && s_[i_] == '\\' &&
                     (s_[i_ + 1] == 'U' || s_[i_ + 1] == 'u')) {
-                    uint32_t low = static_cast<uint32_t>(std::strtoul(s_.substr(i_ + 2, 4).c_str(), nullptr, 16));
+                    uint32_t low =
+                        static_cast<uint32_t>(std::strtoul(s_.substr(i_ + 2, 4).c_str(), nullptr, 16));
                     if (low >= 0xDC00 && low < 0xE000) {
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                         i_ += 6;
@@ -157,7 +167,9 @@ private:
                 appendUTF8(out, cp);
                 break;
             }
-            default: out += e; break;
+            default:
+                out += e;
+                break;
             }
         }
         return std::nullopt;
@@ -217,7 +229,9 @@ std::string Bundle::developmentLocalization() const {
 
 std::string Bundle::preferredLocalization() const {
     auto available = localizations();
-    auto has = [&](const std::string& l) { return std::find(available.begin(), available.end(), l) != available.end(); };
+    auto has = [&](const std::string& l) {
+        return std::find(available.begin(), available.end(), l) != available.end();
+    };
     for (std::string tag : Locale::preferredLanguages()) {
         for (char& c : tag)
             if (c == '_')
@@ -233,12 +247,14 @@ std::string Bundle::preferredLocalization() const {
     return developmentLocalization();
 }
 
-std::optional<std::string> Bundle::pathForResourceOfType(const std::string& name, const std::string& ext) const {
+std::optional<std::string> Bundle::pathForResourceOfType(const std::string& name,
+                                                         const std::string& ext) const {
     if (name.empty())
         return std::nullopt;
     std::string file = ext.empty() ? name : name + (ext.front() == '.' ? ext : "." + ext);
     std::vector<std::string> folders = {path_, path_ + "/" + preferredLocalization() + ".lproj",
-                                        path_ + "/" + developmentLocalization() + ".lproj", path_ + "/Base.lproj"};
+                                        path_ + "/" + developmentLocalization() + ".lproj",
+                                        path_ + "/Base.lproj"};
     std::error_code ignored;
     for (const auto& folder : folders) {
         fs::path candidate = fs::path(folder) / file;
@@ -248,7 +264,8 @@ std::optional<std::string> Bundle::pathForResourceOfType(const std::string& name
     return std::nullopt;
 }
 
-const std::map<std::string, std::string>* Bundle::table(const std::string& language, const std::string& name) const {
+const std::map<std::string, std::string>* Bundle::table(const std::string& language,
+                                                        const std::string& name) const {
     std::string path = path_ + "/" + language + ".lproj/" + name + ".strings";
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = tables_.find(path);
@@ -267,7 +284,8 @@ const std::map<std::string, std::string>* Bundle::table(const std::string& langu
 std::string Bundle::localizedStringForKeyValueTable(const std::string& key, const std::string& value,
                                                     const std::string& tableName) const {
     std::string name = tableName.empty() ? "Localizable" : tableName;
-    for (const std::string& language : {preferredLocalization(), developmentLocalization(), std::string("Base")}) {
+    for (const std::string& language :
+         {preferredLocalization(), developmentLocalization(), std::string("Base")}) {
         if (const auto* t = table(language, name)) {
             auto it = t->find(key);
             if (it != t->end())

@@ -56,7 +56,8 @@ public:
     static std::optional<std::map<std::string, std::string>> parseStrings(const std::string& text);
 
 private:
-    const std::map<std::string, std::string>* table(const std::string& language, const std::string& table) const;
+    const std::map<std::string, std::string>* table(const std::string& language,
+                                                    const std::string& table) const;
 
     std::string path_;
     mutable std::mutex mutex_;

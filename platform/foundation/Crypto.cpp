@@ -39,7 +39,8 @@ std::optional<Data> Crypto::aes256CBC(Operation operation, const std::array<uint
         return std::nullopt;
     std::vector<uint8_t> out(input.length() + 16);
     int written = 0, final = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, input.bytes(), static_cast<int>(input.length())) != 1)
+    if (EVP_CipherUpdate(context.get(), out.data(), &written, input.bytes(),
+                         static_cast<int>(input.length())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(context.get(), out.data() + written, &final) != 1)
         return std::nullopt;

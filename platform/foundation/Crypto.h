@@ -26,8 +26,10 @@ public:
     // seal answers nonce + cipher text + tag, the associated data bound in
     // but not included. open answers nothing when the sealed text was
     // changed, was sealed under another key or other associated data.
-    static std::optional<Data> aes256GCMSeal(const Key256& key, const Data& plain, const Data& associatedData);
-    static std::optional<Data> aes256GCMOpen(const Key256& key, const Data& sealed, const Data& associatedData);
+    static std::optional<Data> aes256GCMSeal(const Key256& key, const Data& plain,
+                                             const Data& associatedData);
+    static std::optional<Data> aes256GCMOpen(const Key256& key, const Data& sealed,
+                                             const Data& associatedData);
 
     // Bytes from the system's secure random source; nothing when it fails.
     static std::optional<Data> randomBytes(size_t length);

@@ -18,9 +18,13 @@ Data Data::dataWithBytesLength(const void* bytes, size_t length) {
     return d;
 }
 
-Data Data::fromString(std::string_view text) { return dataWithBytesLength(text.data(), text.size()); }
+Data Data::fromString(std::string_view text) {
+    return dataWithBytesLength(text.data(), text.size());
+}
 
-void Data::appendData(const Data& other) { bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end()); }
+void Data::appendData(const Data& other) {
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+}
 
 void Data::appendBytesLength(const void* bytes, size_t length) {
     if (!bytes || length == 0)

@@ -11,21 +11,33 @@ namespace ns {
 
 Date::Date() : seconds_(Clock::now()) {}
 
-Date Date::dateWithTimeIntervalSince1970(TimeInterval seconds) { return Date(Since1970{}, seconds); }
+Date Date::dateWithTimeIntervalSince1970(TimeInterval seconds) {
+    return Date(Since1970{}, seconds);
+}
 
 Date Date::dateWithTimeIntervalSinceReferenceDate(TimeInterval seconds) {
     return Date(Since1970{}, seconds + TimeIntervalSince1970ToReferenceDate);
 }
 
-Date Date::dateWithTimeIntervalSinceNow(TimeInterval seconds) { return Date(Since1970{}, Clock::now() + seconds); }
+Date Date::dateWithTimeIntervalSinceNow(TimeInterval seconds) {
+    return Date(Since1970{}, Clock::now() + seconds);
+}
 
 // The platform's distant dates: year 1 and year 4001.
-Date Date::distantPast() { return Date(Since1970{}, -62135769600.0); }
-Date Date::distantFuture() { return Date(Since1970{}, 64092211200.0); }
+Date Date::distantPast() {
+    return Date(Since1970{}, -62135769600.0);
+}
+Date Date::distantFuture() {
+    return Date(Since1970{}, 64092211200.0);
+}
 
-TimeInterval Date::timeIntervalSinceNow() const { return seconds_ - Clock::now(); }
+TimeInterval Date::timeIntervalSinceNow() const {
+    return seconds_ - Clock::now();
+}
 
-Date Date::dateByAddingTimeInterval(TimeInterval seconds) const { return Date(Since1970{}, seconds_ + seconds); }
+Date Date::dateByAddingTimeInterval(TimeInterval seconds) const {
+    return Date(Since1970{}, seconds_ + seconds);
+}
 
 ComparisonResult Date::compare(const Date& other) const {
     if (seconds_ < other.seconds_)
@@ -62,15 +74,19 @@ std::string utcText(TimeInterval seconds, const char* format) {
     if (!utcFields(seconds, f, millis))
         return "";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min,
-                  f.tm_sec, millis);
+    std::snprintf(buffer, sizeof buffer, format, f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour,
+                  f.tm_min, f.tm_sec, millis);
     return buffer;
 }
 } // namespace
 
-std::string Date::description() const { return utcText(seconds_, "%04d-%02d-%02d %02d:%02d:%02d +0000"); }
+std::string Date::description() const {
+    return utcText(seconds_, "%04d-%02d-%02d %02d:%02d:%02d +0000");
+}
 
-std::string Date::ISO8601String() const { return utcText(seconds_, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ"); }
+std::string Date::ISO8601String() const {
+    return utcText(seconds_, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ");
+}
 
 namespace {
 
@@ -141,8 +157,8 @@ bool Date::fromISO8601String(const std::string& text, Date& result) {
     if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%lf%n", &year, &month, &day, &hour, &minute, &second,
                     &consumed) != 6)
         return false;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second >= 61)
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second >= 61)
         return false;
     std::string zone = text.substr(static_cast<size_t>(consumed));
     int offset = 0;

@@ -25,7 +25,9 @@ public:
     static constexpr TimeInterval TimeIntervalSince1970ToReferenceDate = 978307200.0;
 
     TimeInterval timeIntervalSince1970() const { return seconds_; }
-    TimeInterval timeIntervalSinceReferenceDate() const { return seconds_ - TimeIntervalSince1970ToReferenceDate; }
+    TimeInterval timeIntervalSinceReferenceDate() const {
+        return seconds_ - TimeIntervalSince1970ToReferenceDate;
+    }
     TimeInterval timeIntervalSinceDate(const Date& other) const { return seconds_ - other.seconds_; }
     TimeInterval timeIntervalSinceNow() const;
     Date dateByAddingTimeInterval(TimeInterval seconds) const;

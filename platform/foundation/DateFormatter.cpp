@@ -24,18 +24,24 @@ namespace {
 
 icu::DateFormat::EStyle icuStyle(DateFormatterStyle style) {
     switch (style) {
-    case DateFormatterShortStyle: return icu::DateFormat::kShort;
-    case DateFormatterMediumStyle: return icu::DateFormat::kMedium;
-    case DateFormatterLongStyle: return icu::DateFormat::kLong;
-    case DateFormatterFullStyle: return icu::DateFormat::kFull;
-    default: return icu::DateFormat::kNone;
+    case DateFormatterShortStyle:
+        return icu::DateFormat::kShort;
+    case DateFormatterMediumStyle:
+        return icu::DateFormat::kMedium;
+    case DateFormatterLongStyle:
+        return icu::DateFormat::kLong;
+    case DateFormatterFullStyle:
+        return icu::DateFormat::kFull;
+    default:
+        return icu::DateFormat::kNone;
     }
 }
 
 } // namespace
 
 DateFormatter::DateFormatter()
-    : timeZone_(TimeZone::defaultTimeZone()), locale_(Locale::currentLocale()), impl_(std::make_unique<Impl>()) {}
+    : timeZone_(TimeZone::defaultTimeZone()), locale_(Locale::currentLocale()),
+      impl_(std::make_unique<Impl>()) {}
 
 DateFormatter::~DateFormatter() = default;
 
@@ -57,7 +63,8 @@ DateFormatter& DateFormatter::operator=(const DateFormatter& other) {
     return *this;
 }
 
-DateFormatter::DateFormatter(DateFormatter&& other) noexcept : DateFormatter(static_cast<const DateFormatter&>(other)) {}
+DateFormatter::DateFormatter(DateFormatter&& other) noexcept
+    : DateFormatter(static_cast<const DateFormatter&>(other)) {}
 
 DateFormatter& DateFormatter::operator=(DateFormatter&& other) noexcept {
     return *this = static_cast<const DateFormatter&>(other);
@@ -106,19 +113,22 @@ void DateFormatter::setLocale(const Locale& locale) {
 
 namespace {
 
-std::unique_ptr<icu::DateFormat> build(const std::string& pattern, bool usesStyles, DateFormatterStyle dateStyle,
-                                       DateFormatterStyle timeStyle, const TimeZone& zone, const Locale& locale) {
+std::unique_ptr<icu::DateFormat> build(const std::string& pattern, bool usesStyles,
+                                       DateFormatterStyle dateStyle, DateFormatterStyle timeStyle,
+                                       const TimeZone& zone, const Locale& locale) {
     icu::Locale icuLocale(locale.localeIdentifier().c_str());
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateFormat> format;
     if (usesStyles) {
         if (dateStyle == DateFormatterNoStyle && timeStyle == DateFormatterNoStyle)
             return nullptr;
-        format.reset(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), icuLocale));
+        format.reset(
+            icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), icuLocale));
     } else {
         if (pattern.empty())
             return nullptr;
-        format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern), icuLocale, status);
+        format =
+            std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern), icuLocale, status);
     }
     if (!format || U_FAILURE(status))
         return nullptr;

@@ -94,12 +94,13 @@ void DispatchQueue::async(std::function<void()> task) {
 }
 
 void DispatchQueue::after(TimeInterval seconds, std::function<void()> task) {
-    auto timer = Timer::timerWithTimeIntervalRepeatsBlock(seconds, false, [this, task = std::move(task)](Timer&) {
-        if (isMain_)
-            task();
-        else
-            async(task);
-    });
+    auto timer =
+        Timer::timerWithTimeIntervalRepeatsBlock(seconds, false, [this, task = std::move(task)](Timer&) {
+            if (isMain_)
+                task();
+            else
+                async(task);
+        });
     RunLoop::mainRunLoop().addTimer(timer);
 }
 

@@ -26,14 +26,22 @@ double secondsSince1970(fs::file_time_type t) {
 
 } // namespace
 
-std::vector<std::string> SearchPathForDirectoriesInDomains(SearchPathDirectory directory, SearchPathDomainMask,
-                                                           bool expandTilde) {
+std::vector<std::string> SearchPathForDirectoriesInDomains(SearchPathDirectory directory,
+                                                           SearchPathDomainMask, bool expandTilde) {
     std::string path;
     switch (directory) {
-    case DocumentDirectory: path = Sandbox::documentsPath(); break;
-    case LibraryDirectory: path = Sandbox::libraryPath(); break;
-    case ApplicationSupportDirectory: path = Sandbox::applicationSupportPath(); break;
-    case CachesDirectory: path = Sandbox::cachesPath(); break;
+    case DocumentDirectory:
+        path = Sandbox::documentsPath();
+        break;
+    case LibraryDirectory:
+        path = Sandbox::libraryPath();
+        break;
+    case ApplicationSupportDirectory:
+        path = Sandbox::applicationSupportPath();
+        break;
+    case CachesDirectory:
+        path = Sandbox::cachesPath();
+        break;
     }
     if (!expandTilde) {
         std::string home = Sandbox::home();
@@ -62,7 +70,8 @@ bool FileManager::fileExistsAtPathIsDirectory(const std::string& path, bool* isD
     return exists;
 }
 
-bool FileManager::createDirectoryAtPathWithIntermediateDirectories(const std::string& path, bool intermediates,
+bool FileManager::createDirectoryAtPathWithIntermediateDirectories(const std::string& path,
+                                                                   bool intermediates,
                                                                    std::shared_ptr<Error>* error) const {
     std::error_code code;
     if (intermediates) {
@@ -122,8 +131,8 @@ bool FileManager::moveItemAtPathToPath(const std::string& from, const std::strin
     return true;
 }
 
-std::optional<std::vector<std::string>> FileManager::contentsOfDirectoryAtPath(const std::string& path,
-                                                                               std::shared_ptr<Error>* error) const {
+std::optional<std::vector<std::string>>
+FileManager::contentsOfDirectoryAtPath(const std::string& path, std::shared_ptr<Error>* error) const {
     std::error_code code;
     fs::directory_iterator it(path, code);
     if (code) {
@@ -167,10 +176,18 @@ std::optional<std::string> FileManager::URLForDirectoryInDomainAppropriateForURL
     std::string home = Sandbox::home();
     std::string relative;
     switch (directory) {
-    case DocumentDirectory: relative = "/Documents"; break;
-    case LibraryDirectory: relative = "/Library"; break;
-    case ApplicationSupportDirectory: relative = "/Library/Application Support"; break;
-    case CachesDirectory: relative = "/Library/Caches"; break;
+    case DocumentDirectory:
+        relative = "/Documents";
+        break;
+    case LibraryDirectory:
+        relative = "/Library";
+        break;
+    case ApplicationSupportDirectory:
+        relative = "/Library/Application Support";
+        break;
+    case CachesDirectory:
+        relative = "/Library/Caches";
+        break;
     }
     std::string path = home + relative;
     if (!create && !fileExistsAtPath(path)) {
@@ -180,7 +197,8 @@ std::optional<std::string> FileManager::URLForDirectoryInDomainAppropriateForURL
     return SearchPathForDirectoriesInDomains(directory, domain, true).front();
 }
 
-std::string FileManager::stringByAppendingPathComponent(const std::string& path, const std::string& component) {
+std::string FileManager::stringByAppendingPathComponent(const std::string& path,
+                                                        const std::string& component) {
     if (path.empty())
         return component;
     if (component.empty())

@@ -49,15 +49,15 @@ public:
     bool moveItemAtPathToPath(const std::string& from, const std::string& to,
                               std::shared_ptr<Error>* error = nullptr) const;
     // Names of the entries, sorted.
-    std::optional<std::vector<std::string>> contentsOfDirectoryAtPath(const std::string& path,
-                                                                      std::shared_ptr<Error>* error = nullptr) const;
+    std::optional<std::vector<std::string>>
+    contentsOfDirectoryAtPath(const std::string& path, std::shared_ptr<Error>* error = nullptr) const;
     // FileSize, FileModificationDate and FileType.
     std::optional<ns::Dictionary> attributesOfItemAtPath(const std::string& path,
                                                          std::shared_ptr<Error>* error = nullptr) const;
     // The folder of that kind, created when create is true and it is missing.
     std::optional<std::string> URLForDirectoryInDomainAppropriateForURLCreateError(
-        SearchPathDirectory directory, SearchPathDomainMask domain, const std::string& appropriateFor, bool create,
-        std::shared_ptr<Error>* error = nullptr) const;
+        SearchPathDirectory directory, SearchPathDomainMask domain, const std::string& appropriateFor,
+        bool create, std::shared_ptr<Error>* error = nullptr) const;
 
     static std::string stringByAppendingPathComponent(const std::string& path, const std::string& component);
     static std::string lastPathComponent(const std::string& path);

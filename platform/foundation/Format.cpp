@@ -14,7 +14,8 @@ namespace ns {
 FormatArg makeFormatArg(const Value& value) {
     FormatArg a;
     switch (value.kind()) {
-    case Value::Kind::Null: break;
+    case Value::Kind::Null:
+        break;
     case Value::Kind::Bool:
     case Value::Kind::Integer:
         a.type = FormatArg::Type::Signed;
@@ -41,9 +42,15 @@ FormatArg textArg(std::string text) {
 }
 } // namespace
 
-FormatArg makeFormatArg(const Error& error) { return textArg(error.description()); }
-FormatArg makeFormatArg(const Date& date) { return textArg(date.description()); }
-FormatArg makeFormatArg(const Data& data) { return textArg(data.description()); }
+FormatArg makeFormatArg(const Error& error) {
+    return textArg(error.description());
+}
+FormatArg makeFormatArg(const Date& date) {
+    return textArg(date.description());
+}
+FormatArg makeFormatArg(const Data& data) {
+    return textArg(data.description());
+}
 
 namespace {
 
@@ -60,11 +67,16 @@ std::string textOf(const FormatArg* a) {
     if (!a)
         return "(null)";
     switch (a->type) {
-    case FormatArg::Type::Text: return a->text;
-    case FormatArg::Type::Null: return "(null)";
-    case FormatArg::Type::Signed: return std::to_string(a->i);
-    case FormatArg::Type::Unsigned: return std::to_string(a->u);
-    case FormatArg::Type::Real: return Value(a->d).stringValue();
+    case FormatArg::Type::Text:
+        return a->text;
+    case FormatArg::Type::Null:
+        return "(null)";
+    case FormatArg::Type::Signed:
+        return std::to_string(a->i);
+    case FormatArg::Type::Unsigned:
+        return std::to_string(a->u);
+    case FormatArg::Type::Real:
+        return Value(a->d).stringValue();
     case FormatArg::Type::Pointer: {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%p", a->p);
@@ -78,11 +90,16 @@ int64_t signedOf(const FormatArg* a) {
     if (!a)
         return 0;
     switch (a->type) {
-    case FormatArg::Type::Signed: return a->i;
-    case FormatArg::Type::Unsigned: return static_cast<int64_t>(a->u);
-    case FormatArg::Type::Real: return std::isfinite(a->d) ? static_cast<int64_t>(a->d) : 0;
-    case FormatArg::Type::Pointer: return static_cast<int64_t>(reinterpret_cast<uintptr_t>(a->p));
-    default: return 0;
+    case FormatArg::Type::Signed:
+        return a->i;
+    case FormatArg::Type::Unsigned:
+        return static_cast<int64_t>(a->u);
+    case FormatArg::Type::Real:
+        return std::isfinite(a->d) ? static_cast<int64_t>(a->d) : 0;
+    case FormatArg::Type::Pointer:
+        return static_cast<int64_t>(reinterpret_cast<uintptr_t>(a->p));
+    default:
+        return 0;
     }
 }
 
@@ -90,10 +107,14 @@ double realOf(const FormatArg* a) {
     if (!a)
         return 0;
     switch (a->type) {
-    case FormatArg::Type::Signed: return static_cast<double>(a->i);
-    case FormatArg::Type::Unsigned: return static_cast<double>(a->u);
-    case FormatArg::Type::Real: return a->d;
-    default: return 0;
+    case FormatArg::Type::Signed:
+        return static_cast<double>(a->i);
+    case FormatArg::Type::Unsigned:
+        return static_cast<double>(a->u);
+    case FormatArg::Type::Real:
+        return a->d;
+    default:
+        return 0;
     }
 }
 
@@ -156,7 +177,9 @@ void appendPrintf(std::string& out, const Spec& spec, const char* length, char c
     out.append(big.data(), static_cast<size_t>(n));
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -228,9 +251,13 @@ std::string formatArgs(const char* fmt, const FormatArg* args, size_t count) {
         ++p;
         const bool wide = !spec.length.empty() && spec.length != "h" && spec.length != "hh";
         switch (spec.conversion) {
-        case '%': out += '%'; break;
+        case '%':
+            out += '%';
+            break;
         case '@':
-        case 's': appendPadded(out, textOf(take(position)), spec); break;
+        case 's':
+            appendPadded(out, textOf(take(position)), spec);
+            break;
         case 'd':
         case 'i': {
             int64_t v = signedOf(take(position));
@@ -274,7 +301,9 @@ std::string formatArgs(const char* fmt, const FormatArg* args, size_t count) {
         case 'g':
         case 'G':
         case 'a':
-        case 'A': appendPrintf(out, spec, "", spec.conversion, realOf(take(position))); break;
+        case 'A':
+            appendPrintf(out, spec, "", spec.conversion, realOf(take(position)));
+            break;
         case 'p': {
             const FormatArg* a = take(position);
             appendPrintf(out, spec, "", 'p', a && a->type == FormatArg::Type::Pointer ? a->p : nullptr);

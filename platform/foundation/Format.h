@@ -38,8 +38,7 @@ concept HasDescription = requires(const T& t) {
 };
 } // namespace detail
 
-template <typename T>
-FormatArg makeFormatArg(const T& value) {
+template <typename T> FormatArg makeFormatArg(const T& value) {
     using U = std::remove_cvref_t<T>;
     FormatArg a;
     if constexpr (std::is_same_v<U, bool>) {
@@ -68,11 +67,17 @@ FormatArg makeFormatArg(const T& value) {
     } else if constexpr (std::is_array_v<U>) {
         a.type = FormatArg::Type::Text;
         a.text = value;
-    } else if constexpr (requires { value.get(); *value; }) {
+    } else if constexpr (requires {
+                             value.get();
+                             *value;
+                         }) {
         // shared_ptr, unique_ptr: the pointee, or "(null)".
         if (value)
             return makeFormatArg(*value);
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         if (value.has_value())
             return makeFormatArg(*value);
     } else if constexpr (std::is_pointer_v<U> || std::is_null_pointer_v<U>) {
@@ -96,8 +101,7 @@ std::string formatArgs(const char* fmt, const FormatArg* args, size_t count);
 // "%1$@", "%d %i %u %ld %lld %lu %zu %x %X %o %c %s %f %e %g %p %%" with
 // flags, width and precision. Arguments are values and are never read as
 // formats; a missing argument prints as "(null)" or 0.
-template <typename... Args>
-std::string format(const char* fmt, const Args&... args) {
+template <typename... Args> std::string format(const char* fmt, const Args&... args) {
     if constexpr (sizeof...(Args) == 0) {
         return formatArgs(fmt, nullptr, 0);
     } else {

@@ -27,7 +27,9 @@ public:
     }
     bool number_float(json::number_float_t value, const json::string_t&) { return add(Value(value)); }
     bool string(json::string_t& value) { return add(Value(std::move(value))); }
-    bool binary(json::binary_t& value) { return add(Value(Data(std::vector<uint8_t>(value.begin(), value.end())))); }
+    bool binary(json::binary_t& value) {
+        return add(Value(Data(std::vector<uint8_t>(value.begin(), value.end()))));
+    }
 
     bool start_object(std::size_t) { return open(true); }
     bool key(json::string_t& key) {

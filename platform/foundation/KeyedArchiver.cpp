@@ -205,7 +205,8 @@ struct KeyedUnarchiver::Impl {
         uint64_t uid = 0;
         plist_get_uid_val(ref, &uid);
         plist_t c = resolve(uid);
-        plist_t name = c && plist_get_node_type(c) == PLIST_DICT ? plist_dict_get_item(c, "$classname") : nullptr;
+        plist_t name =
+            c && plist_get_node_type(c) == PLIST_DICT ? plist_dict_get_item(c, "$classname") : nullptr;
         return name && plist_get_node_type(name) == PLIST_STRING ? stringValue(name) : "";
     }
     static uint64_t uintMember(plist_t dict, const char* key) {
@@ -297,7 +298,8 @@ std::optional<IndexSet> KeyedUnarchiver::decodeIndexSetForKey(const std::string&
     uint64_t total = 0;
     for (auto& [location, length] : ranges) {
         total += length;
-        if (length > maximumArchivedIndexes || total > maximumArchivedIndexes || location > UINT64_MAX - length)
+        if (length > maximumArchivedIndexes || total > maximumArchivedIndexes ||
+            location > UINT64_MAX - length)
             throw ArchiveError("the index set under " + key + " is too large");
         set.addIndexesInRange(location, length);
     }
@@ -324,8 +326,9 @@ bool KeyedUnarchiver::unarchiveObjectWithFile(const std::string& path, const std
     plist_t archiver = plist_dict_get_item(parsed, "$archiver");
     plist_t top = plist_dict_get_item(parsed, "$top");
     m.objects = plist_dict_get_item(parsed, "$objects");
-    if (!archiver || plist_get_node_type(archiver) != PLIST_STRING || stringValue(archiver) != "NSKeyedArchiver" ||
-        !top || plist_get_node_type(top) != PLIST_DICT || !m.objects || plist_get_node_type(m.objects) != PLIST_ARRAY)
+    if (!archiver || plist_get_node_type(archiver) != PLIST_STRING ||
+        stringValue(archiver) != "NSKeyedArchiver" || !top || plist_get_node_type(top) != PLIST_DICT ||
+        !m.objects || plist_get_node_type(m.objects) != PLIST_ARRAY)
         return false;
     plist_t rootRef = plist_dict_get_item(top, "root");
     if (!rootRef || plist_get_node_type(rootRef) != PLIST_UID)

@@ -35,7 +35,8 @@ public:
     // Writes an archive whose root object is of the class, its fields given by encode, to the
     // path (replacing the file atomically); answers whether it was written.
     static bool archiveRootObjectToFile(const std::string& className,
-                                        const std::function<void(KeyedArchiver&)>& encode, const std::string& path);
+                                        const std::function<void(KeyedArchiver&)>& encode,
+                                        const std::string& path);
 
 private:
     KeyedArchiver();

@@ -53,7 +53,9 @@ std::string toTag(std::string identifier) {
 
 } // namespace
 
-Locale Locale::localeWithLocaleIdentifier(const std::string& identifier) { return Locale(identifier); }
+Locale Locale::localeWithLocaleIdentifier(const std::string& identifier) {
+    return Locale(identifier);
+}
 
 Locale Locale::currentLocale() {
     {
@@ -105,14 +107,17 @@ void Locale::setPreferredLanguages(std::vector<std::string> languages) {
     explicitLanguages() = std::move(languages);
 }
 
-std::string Locale::languageCode() const { return identifier_.substr(0, identifier_.find_first_of("_-")); }
+std::string Locale::languageCode() const {
+    return identifier_.substr(0, identifier_.find_first_of("_-"));
+}
 
 std::string Locale::countryCode() const {
     auto start = identifier_.find_first_of("_-");
     if (start == std::string::npos)
         return "";
     auto end = identifier_.find_first_of("_-@", start + 1);
-    std::string part = identifier_.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+    std::string part =
+        identifier_.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
     // A script subtag ("Hans") is no country.
     if (part.size() == 4 && (part[1] >= 'a' && part[1] <= 'z') && end != std::string::npos) {
         auto next = identifier_.find_first_of("_-@", end + 1);

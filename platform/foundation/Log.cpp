@@ -64,7 +64,9 @@ LogCapture::~LogCapture() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-const std::vector<std::string>& LogCapture::lines() const { return lines_; }
+const std::vector<std::string>& LogCapture::lines() const {
+    return lines_;
+}
 
 bool LogCapture::contains(std::string_view text) const {
     std::lock_guard<std::mutex> lock(logMutex());

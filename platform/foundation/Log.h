@@ -14,8 +14,7 @@ void LogLine(const std::string& text);
 
 // The system's logger: ns::format, then one line. The format is always a
 // literal of the code; outside text is only ever an argument.
-template <typename... Args>
-void Log(const char* fmt, const Args&... args) {
+template <typename... Args> void Log(const char* fmt, const Args&... args) {
     LogLine(format(fmt, args...));
 }
 

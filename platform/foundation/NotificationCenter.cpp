@@ -60,9 +60,10 @@ void NotificationCenter::postNotificationNameObjectUserInfo(const std::string& n
     postNotification(Notification{name, object, userInfo});
 }
 
-std::shared_ptr<NotificationCenter::Entry> NotificationCenter::add(const void* observer, const std::string& name,
-                                                                 const void* object, DispatchQueue* queue,
-                                                                 Block block) {
+std::shared_ptr<NotificationCenter::Entry> NotificationCenter::add(const void* observer,
+                                                                   const std::string& name,
+                                                                   const void* object, DispatchQueue* queue,
+                                                                   Block block) {
     auto e = std::make_shared<Entry>();
     e->observer = observer;
     e->name = name;
@@ -74,15 +75,14 @@ std::shared_ptr<NotificationCenter::Entry> NotificationCenter::add(const void* o
     return e;
 }
 
-std::shared_ptr<ObserverToken> NotificationCenter::addObserverForNameObjectQueueUsingBlock(const std::string& name,
-                                                                                         const void* object,
-                                                                                         DispatchQueue* queue,
-                                                                                         Block block) {
+std::shared_ptr<ObserverToken>
+NotificationCenter::addObserverForNameObjectQueueUsingBlock(const std::string& name, const void* object,
+                                                            DispatchQueue* queue, Block block) {
     return add(nullptr, name, object, queue, std::move(block));
 }
 
-void NotificationCenter::addObserverSelectorNameObject(const void* observer, Block selector, const std::string& name,
-                                                       const void* object) {
+void NotificationCenter::addObserverSelectorNameObject(const void* observer, Block selector,
+                                                       const std::string& name, const void* object) {
     if (!observer || !selector)
         return;
     add(observer, name, object, nullptr, std::move(selector));
@@ -100,8 +100,8 @@ void NotificationCenter::removeObserver(const std::shared_ptr<ObserverToken>& to
     std::shared_ptr<Entry> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto it =
-            std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.get() == token.get(); });
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const auto& e) { return e.get() == token.get(); });
         if (it != entries_.end()) {
             (*it)->removed = true;
             dropped = *it;
@@ -110,7 +110,8 @@ void NotificationCenter::removeObserver(const std::shared_ptr<ObserverToken>& to
     }
 }
 
-void NotificationCenter::removeObserverNameObject(const void* observer, const std::string& name, const void* object) {
+void NotificationCenter::removeObserverNameObject(const void* observer, const std::string& name,
+                                                  const void* object) {
     if (!observer)
         return;
     std::vector<std::shared_ptr<Entry>> dropped;

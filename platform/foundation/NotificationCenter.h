@@ -43,8 +43,8 @@ public:
 
     // An empty name observes every name; a null object every sender.
     std::shared_ptr<ObserverToken> addObserverForNameObjectQueueUsingBlock(const std::string& name,
-                                                                         const void* object,
-                                                                         DispatchQueue* queue, Block block);
+                                                                           const void* object,
+                                                                           DispatchQueue* queue, Block block);
     void addObserverSelectorNameObject(const void* observer, Block selector, const std::string& name,
                                        const void* object);
 

@@ -42,7 +42,9 @@ SteadyTime steadyAfter(TimeInterval seconds) {
 
 } // namespace
 
-bool isMainThread() { return ::syscall(SYS_gettid) == ::getpid(); }
+bool isMainThread() {
+    return ::syscall(SYS_gettid) == ::getpid();
+}
 
 RunLoop::RunLoop() {
     std::lock_guard<std::mutex> lock(registryMutex());
@@ -67,7 +69,9 @@ RunLoop& RunLoop::currentRunLoop() {
     return *loop;
 }
 
-bool RunLoop::isCurrent() const { return this == &currentRunLoop(); }
+bool RunLoop::isCurrent() const {
+    return this == &currentRunLoop();
+}
 
 void RunLoop::wake() {
     {
@@ -122,8 +126,9 @@ bool RunLoop::fireDueTimers() {
     std::vector<std::shared_ptr<Timer>> due;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->isValid(); }),
-                      timers_.end());
+        timers_.erase(
+            std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->isValid(); }),
+            timers_.end());
         for (const auto& t : timers_)
             if (t->fireDate().timeIntervalSince1970() <= now)
                 due.push_back(t);
@@ -135,8 +140,9 @@ bool RunLoop::fireDueTimers() {
         fired = t->fireIfDue(now) || fired;
     if (fired) {
         std::lock_guard<std::mutex> lock(mutex_);
-        timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->isValid(); }),
-                      timers_.end());
+        timers_.erase(
+            std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->isValid(); }),
+            timers_.end());
     }
     return fired;
 }
@@ -251,9 +257,13 @@ void RunLoop::stop() {
     wakeup_.notify_all();
 }
 
-RunLoop::PendingWork::PendingWork() { ++pendingWork; }
+RunLoop::PendingWork::PendingWork() {
+    ++pendingWork;
+}
 
-bool RunLoop::hasPendingWork() { return pendingWork.load() > 0; }
+bool RunLoop::hasPendingWork() {
+    return pendingWork.load() > 0;
+}
 
 RunLoop::PendingWork::~PendingWork() {
     --pendingWork;

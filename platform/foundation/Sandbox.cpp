@@ -68,12 +68,24 @@ std::string Sandbox::home() {
     return ensure(path);
 }
 
-std::string Sandbox::documentsPath() { return ensure(home() + "/Documents"); }
-std::string Sandbox::libraryPath() { return ensure(home() + "/Library"); }
-std::string Sandbox::applicationSupportPath() { return ensure(home() + "/Library/Application Support"); }
-std::string Sandbox::preferencesPath() { return ensure(home() + "/Library/Preferences"); }
-std::string Sandbox::cachesPath() { return ensure(home() + "/Library/Caches"); }
-std::string Sandbox::temporaryDirectory() { return ensure(home() + "/tmp") + "/"; }
+std::string Sandbox::documentsPath() {
+    return ensure(home() + "/Documents");
+}
+std::string Sandbox::libraryPath() {
+    return ensure(home() + "/Library");
+}
+std::string Sandbox::applicationSupportPath() {
+    return ensure(home() + "/Library/Application Support");
+}
+std::string Sandbox::preferencesPath() {
+    return ensure(home() + "/Library/Preferences");
+}
+std::string Sandbox::cachesPath() {
+    return ensure(home() + "/Library/Caches");
+}
+std::string Sandbox::temporaryDirectory() {
+    return ensure(home() + "/tmp") + "/";
+}
 
 bool Sandbox::parseCommandLine(int& argc, char** argv) {
     bool ok = true;

@@ -13,12 +13,12 @@ public:
     static std::string home();
 
     // Each created on demand.
-    static std::string documentsPath();              // <home>/Documents
-    static std::string libraryPath();                // <home>/Library
-    static std::string applicationSupportPath();     // <home>/Library/Application Support
-    static std::string preferencesPath();            // <home>/Library/Preferences
-    static std::string cachesPath();                 // <home>/Library/Caches
-    static std::string temporaryDirectory();         // <home>/tmp/
+    static std::string documentsPath();          // <home>/Documents
+    static std::string libraryPath();            // <home>/Library
+    static std::string applicationSupportPath(); // <home>/Library/Application Support
+    static std::string preferencesPath();        // <home>/Library/Preferences
+    static std::string cachesPath();             // <home>/Library/Caches
+    static std::string temporaryDirectory();     // <home>/tmp/
 
     // Takes "--home DIR" (or "--home=DIR") out of the arguments and sets the
     // home; false when "--home" has no folder after it.

@@ -18,6 +18,8 @@ void Thread::sleepForTimeInterval(TimeInterval seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-bool Thread::isMainThread() { return ns::isMainThread(); }
+bool Thread::isMainThread() {
+    return ns::isMainThread();
+}
 
 } // namespace ns

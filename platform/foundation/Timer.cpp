@@ -14,7 +14,8 @@ Timer::Timer(TimeInterval interval, bool repeats, Block block, Value userInfo)
     : interval_(interval > 0 ? interval : kMinimumInterval), repeats_(repeats), block_(std::move(block)),
       userInfo_(std::move(userInfo)), fireTime_(Clock::now() + interval_) {}
 
-std::shared_ptr<Timer> Timer::timerWithTimeIntervalRepeatsBlock(TimeInterval interval, bool repeats, Block block) {
+std::shared_ptr<Timer> Timer::timerWithTimeIntervalRepeatsBlock(TimeInterval interval, bool repeats,
+                                                                Block block) {
     return std::make_shared<Timer>(interval, repeats, std::move(block), Value());
 }
 
@@ -25,10 +26,9 @@ std::shared_ptr<Timer> Timer::scheduledTimerWithTimeIntervalRepeatsBlock(TimeInt
     return timer;
 }
 
-std::shared_ptr<Timer> Timer::scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(TimeInterval interval,
-                                                                                          Block selector,
-                                                                                          Value userInfo,
-                                                                                          bool repeats) {
+std::shared_ptr<Timer>
+Timer::scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(TimeInterval interval, Block selector,
+                                                                   Value userInfo, bool repeats) {
     auto timer = std::make_shared<Timer>(interval, repeats, std::move(selector), std::move(userInfo));
     RunLoop::currentRunLoop().addTimer(timer);
     return timer;

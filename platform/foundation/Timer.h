@@ -17,10 +17,11 @@ public:
     using Block = std::function<void(Timer&)>;
 
     // Scheduled on the current thread's run loop.
-    static std::shared_ptr<Timer> scheduledTimerWithTimeIntervalRepeatsBlock(TimeInterval interval, bool repeats,
-                                                                             Block block);
-    static std::shared_ptr<Timer> scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(
-        TimeInterval interval, Block selector, ns::Value userInfo, bool repeats);
+    static std::shared_ptr<Timer> scheduledTimerWithTimeIntervalRepeatsBlock(TimeInterval interval,
+                                                                             bool repeats, Block block);
+    static std::shared_ptr<Timer>
+    scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(TimeInterval interval, Block selector,
+                                                                ns::Value userInfo, bool repeats);
     // Not scheduled: hand it to RunLoop::addTimer.
     static std::shared_ptr<Timer> timerWithTimeIntervalRepeatsBlock(TimeInterval interval, bool repeats,
                                                                     Block block);

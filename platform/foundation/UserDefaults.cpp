@@ -108,11 +108,17 @@ void UserDefaults::setObjectForKey(const Value& value, const std::string& key) {
     dirty_ = true;
 }
 
-void UserDefaults::removeObjectForKey(const std::string& key) { setObjectForKey(Value(), key); }
+void UserDefaults::removeObjectForKey(const std::string& key) {
+    setObjectForKey(Value(), key);
+}
 
-long UserDefaults::integerForKey(const std::string& key) { return integerOf(objectForKey(key)); }
+long UserDefaults::integerForKey(const std::string& key) {
+    return integerOf(objectForKey(key));
+}
 
-void UserDefaults::setIntegerForKey(long value, const std::string& key) { setObjectForKey(Value(value), key); }
+void UserDefaults::setIntegerForKey(long value, const std::string& key) {
+    setObjectForKey(Value(value), key);
+}
 
 bool UserDefaults::boolForKey(const std::string& key) {
     Value v = objectForKey(key);
@@ -127,7 +133,9 @@ bool UserDefaults::boolForKey(const std::string& key) {
     return false;
 }
 
-void UserDefaults::setBoolForKey(bool value, const std::string& key) { setObjectForKey(Value(value), key); }
+void UserDefaults::setBoolForKey(bool value, const std::string& key) {
+    setObjectForKey(Value(value), key);
+}
 
 double UserDefaults::doubleForKey(const std::string& key) {
     Value v = objectForKey(key);
@@ -140,7 +148,9 @@ double UserDefaults::doubleForKey(const std::string& key) {
     return 0;
 }
 
-void UserDefaults::setDoubleForKey(double value, const std::string& key) { setObjectForKey(Value(value), key); }
+void UserDefaults::setDoubleForKey(double value, const std::string& key) {
+    setObjectForKey(Value(value), key);
+}
 
 std::optional<std::string> UserDefaults::stringForKey(const std::string& key) {
     Value v = objectForKey(key);

@@ -29,17 +29,23 @@ std::string numberText(double d) {
 
 bool Value::asBool() const {
     switch (kind()) {
-    case Kind::Bool: return std::get<bool>(v_);
-    case Kind::Integer: return std::get<int64_t>(v_) != 0;
-    case Kind::Real: return std::get<double>(v_) != 0;
-    default: return false;
+    case Kind::Bool:
+        return std::get<bool>(v_);
+    case Kind::Integer:
+        return std::get<int64_t>(v_) != 0;
+    case Kind::Real:
+        return std::get<double>(v_) != 0;
+    default:
+        return false;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (kind()) {
-    case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
-    case Kind::Integer: return std::get<int64_t>(v_);
+    case Kind::Bool:
+        return std::get<bool>(v_) ? 1 : 0;
+    case Kind::Integer:
+        return std::get<int64_t>(v_);
     case Kind::Real: {
         double d = std::get<double>(v_);
         if (std::isnan(d))
@@ -50,47 +56,70 @@ int64_t Value::asInt64() const {
             return INT64_MIN;
         return static_cast<int64_t>(d);
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
 double Value::asDouble() const {
     switch (kind()) {
-    case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
-    case Kind::Integer: return static_cast<double>(std::get<int64_t>(v_));
-    case Kind::Real: return std::get<double>(v_);
-    default: return 0;
+    case Kind::Bool:
+        return std::get<bool>(v_) ? 1 : 0;
+    case Kind::Integer:
+        return static_cast<double>(std::get<int64_t>(v_));
+    case Kind::Real:
+        return std::get<double>(v_);
+    default:
+        return 0;
     }
 }
 
-const std::string& Value::asString() const { return isString() ? std::get<std::string>(v_) : kEmptyString; }
+const std::string& Value::asString() const {
+    return isString() ? std::get<std::string>(v_) : kEmptyString;
+}
 
 Date Value::asDate() const {
     return isDate() ? std::get<Date>(v_) : Date::dateWithTimeIntervalSince1970(0);
 }
 
-const Data& Value::asData() const { return isData() ? std::get<Data>(v_) : kEmptyData; }
-const Array& Value::asArray() const { return isArray() ? std::get<Array>(v_) : kEmptyArray; }
-const Dictionary& Value::asDictionary() const { return isDictionary() ? std::get<Dictionary>(v_) : kEmptyDictionary; }
+const Data& Value::asData() const {
+    return isData() ? std::get<Data>(v_) : kEmptyData;
+}
+const Array& Value::asArray() const {
+    return isArray() ? std::get<Array>(v_) : kEmptyArray;
+}
+const Dictionary& Value::asDictionary() const {
+    return isDictionary() ? std::get<Dictionary>(v_) : kEmptyDictionary;
+}
 
 std::string Value::stringValue() const {
     switch (kind()) {
-    case Kind::String: return std::get<std::string>(v_);
-    case Kind::Bool: return std::get<bool>(v_) ? "1" : "0";
-    case Kind::Integer: return std::to_string(std::get<int64_t>(v_));
-    case Kind::Real: return numberText(std::get<double>(v_));
-    default: return "";
+    case Kind::String:
+        return std::get<std::string>(v_);
+    case Kind::Bool:
+        return std::get<bool>(v_) ? "1" : "0";
+    case Kind::Integer:
+        return std::to_string(std::get<int64_t>(v_));
+    case Kind::Real:
+        return numberText(std::get<double>(v_));
+    default:
+        return "";
     }
 }
 
 std::string Value::description() const {
     switch (kind()) {
-    case Kind::Null: return "(null)";
-    case Kind::Date: return std::get<Date>(v_).description();
-    case Kind::Data: return std::get<Data>(v_).description();
+    case Kind::Null:
+        return "(null)";
+    case Kind::Date:
+        return std::get<Date>(v_).description();
+    case Kind::Data:
+        return std::get<Data>(v_).description();
     case Kind::Array:
-    case Kind::Dictionary: return toJSON();
-    default: return stringValue();
+    case Kind::Dictionary:
+        return toJSON();
+    default:
+        return stringValue();
     }
 }
 
@@ -132,9 +161,12 @@ using nlohmann::json;
 
 json toJson(const Value& v) {
     switch (v.kind()) {
-    case Value::Kind::Null: return nullptr;
-    case Value::Kind::Bool: return v.asBool();
-    case Value::Kind::Integer: return v.asInt64();
+    case Value::Kind::Null:
+        return nullptr;
+    case Value::Kind::Bool:
+        return v.asBool();
+    case Value::Kind::Integer:
+        return v.asInt64();
     case Value::Kind::Real: {
         double d = v.asDouble();
         // JSON has no infinities or NaN.
@@ -142,9 +174,12 @@ json toJson(const Value& v) {
             return nullptr;
         return d;
     }
-    case Value::Kind::String: return v.asString();
-    case Value::Kind::Date: return json{{"$date", v.asDate().ISO8601String()}};
-    case Value::Kind::Data: return json{{"$data", v.asData().base64EncodedString()}};
+    case Value::Kind::String:
+        return v.asString();
+    case Value::Kind::Date:
+        return json{{"$date", v.asDate().ISO8601String()}};
+    case Value::Kind::Data:
+        return json{{"$data", v.asData().base64EncodedString()}};
     case Value::Kind::Array: {
         json a = json::array();
         for (const auto& e : v.asArray())

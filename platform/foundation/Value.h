@@ -28,10 +28,8 @@ public:
     Value(std::nullptr_t) {}
     Value(bool b) : v_(b) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T i) : v_(static_cast<int64_t>(i)) {}
-    template <std::floating_point T>
-    Value(T d) : v_(static_cast<double>(d)) {}
+    requires(!std::same_as<T, bool>) Value(T i) : v_(static_cast<int64_t>(i)) {}
+    template <std::floating_point T> Value(T d) : v_(static_cast<double>(d)) {}
     Value(const char* s) : v_(s ? std::string(s) : std::string()) {}
     Value(char* s) : Value(static_cast<const char*>(s)) {}
     Value(std::string s) : v_(std::move(s)) {}
@@ -41,8 +39,7 @@ public:
     Value(ns::Array a) : v_(std::move(a)) {}
     Value(ns::Dictionary d) : v_(std::move(d)) {}
     // No other pointer becomes a boolean by accident.
-    template <typename T>
-    Value(T*) = delete;
+    template <typename T> Value(T*) = delete;
 
     Kind kind() const { return static_cast<Kind>(v_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
@@ -97,7 +94,9 @@ public:
     friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string, ns::Date, ns::Data, ns::Array, ns::Dictionary> v_;
+    std::variant<std::monostate, bool, int64_t, double, std::string, ns::Date, ns::Data, ns::Array,
+                 ns::Dictionary>
+        v_;
 };
 
 } // namespace ns

@@ -68,7 +68,9 @@ void LocationManager::startUpdatingLocation() {
     track();
 }
 
-void LocationManager::stopUpdatingLocation() { _updating = false; }
+void LocationManager::stopUpdatingLocation() {
+    _updating = false;
+}
 
 void LocationManager::requestWhenInUseAuthorization() {
     std::lock_guard<std::mutex> lock(service().mutex);

@@ -9,7 +9,9 @@ namespace net {
 
 // Orders header field names without regard to case, as HTTP compares them.
 struct HTTPHeaderNameLess {
-    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+    bool operator()(const std::string& a, const std::string& b) const {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    }
 };
 
 // Header fields by name; "content-length" finds "Content-Length".
@@ -25,7 +27,8 @@ inline std::string trimmedHeaderText(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
-inline std::optional<std::string> valueOfHeaderField(const HTTPHeaderFields& fields, const std::string& name) {
+inline std::optional<std::string> valueOfHeaderField(const HTTPHeaderFields& fields,
+                                                     const std::string& name) {
     auto it = fields.find(name);
     if (it == fields.end()) {
         return std::nullopt;

@@ -43,7 +43,8 @@ std::chrono::steady_clock::duration durationOf(ns::TimeInterval seconds) {
     if (!(seconds > 0)) {
         seconds = URLRequest::DefaultTimeoutInterval;
     }
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
 }
 
 struct ErrorText {
@@ -54,14 +55,19 @@ struct ErrorText {
 // libcurl's result as the error of URL loading that users know.
 ErrorText errorTextFor(CURLcode result) {
     switch (result) {
-    case CURLE_OPERATION_TIMEDOUT: return {URLErrorTimedOut, "The request timed out."};
+    case CURLE_OPERATION_TIMEDOUT:
+        return {URLErrorTimedOut, "The request timed out."};
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         return {URLErrorCannotFindHost, "A server with the specified hostname could not be found."};
-    case CURLE_COULDNT_CONNECT: return {URLErrorCannotConnectToHost, "Could not connect to the server."};
-    case CURLE_UNSUPPORTED_PROTOCOL: return {URLErrorUnsupportedURL, "unsupported URL"};
-    case CURLE_URL_MALFORMAT: return {URLErrorBadURL, "bad URL"};
-    case CURLE_TOO_MANY_REDIRECTS: return {URLErrorHTTPTooManyRedirects, "too many HTTP redirects"};
+    case CURLE_COULDNT_CONNECT:
+        return {URLErrorCannotConnectToHost, "Could not connect to the server."};
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return {URLErrorUnsupportedURL, "unsupported URL"};
+    case CURLE_URL_MALFORMAT:
+        return {URLErrorBadURL, "bad URL"};
+    case CURLE_TOO_MANY_REDIRECTS:
+        return {URLErrorHTTPTooManyRedirects, "too many HTTP redirects"};
     case CURLE_PEER_FAILED_VERIFICATION:
         return {URLErrorServerCertificateUntrusted, "The certificate for this server is invalid."};
     case CURLE_SSL_CONNECT_ERROR:
@@ -84,7 +90,8 @@ ErrorText errorTextFor(CURLcode result) {
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
         return {URLErrorBadServerResponse, "The server returned an answer that could not be read."};
-    default: return {URLErrorUnknown, nullptr};
+    default:
+        return {URLErrorUnknown, nullptr};
     }
 }
 
@@ -96,8 +103,8 @@ void Transfer::initialiseLibrary() {
 }
 
 Transfer::Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, Events events)
-    : _handles(std::make_unique<Handles>()), _events(std::move(events)), _timeout(durationOf(timeoutInterval)),
-      _lastActivity(std::chrono::steady_clock::now()) {
+    : _handles(std::make_unique<Handles>()), _events(std::move(events)),
+      _timeout(durationOf(timeoutInterval)), _lastActivity(std::chrono::steady_clock::now()) {
     initialiseLibrary();
     _address = request.URL() ? request.URL()->absoluteString() : std::string();
     _handles->easy.reset(curl_easy_init());
@@ -134,7 +141,8 @@ Transfer::Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, 
         }
         if (method == "POST" || body.length() > 0) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.length()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.length() > 0 ? reinterpret_cast<const char*>(body.bytes()) : "");
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
+                             body.length() > 0 ? reinterpret_cast<const char*>(body.bytes()) : "");
         }
     }
 
@@ -160,7 +168,9 @@ Transfer::Transfer(const URLRequest& request, ns::TimeInterval timeoutInterval, 
 
 Transfer::~Transfer() = default;
 
-void* Transfer::easyHandle() const { return _handles->easy.get(); }
+void* Transfer::easyHandle() const {
+    return _handles->easy.get();
+}
 
 size_t Transfer::headerCallback(char* bytes, size_t size, size_t count, void* transfer) {
     auto* self = static_cast<Transfer*>(transfer);
@@ -228,7 +238,8 @@ bool Transfer::headerLine(const std::string& line) {
             refuse = !target || !target->hasSameOriginAs(*_origin);
         }
         if (_events.didReceiveResponse) {
-            _events.didReceiveResponse(std::make_shared<HTTPURLResponse>(url, _status, std::move(_headFields)));
+            _events.didReceiveResponse(
+                std::make_shared<HTTPURLResponse>(url, _status, std::move(_headFields)));
         }
         _headFields.clear();
         if (refuse) {
@@ -272,7 +283,9 @@ void Transfer::complete(int resultCode) {
     finish(URLError::errorWithCodeDescriptionFailingURL(text.code, description, _address));
 }
 
-void Transfer::timeOut() { complete(CURLE_OPERATION_TIMEDOUT); }
+void Transfer::timeOut() {
+    complete(CURLE_OPERATION_TIMEDOUT);
+}
 
 void Transfer::cancelled() {
     finish(URLError::errorWithCodeDescriptionFailingURL(URLErrorCancelled, "cancelled", _address));

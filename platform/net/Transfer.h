@@ -66,8 +66,8 @@ private:
 
     static size_t headerCallback(char* bytes, size_t size, size_t count, void* transfer);
     static size_t writeCallback(char* bytes, size_t size, size_t count, void* transfer);
-    static int progressCallback(void* transfer, int64_t downloadTotal, int64_t downloaded, int64_t uploadTotal,
-                                int64_t uploaded);
+    static int progressCallback(void* transfer, int64_t downloadTotal, int64_t downloaded,
+                                int64_t uploadTotal, int64_t uploaded);
 
     // False to stop the load (a refused redirect).
     bool headerLine(const std::string& line);

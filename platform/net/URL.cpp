@@ -27,8 +27,8 @@ std::string part(CURLU* handle, CURLUPart which, unsigned int flags = 0) {
 
 std::shared_ptr<URL> urlOfHandle(CURLU* handle, std::string text) {
     std::string port = part(handle, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    return std::make_shared<URL>(std::move(text), part(handle, CURLUPART_SCHEME), part(handle, CURLUPART_HOST),
-                                 port.empty() ? 0 : std::atoi(port.c_str()));
+    return std::make_shared<URL>(std::move(text), part(handle, CURLUPART_SCHEME),
+                                 part(handle, CURLUPART_HOST), port.empty() ? 0 : std::atoi(port.c_str()));
 }
 
 std::string lowercase(std::string text) {
@@ -41,12 +41,14 @@ std::string lowercase(std::string text) {
 } // namespace
 
 URL::URL(std::string absoluteString, std::string scheme, std::string host, int port)
-    : _absoluteString(std::move(absoluteString)), _scheme(std::move(scheme)), _host(std::move(host)), _port(port) {}
+    : _absoluteString(std::move(absoluteString)), _scheme(std::move(scheme)), _host(std::move(host)),
+      _port(port) {}
 
 std::shared_ptr<URL> URL::URLByResolvingReference(const std::string& reference) const {
     URLHandle handle(curl_url());
     if (!handle ||
-        curl_url_set(handle.get(), CURLUPART_URL, _absoluteString.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_set(handle.get(), CURLUPART_URL, _absoluteString.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+            CURLUE_OK ||
         curl_url_set(handle.get(), CURLUPART_URL, reference.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return nullptr;
     }
@@ -71,8 +73,8 @@ bool URL::isLoopback() const {
     size_t start = 0;
     while (start <= host.size()) {
         size_t end = std::min(host.find('.', start), host.size());
-        if (end == start || end - start > 3 ||
-            host.find_first_not_of("0123456789", start) < end || std::atoi(host.c_str() + start) > 255) {
+        if (end == start || end - start > 3 || host.find_first_not_of("0123456789", start) < end ||
+            std::atoi(host.c_str() + start) > 255) {
             return false;
         }
         ++parts;
@@ -101,8 +103,8 @@ std::string URL::stringByAddingPercentEncoding(std::string_view text) {
     std::string result;
     result.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '~';
         if (unreserved) {
             result.push_back(static_cast<char>(c));
         } else {

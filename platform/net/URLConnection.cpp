@@ -32,12 +32,14 @@ URLConnection::URLConnection(const URLRequest& request, std::shared_ptr<URLConne
                              ns::RunLoop& runLoop)
     : _request(request), _delegate(std::move(delegate)), _runLoop(&runLoop) {}
 
-std::shared_ptr<URLConnection> URLConnection::connectionWithRequestDelegate(
-    const URLRequest& request, std::shared_ptr<URLConnectionDelegate> delegate) {
+std::shared_ptr<URLConnection>
+URLConnection::connectionWithRequestDelegate(const URLRequest& request,
+                                             std::shared_ptr<URLConnectionDelegate> delegate) {
     if (!request.URL()) {
         return nullptr;
     }
-    auto connection = std::make_shared<URLConnection>(request, std::move(delegate), ns::RunLoop::currentRunLoop());
+    auto connection =
+        std::make_shared<URLConnection>(request, std::move(delegate), ns::RunLoop::currentRunLoop());
     connection->start();
     return connection;
 }

@@ -22,8 +22,8 @@ class Transfer;
 class URLConnection : public std::enable_shared_from_this<URLConnection> {
 public:
     // The started connection, or empty when the request has no address.
-    static std::shared_ptr<URLConnection> connectionWithRequestDelegate(const URLRequest& request,
-                                                                        std::shared_ptr<URLConnectionDelegate> delegate);
+    static std::shared_ptr<URLConnection>
+    connectionWithRequestDelegate(const URLRequest& request, std::shared_ptr<URLConnectionDelegate> delegate);
 
     // Stops the load; the delegate hears nothing more and is let go.
     // Call on the thread that started the connection.
@@ -33,15 +33,15 @@ public:
 
     // Loads on the network thread and blocks the calling thread until done.
     // Answers the body (whatever the status), or nothing and the error.
-    static std::optional<ns::Data> sendSynchronousRequestReturningResponseError(const URLRequest& request,
-                                                                                std::shared_ptr<URLResponse>* response,
-                                                                                std::shared_ptr<ns::Error>* error);
+    static std::optional<ns::Data> sendSynchronousRequestReturningResponseError(
+        const URLRequest& request, std::shared_ptr<URLResponse>* response, std::shared_ptr<ns::Error>* error);
 
     // Replaces every request's time-out while set (tests); nullopt restores them.
     static void setTimeoutIntervalOverride(std::optional<ns::TimeInterval> interval);
     static ns::TimeInterval effectiveTimeoutInterval(const URLRequest& request);
 
-    URLConnection(const URLRequest& request, std::shared_ptr<URLConnectionDelegate> delegate, ns::RunLoop& runLoop);
+    URLConnection(const URLRequest& request, std::shared_ptr<URLConnectionDelegate> delegate,
+                  ns::RunLoop& runLoop);
 
 private:
     void start();

@@ -5,7 +5,8 @@
 
 namespace net {
 
-std::shared_ptr<ns::Error> URLError::errorWithCodeDescriptionFailingURL(long code, const std::string& description,
+std::shared_ptr<ns::Error> URLError::errorWithCodeDescriptionFailingURL(long code,
+                                                                        const std::string& description,
                                                                         const std::string& failingURL) {
     ns::Dictionary userInfo;
     userInfo[ns::LocalizedDescriptionKey] = description;

@@ -30,7 +30,8 @@ enum URLErrorCode : long {
 // and the failing address under ns::URLErrorFailingURLStringErrorKey.
 class URLError {
 public:
-    static std::shared_ptr<ns::Error> errorWithCodeDescriptionFailingURL(long code, const std::string& description,
+    static std::shared_ptr<ns::Error> errorWithCodeDescriptionFailingURL(long code,
+                                                                         const std::string& description,
                                                                          const std::string& failingURL);
 
     // An answer that arrived whole but whose status is not a success (2xx):

@@ -70,7 +70,9 @@ public:
     // Header fields by name; names compare without regard to case, and
     // setting a field again replaces its value.
     const HTTPHeaderFields& allHTTPHeaderFields() const { return _headerFields; }
-    void setValueForHTTPHeaderField(const std::string& value, const std::string& field) { _headerFields[field] = value; }
+    void setValueForHTTPHeaderField(const std::string& value, const std::string& field) {
+        _headerFields[field] = value;
+    }
     std::optional<std::string> valueForHTTPHeaderField(const std::string& field) const {
         return valueOfHeaderField(_headerFields, field);
     }

@@ -30,7 +30,8 @@ namespace {
 // A head that libcurl answers by loading its Location next.
 bool isFollowedRedirect(const HTTPURLResponse& head) {
     const long status = head.statusCode();
-    return status >= 300 && status < 400 && status != 304 && head.valueForHTTPHeaderField("Location").has_value();
+    return status >= 300 && status < 400 && status != 304 &&
+           head.valueForHTTPHeaderField("Location").has_value();
 }
 
 } // namespace
@@ -38,7 +39,9 @@ bool isFollowedRedirect(const HTTPURLResponse& head) {
 URLResponseStream::URLResponseStream(std::shared_ptr<Shared> shared, std::shared_ptr<Transfer> transfer)
     : _shared(std::move(shared)), _transfer(std::move(transfer)) {}
 
-URLResponseStream::~URLResponseStream() { close(); }
+URLResponseStream::~URLResponseStream() {
+    close();
+}
 
 std::unique_ptr<URLResponseStream> URLResponseStream::open(const URLRequest& request,
                                                            std::shared_ptr<HTTPURLResponse>* response,
@@ -82,10 +85,11 @@ std::unique_ptr<URLResponseStream> URLResponseStream::open(const URLRequest& req
     shared->changed.wait(lock, [&] { return shared->headIsFinal || shared->finished; });
     if (shared->error || !shared->head) {
         if (error != nullptr)
-            *error = shared->error ? shared->error
-                                   : URLError::errorWithCodeDescriptionFailingURL(
-                                         URLErrorBadServerResponse, "The server returned no answer.",
-                                         request.URL()->absoluteString());
+            *error = shared->error
+                         ? shared->error
+                         : URLError::errorWithCodeDescriptionFailingURL(URLErrorBadServerResponse,
+                                                                        "The server returned no answer.",
+                                                                        request.URL()->absoluteString());
         lock.unlock();
         NetworkThread::shared().cancelTransfer(transfer);
         return nullptr;

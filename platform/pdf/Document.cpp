@@ -124,7 +124,9 @@ std::shared_ptr<Document> Document::open(const std::string& path, const std::str
         g_free(full);
         g_free(cwd);
     }
-    PopplerDocument* doc = uri ? poppler_document_new_from_file(uri, password.empty() ? nullptr : password.c_str(), &error) : nullptr;
+    PopplerDocument* doc =
+        uri ? poppler_document_new_from_file(uri, password.empty() ? nullptr : password.c_str(), &error)
+            : nullptr;
     g_free(uri);
     return Impl::opened(doc, error);
 }

@@ -42,18 +42,20 @@ inline std::string testPDFDocument(int pages) {
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>";
     for (int k = 1; k <= pages; ++k) {
         int page = first + (k - 1) * 2;
-        std::string annots = k == 1 ? " /Annots [" + std::to_string(linksAt) + " 0 R " + std::to_string(linksAt + 1) +
-                                          " 0 R " + std::to_string(linksAt + 2) + " 0 R " +
-                                          std::to_string(linksAt + 3) + " 0 R]"
-                                    : "";
+        std::string annots = k == 1
+                                 ? " /Annots [" + std::to_string(linksAt) + " 0 R " +
+                                       std::to_string(linksAt + 1) + " 0 R " + std::to_string(linksAt + 2) +
+                                       " 0 R " + std::to_string(linksAt + 3) + " 0 R]"
+                                 : "";
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Contents " +
                           std::to_string(page + 1) + " 0 R" + annots + " >>");
         std::string draw = "0 0 0 rg " + std::to_string(20 * k) + " 340 40 40 re f";
-        objects.push_back("<< /Length " + std::to_string(draw.size()) + " >>\nstream\n" + draw + "\nendstream");
+        objects.push_back("<< /Length " + std::to_string(draw.size()) + " >>\nstream\n" + draw +
+                          "\nendstream");
     }
     auto uri = [](int x, const std::string& address) {
-        return "<< /Type /Annot /Subtype /Link /Rect [" + std::to_string(x) + " 60 " + std::to_string(x + 60) +
-               " 100] /Border [0 0 0] /A << /S /URI /URI (" + address + ") >> >>";
+        return "<< /Type /Annot /Subtype /Link /Rect [" + std::to_string(x) + " 60 " +
+               std::to_string(x + 60) + " 100] /Border [0 0 0] /A << /S /URI /URI (" + address + ") >> >>";
     };
     objects.push_back(uri(0, "https://example.org/a"));
     objects.push_back(uri(75, "www.example.org"));

@@ -21,11 +21,14 @@ constexpr double zoomStep = 2;
 struct ContentView::ZoomDelegate : ui::ScrollViewDelegate {
     ContentView* owner;
     explicit ZoomDelegate(ContentView* o) : owner(o) {}
-    std::shared_ptr<ui::View> viewForZoomingInScrollView(ui::ScrollView&) override { return owner->container_; }
+    std::shared_ptr<ui::View> viewForZoomingInScrollView(ui::ScrollView&) override {
+        return owner->container_;
+    }
     void scrollViewDidZoom(ui::ScrollView&) override { owner->layoutSubviews(); }
 };
 
-ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, long page, const std::string& password)
+ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, long page,
+                         const std::string& password)
     : ui::ScrollView(frame), filePath_(filePath), password_(password), page_(page),
       container_(std::make_shared<ui::View>(ui::Rect(0, 0, frame.width(), frame.height()))),
       zoomDelegate_(std::make_shared<ZoomDelegate>(this)),
@@ -119,16 +122,20 @@ void ContentView::showPageThumbFileURLPagePasswordGuid(const std::string& filePa
         return;
     thumbView_->setHidden(false);
     ui::Size size = thumbView_->maximumContentSize();
-    auto request = ThumbRequest::newForViewFileURLPasswordGuidPageSize(thumbView_, filePath, password, guid, page,
-                                                                      ui::Size{std::min(size.width, 256.0),
-                                                                               std::min(size.height, 256.0)});
+    auto request = ThumbRequest::newForViewFileURLPasswordGuidPageSize(
+        thumbView_, filePath, password, guid, page,
+        ui::Size{std::min(size.width, 256.0), std::min(size.height, 256.0)});
     if (auto image = ThumbCache::sharedInstance().thumbRequestPriority(request, true))
         thumbView_->showImage(image);
 }
 
-std::shared_ptr<ui::Image> ContentView::pageImage() const { return pageView_->image(); }
+std::shared_ptr<ui::Image> ContentView::pageImage() const {
+    return pageView_->image();
+}
 
-bool ContentView::isShowingThumb() const { return !thumbView_->isHidden() && thumbView_->image(); }
+bool ContentView::isShowingThumb() const {
+    return !thumbView_->isHidden() && thumbView_->image();
+}
 
 LinkTarget ContentView::processSingleTap(ui::GestureRecognizer* recognizer) {
     if (!recognizer)
@@ -141,7 +148,8 @@ LinkTarget ContentView::linkTargetAtPoint(ui::Point p) {
     if (f.width() <= 0 || f.height() <= 0 || pageSize_.width <= 0)
         return {};
     // The point in page points (the view's point is in content coordinates already).
-    ui::Point q{(p.x - f.minX()) / f.width() * pageSize_.width, (p.y - f.minY()) / f.height() * pageSize_.height};
+    ui::Point q{(p.x - f.minX()) / f.width() * pageSize_.width,
+                (p.y - f.minY()) / f.height() * pageSize_.height};
     for (auto& link : links_) {
         if (!link.area.containsPoint(q))
             continue;
@@ -161,13 +169,15 @@ LinkTarget ContentView::linkTargetAtPoint(ui::Point p) {
 }
 
 void ContentView::zoomIncrement(ui::GestureRecognizer* recognizer) {
-    ui::Point at = recognizer ? recognizer->locationInView(this) : ui::Point{bounds().midX(), bounds().midY()};
+    ui::Point at =
+        recognizer ? recognizer->locationInView(this) : ui::Point{bounds().midX(), bounds().midY()};
     ui::Point o = contentOffset();
     pinchBy(zoomStep, ui::Point{at.x - o.x, at.y - o.y});
 }
 
 void ContentView::zoomDecrement(ui::GestureRecognizer* recognizer) {
-    ui::Point at = recognizer ? recognizer->locationInView(this) : ui::Point{bounds().midX(), bounds().midY()};
+    ui::Point at =
+        recognizer ? recognizer->locationInView(this) : ui::Point{bounds().midX(), bounds().midY()};
     ui::Point o = contentOffset();
     pinchBy(1 / zoomStep, ui::Point{at.x - o.x, at.y - o.y});
 }

@@ -46,8 +46,8 @@ public:
     long page() const { return page_; }
 
     // Shows the page's thumbnail from the thumbnail cache until the page itself is rendered.
-    void showPageThumbFileURLPagePasswordGuid(const std::string& filePath, long page, const std::string& password,
-                                              const std::string& guid);
+    void showPageThumbFileURLPagePasswordGuid(const std::string& filePath, long page,
+                                              const std::string& password, const std::string& guid);
     // What lies under the recogniser's location; pages count from 1.
     LinkTarget processSingleTap(ui::GestureRecognizer* recognizer);
     LinkTarget linkTargetAtPoint(ui::Point pointInView);

@@ -30,7 +30,8 @@ MainPagebar::MainPagebar(const ui::Rect& frame, std::shared_ptr<DocumentInfo> do
 std::shared_ptr<MainPagebar> MainPagebar::initWithFrameDocument(const ui::Rect& frame,
                                                                 std::shared_ptr<DocumentInfo> document) {
     auto bar = std::make_shared<MainPagebar>(frame, std::move(document));
-    bar->track_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(bar, &MainPagebar::trackTapped));
+    bar->track_->addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>(bar, &MainPagebar::trackTapped));
     bar->layoutSubviews();
     bar->updatePagebar();
     return bar;

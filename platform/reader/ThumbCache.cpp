@@ -55,7 +55,7 @@ void ThumbCache::removeAllObjects() {
 }
 
 std::shared_ptr<ui::Image> ThumbCache::renderThumb(const std::string& filePath, const std::string& password,
-                                                  long page, ui::Size size) {
+                                                   long page, ui::Size size) {
     auto doc = openPDFDocument(filePath, password);
     if (!doc || page < 1 || page > doc->pageCount() || size.width < 1 || size.height < 1)
         return nullptr;
@@ -66,7 +66,8 @@ std::shared_ptr<ui::Image> ThumbCache::renderThumb(const std::string& filePath, 
     return doc->renderPage(int(page - 1), scale);
 }
 
-std::shared_ptr<ui::Image> ThumbCache::thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request, bool) {
+std::shared_ptr<ui::Image> ThumbCache::thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request,
+                                                            bool) {
     if (!request)
         return nullptr;
     if (auto image = objectForKey(request->cacheKey()))

@@ -27,15 +27,16 @@ public:
     // The image in memory, else nothing and a background job that delivers it later.
     // Jobs run in the order asked; the priority flag changes nothing, since the grid and the
     // page views ask only for what is in sight.
-    std::shared_ptr<ui::Image> thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request, bool priority);
+    std::shared_ptr<ui::Image> thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request,
+                                                    bool priority);
     std::shared_ptr<ui::Image> objectForKey(const std::string& key) const;
     void setObjectForKey(std::shared_ptr<ui::Image> image, const std::string& key);
     // Drops every image held in memory.
     void removeAllObjects();
 
     // The page drawn to fit the size, or nothing when the file or page cannot be read.
-    static std::shared_ptr<ui::Image> renderThumb(const std::string& filePath, const std::string& password, long page,
-                                                  ui::Size size);
+    static std::shared_ptr<ui::Image> renderThumb(const std::string& filePath, const std::string& password,
+                                                  long page, ui::Size size);
 
 private:
     mutable std::mutex mutex_;

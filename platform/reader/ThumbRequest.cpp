@@ -7,9 +7,10 @@
 
 namespace reader {
 
-std::shared_ptr<ThumbRequest> ThumbRequest::newForViewFileURLPasswordGuidPageSize(
-    const std::shared_ptr<ThumbView>& view, const std::string& filePath, const std::string& password,
-    const std::string& guid, long page, ui::Size size) {
+std::shared_ptr<ThumbRequest>
+ThumbRequest::newForViewFileURLPasswordGuidPageSize(const std::shared_ptr<ThumbView>& view,
+                                                    const std::string& filePath, const std::string& password,
+                                                    const std::string& guid, long page, ui::Size size) {
     auto r = std::make_shared<ThumbRequest>();
     r->view_ = view;
     r->filePath_ = filePath;

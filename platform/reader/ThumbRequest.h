@@ -14,11 +14,10 @@ class ThumbView;
 
 class ThumbRequest {
 public:
-    static std::shared_ptr<ThumbRequest> newForViewFileURLPasswordGuidPageSize(const std::shared_ptr<ThumbView>& view,
-                                                                             const std::string& filePath,
-                                                                             const std::string& password,
-                                                                             const std::string& guid, long page,
-                                                                             ui::Size size);
+    static std::shared_ptr<ThumbRequest>
+    newForViewFileURLPasswordGuidPageSize(const std::shared_ptr<ThumbView>& view, const std::string& filePath,
+                                          const std::string& password, const std::string& guid, long page,
+                                          ui::Size size);
 
     std::shared_ptr<ThumbView> thumbView() const { return view_.lock(); }
     const std::string& filePath() const { return filePath_; }

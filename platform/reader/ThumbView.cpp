@@ -37,14 +37,18 @@ ui::Size ThumbView::maximumContentSize() const {
     return ui::Size{std::max(0.0, b.width() - 2 * inset), std::max(0.0, b.height() - textHeight - inset)};
 }
 
-void ThumbView::showImage(std::shared_ptr<ui::Image> image) { imageView_->setImage(std::move(image)); }
+void ThumbView::showImage(std::shared_ptr<ui::Image> image) {
+    imageView_->setImage(std::move(image));
+}
 
 void ThumbView::showText(const std::string& text) {
     text_ = text;
     label_->setText(text);
 }
 
-void ThumbView::showBookmark(bool show) { bookmark_->setHidden(!show); }
+void ThumbView::showBookmark(bool show) {
+    bookmark_->setHidden(!show);
+}
 
 bool ThumbView::screenElement(ui::ScreenElement& element) const {
     element.kind = "thumb";

@@ -15,7 +15,8 @@ ThumbsView::ThumbsView(const ui::Rect& frame) : ui::ScrollView(frame) {
 std::shared_ptr<ThumbsView> ThumbsView::initWithFrame(const ui::Rect& frame) {
     auto view = std::make_shared<ThumbsView>(frame);
     view->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(view, &ThumbsView::handleTap));
-    view->addGestureRecognizer(std::make_shared<ui::LongPressGestureRecognizer>(view, &ThumbsView::handlePress));
+    view->addGestureRecognizer(
+        std::make_shared<ui::LongPressGestureRecognizer>(view, &ThumbsView::handlePress));
     return view;
 }
 
@@ -113,9 +114,13 @@ void ThumbsView::updateVisibleCells() {
     }
 }
 
-void ThumbsView::layoutSubviews() { updateVisibleCells(); }
+void ThumbsView::layoutSubviews() {
+    updateVisibleCells();
+}
 
-void ThumbsView::didScroll() { updateVisibleCells(); }
+void ThumbsView::didScroll() {
+    updateVisibleCells();
+}
 
 void ThumbsView::handleTap(ui::GestureRecognizer* recognizer) {
     long index = indexAtPoint(recognizer->locationInView(this));

@@ -20,7 +20,8 @@ class ThumbsViewDelegate {
 public:
     virtual ~ThumbsViewDelegate() = default;
     virtual long numberOfThumbsInThumbsView(ThumbsView* thumbsView) = 0;
-    virtual std::shared_ptr<ThumbView> thumbsViewThumbCellWithFrame(ThumbsView* thumbsView, const ui::Rect& frame) = 0;
+    virtual std::shared_ptr<ThumbView> thumbsViewThumbCellWithFrame(ThumbsView* thumbsView,
+                                                                    const ui::Rect& frame) = 0;
     virtual void thumbsViewUpdateThumbCellForIndex(ThumbsView* thumbsView, ThumbView* cell, long index) = 0;
     virtual void thumbsViewRefreshThumbCellForIndex(ThumbsView*, ThumbView*, long) {}
     virtual void thumbsViewDidSelectThumbWithIndex(ThumbsView*, long) {}

@@ -2,9 +2,12 @@
 
 namespace reader {
 
-ToolbarView::ToolbarView(const ui::Rect& frame) : ui::View(frame) { setBackgroundColor(ui::Color::whiteColor()); }
+ToolbarView::ToolbarView(const ui::Rect& frame) : ui::View(frame) {
+    setBackgroundColor(ui::Color::whiteColor());
+}
 
-std::shared_ptr<ui::Button> ToolbarView::buttonWithImageNamed(const ui::Rect& frame, const std::string& image) {
+std::shared_ptr<ui::Button> ToolbarView::buttonWithImageNamed(const ui::Rect& frame,
+                                                              const std::string& image) {
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
     button->setFrame(frame);
     button->setImageForState(ui::Image::imageNamed(image), ui::ControlState::Normal);

@@ -59,14 +59,17 @@ bool readFile(const std::string& path, std::string& out) {
     return n == 0;
 }
 
-std::string itemsFolder() { return ns::Sandbox::libraryPath() + "/Keychains"; }
+std::string itemsFolder() {
+    return ns::Sandbox::libraryPath() + "/Keychains";
+}
 
 // The sandbox's sealing key, made on first use.
 std::optional<ns::Crypto::Key256> sealingKey() {
     std::string folder = keyDirectory();
     if (!privateFolder(folder))
         return std::nullopt;
-    std::string path = folder + "/" + digestName(std::filesystem::absolute(ns::Sandbox::home()).string()) + ".key";
+    std::string path =
+        folder + "/" + digestName(std::filesystem::absolute(ns::Sandbox::home()).string()) + ".key";
     std::string bytes;
     ns::Crypto::Key256 key{};
     if (readFile(path, bytes)) {
@@ -118,8 +121,8 @@ OSStatus seal(const ItemName& name, const ns::Data& secret) {
     auto key = sealingKey();
     if (!key)
         return StatusIO;
-    ns::Dictionary contents{{AttrService, name.service}, {AttrAccount, name.account},
-                            {ValueData, secret.base64EncodedString()}};
+    ns::Dictionary contents{
+        {AttrService, name.service}, {AttrAccount, name.account}, {ValueData, secret.base64EncodedString()}};
     auto sealed = ns::Crypto::aes256GCMSeal(*key, ns::Data::fromString(ns::Value(contents).toJSON()),
                                             ns::Data::fromString(name.file));
     if (!sealed)

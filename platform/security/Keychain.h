@@ -22,18 +22,19 @@ namespace sec {
 using OSStatus = int32_t;
 
 constexpr OSStatus StatusSuccess = 0;
-constexpr OSStatus StatusParam = -50;            // a query that names no generic password, a value of the wrong kind
-constexpr OSStatus StatusIO = -36;               // the item or the key could not be read or written
+constexpr OSStatus StatusParam = -50; // a query that names no generic password, a value of the wrong kind
+constexpr OSStatus StatusIO = -36;    // the item or the key could not be read or written
 constexpr OSStatus StatusDuplicateItem = -25299; // ItemAdd of an item that exists
 constexpr OSStatus StatusItemNotFound = -25300;
-constexpr OSStatus StatusDecode = -26275;        // the item could not be opened (changed, or sealed under another key)
+constexpr OSStatus StatusDecode =
+    -26275; // the item could not be opened (changed, or sealed under another key)
 
 // Query and attribute keys.
 inline const std::string Class = "class";
 inline const std::string ClassGenericPassword = "genp";
 inline const std::string AttrService = "svce";
 inline const std::string AttrAccount = "acct";
-inline const std::string ValueData = "v_Data"; // the secret (ns::Data)
+inline const std::string ValueData = "v_Data";  // the secret (ns::Data)
 inline const std::string ReturnData = "r_Data"; // ItemCopyMatching answers the secret
 
 // Creates the item; StatusDuplicateItem when it exists.

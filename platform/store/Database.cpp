@@ -8,15 +8,23 @@ namespace cd {
 
 Database::Database() = default;
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 bool Database::open(const std::string& path, OpenMode mode, Threading threading) {
     close();
     int flags = threading == Threading::Serialized ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX;
     switch (mode) {
-    case OpenMode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-    case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case OpenMode::ReadWriteCreate:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
@@ -84,9 +92,13 @@ Statement* Database::cachedStatement(const std::string& sql) {
     return cache_.emplace(sql, std::move(statement)).first->second.get();
 }
 
-int64_t Database::lastInsertRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+int64_t Database::lastInsertRowID() const {
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
 
-int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+int Database::changes() const {
+    return db_ ? sqlite3_changes(db_) : 0;
+}
 
 bool Database::hasMoved() const {
     if (!db_)
@@ -108,7 +120,9 @@ std::string Database::quoteIdentifier(std::string_view name) {
     return quoted;
 }
 
-void Database::recordError(int code) { recordError(code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)); }
+void Database::recordError(int code) {
+    recordError(code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+}
 
 void Database::recordError(int code, std::string message) {
     errorCode_ = code;

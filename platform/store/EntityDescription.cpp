@@ -25,8 +25,9 @@ const AttributeDescription* EntityDescription::attributeNamed(const std::string&
     return index ? &attributes_[*index] : nullptr;
 }
 
-std::shared_ptr<EntityDescription> EntityDescription::entityForNameInManagedObjectContext(
-    const std::string& name, const std::shared_ptr<ManagedObjectContext>& context) {
+std::shared_ptr<EntityDescription>
+EntityDescription::entityForNameInManagedObjectContext(const std::string& name,
+                                                       const std::shared_ptr<ManagedObjectContext>& context) {
     if (!context)
         return nullptr;
     auto coordinator = context->persistentStoreCoordinator();

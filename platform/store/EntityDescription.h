@@ -32,8 +32,9 @@ public:
 
     // The entity of that name in the context's model; null when the context
     // is null, has no coordinator, or the model has no such entity.
-    static std::shared_ptr<EntityDescription> entityForNameInManagedObjectContext(
-        const std::string& name, const std::shared_ptr<ManagedObjectContext>& context);
+    static std::shared_ptr<EntityDescription>
+    entityForNameInManagedObjectContext(const std::string& name,
+                                        const std::shared_ptr<ManagedObjectContext>& context);
     // A new object of that entity inserted into the context (unsaved, every
     // attribute absent); null when entityForNameInManagedObjectContext is.
     static std::shared_ptr<ManagedObject> insertNewObjectForEntityForNameInManagedObjectContext(

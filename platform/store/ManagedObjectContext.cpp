@@ -30,7 +30,8 @@ ManagedObjectContext::ManagedObjectContext() = default;
 
 ManagedObjectContext::~ManagedObjectContext() = default;
 
-void ManagedObjectContext::setPersistentStoreCoordinator(std::shared_ptr<PersistentStoreCoordinator> coordinator) {
+void ManagedObjectContext::setPersistentStoreCoordinator(
+    std::shared_ptr<PersistentStoreCoordinator> coordinator) {
     coordinator_ = std::move(coordinator);
 }
 
@@ -60,7 +61,8 @@ std::string indexText(const ns::Value& value) {
 
 } // namespace
 
-uint64_t ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute, const ns::Value& value) {
+uint64_t ManagedObjectContext::indexKey(const EntityDescription& entity, size_t attribute,
+                                        const ns::Value& value) {
     // Strings, what the table sync looks up a few times per record, are
     // hashed in place.
     uint64_t hash = value.isString() ? std::hash<std::string_view>()(value.asString())
@@ -82,7 +84,8 @@ void ManagedObjectContext::indexPendingObject(ManagedObject& object) {
             pendingIndex_.emplace(indexKey(*object.entity_, i, object.values_[i]), &object);
 }
 
-void ManagedObjectContext::unindexPendingValue(ManagedObject& object, size_t attribute, const ns::Value& value) {
+void ManagedObjectContext::unindexPendingValue(ManagedObject& object, size_t attribute,
+                                               const ns::Value& value) {
     auto [begin, end] = pendingIndex_.equal_range(indexKey(*object.entity_, attribute, value));
     for (auto it = begin; it != end; ++it) {
         if (it->second == &object) {
@@ -138,7 +141,8 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     deleted_.push_back(object);
 }
 
-void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t attribute, const ns::Value& oldValue) {
+void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t attribute,
+                                                const ns::Value& oldValue) {
     if (object.deleted_)
         return;
     const EntityDescription& entity = *object.entity_;
@@ -157,8 +161,9 @@ void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t at
     indexPendingObject(object);
 }
 
-std::shared_ptr<ManagedObject> ManagedObjectContext::objectForRow(
-    const EntityDescription& entity, int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+std::shared_ptr<ManagedObject>
+ManagedObjectContext::objectForRow(const EntityDescription& entity, int64_t primaryKey,
+                                   const std::function<std::vector<ns::Value>()>& readValues) {
     RowKey key{entity.index(), primaryKey};
     auto found = registered_.find(key);
     if (found != registered_.end())
@@ -187,7 +192,8 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
         entity = model->entityNamed(request.entityName());
     if (!entity || !model || model->entityNamed(entity->name()) != entity) {
         StoreError::fail(error, StoreError::CoreData,
-                         "The fetch request's entity \"" + request.entityName() + "\" is not in the data model.");
+                         "The fetch request's entity \"" + request.entityName() +
+                             "\" is not in the data model.");
         return std::nullopt;
     }
     std::optional<PersistentStore::Condition> condition;
@@ -201,7 +207,8 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
         auto attribute = entity->indexOfAttribute(predicate->keyPath());
         if (!attribute) {
             StoreError::fail(error, StoreError::CoreData,
-                             "The key path " + predicate->keyPath() + " is not an attribute of " + entity->name() + ".");
+                             "The key path " + predicate->keyPath() + " is not an attribute of " +
+                                 entity->name() + ".");
             return std::nullopt;
         }
         // A value the attribute cannot hold equals none of its values.
@@ -224,16 +231,17 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     // table sync asks so for every new record).
     const bool unstored = condition && condition->value.isString() &&
                           !store->mayHoldText(*entity, condition->attribute, condition->value.asString());
-    bool fetched = unstored || store->fetchRows(
-        *entity, condition ? &*condition : nullptr,
-        [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
-            auto object = objectForRow(*entity, primaryKey, readValues);
-            // Pending objects are matched by their values in memory below.
-            if (includePending && (object->deleted_ || object->updated_))
-                return;
-            results.push_back(std::move(object));
-        },
-        hasChanges(), error);
+    bool fetched =
+        unstored || store->fetchRows(
+                        *entity, condition ? &*condition : nullptr,
+                        [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+                            auto object = objectForRow(*entity, primaryKey, readValues);
+                            // Pending objects are matched by their values in memory below.
+                            if (includePending && (object->deleted_ || object->updated_))
+                                return;
+                            results.push_back(std::move(object));
+                        },
+                        hasChanges(), error);
     if (!fetched)
         return std::nullopt;
     if (!includePending)
@@ -242,7 +250,8 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     std::vector<ManagedObject*> pending;
     // Absent values are not indexed: a fetch for one scans the pending objects.
     if (condition && entity->attributes()[condition->attribute].isIndexed() && !condition->value.isNull()) {
-        auto [begin, end] = pendingIndex_.equal_range(indexKey(*entity, condition->attribute, condition->value));
+        auto [begin, end] =
+            pendingIndex_.equal_range(indexKey(*entity, condition->attribute, condition->value));
         for (auto it = begin; it != end; ++it)
             if (it->second->entity_ == entity &&
                 sameIndexedValue(it->second->values_[condition->attribute], condition->value))
@@ -250,11 +259,13 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     } else {
         for (const ObjectArray* list : {&inserted_, &updated_})
             for (const auto& object : *list)
-                if (object->entity_ == entity && (!condition || object->values_[condition->attribute] == condition->value))
+                if (object->entity_ == entity &&
+                    (!condition || object->values_[condition->attribute] == condition->value))
                     pending.push_back(object.get());
     }
-    std::sort(pending.begin(), pending.end(),
-              [](const ManagedObject* a, const ManagedObject* b) { return a->pendingOrder_ < b->pendingOrder_; });
+    std::sort(pending.begin(), pending.end(), [](const ManagedObject* a, const ManagedObject* b) {
+        return a->pendingOrder_ < b->pendingOrder_;
+    });
     for (ManagedObject* object : pending)
         results.push_back(object->shared_from_this());
     return results;

@@ -51,7 +51,8 @@ std::shared_ptr<EntityDescription> ManagedObjectModel::entityNamed(const std::st
     return found == byName_.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<ManagedObjectModel> ManagedObjectModel::modelWithJSON(std::string_view text, std::string* error) {
+std::shared_ptr<ManagedObjectModel> ManagedObjectModel::modelWithJSON(std::string_view text,
+                                                                      std::string* error) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         setError(error, "not a JSON object");
@@ -103,7 +104,8 @@ std::shared_ptr<ManagedObjectModel> ManagedObjectModel::modelWithJSON(std::strin
                     return nullptr;
                 }
                 bool indexed = false;
-                if (auto flag = attributeJSON.find("indexed"); flag != attributeJSON.end() && flag->is_boolean())
+                if (auto flag = attributeJSON.find("indexed");
+                    flag != attributeJSON.end() && flag->is_boolean())
                     indexed = flag->get<bool>();
                 attributes.emplace_back(attributeName, *type, indexed);
             }
@@ -125,8 +127,9 @@ std::shared_ptr<ManagedObjectModel> ManagedObjectModel::modelWithContentsOfFile(
     return modelWithJSON(text.str(), error);
 }
 
-std::shared_ptr<ManagedObjectModel> ManagedObjectModel::modelByMergingModels(
-    const std::vector<std::shared_ptr<ManagedObjectModel>>& models, std::string* error) {
+std::shared_ptr<ManagedObjectModel>
+ManagedObjectModel::modelByMergingModels(const std::vector<std::shared_ptr<ManagedObjectModel>>& models,
+                                         std::string* error) {
     std::vector<std::shared_ptr<EntityDescription>> entities;
     std::set<std::string> names;
     for (const auto& model : models) {
@@ -176,8 +179,9 @@ std::string ManagedObjectModel::JSONRepresentation() const {
     for (const auto& entity : entities_) {
         nlohmann::json attributes = nlohmann::json::array();
         for (const auto& attribute : entity->attributes()) {
-            nlohmann::json a = {{"name", attribute.name()},
-                                {"type", std::string(AttributeDescription::typeName(attribute.attributeType()))}};
+            nlohmann::json a = {
+                {"name", attribute.name()},
+                {"type", std::string(AttributeDescription::typeName(attribute.attributeType()))}};
             if (attribute.isIndexed())
                 a["indexed"] = true;
             attributes.push_back(std::move(a));

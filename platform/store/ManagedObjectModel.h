@@ -29,11 +29,13 @@ public:
                                                                        std::string* error = nullptr);
     // A model from the text of a model file; null with *error set when it is
     // not a valid model.
-    static std::shared_ptr<ManagedObjectModel> modelWithJSON(std::string_view json, std::string* error = nullptr);
+    static std::shared_ptr<ManagedObjectModel> modelWithJSON(std::string_view json,
+                                                             std::string* error = nullptr);
     // The entities of all models in one; null with *error set when an entity
     // name is defined twice.
-    static std::shared_ptr<ManagedObjectModel> modelByMergingModels(
-        const std::vector<std::shared_ptr<ManagedObjectModel>>& models, std::string* error = nullptr);
+    static std::shared_ptr<ManagedObjectModel>
+    modelByMergingModels(const std::vector<std::shared_ptr<ManagedObjectModel>>& models,
+                         std::string* error = nullptr);
 
     // The model in the model file format (stored with a store to migrate it later).
     std::string JSONRepresentation() const;

@@ -20,16 +20,24 @@ constexpr const char* metadataTable = "Z_METADATA";
 constexpr const char* primaryKeyColumn = "Z_PK";
 constexpr const char* storeVersion = "1";
 
-std::string q(std::string_view name) { return Database::quoteIdentifier(name); }
+std::string q(std::string_view name) {
+    return Database::quoteIdentifier(name);
+}
 
 const char* columnType(AttributeType type) {
     switch (type) {
-    case AttributeType::String: return "TEXT";
-    case AttributeType::Date: return "REAL";
-    case AttributeType::Integer: return "INTEGER";
-    case AttributeType::Double: return "REAL";
-    case AttributeType::Boolean: return "INTEGER";
-    case AttributeType::Binary: return "BLOB";
+    case AttributeType::String:
+        return "TEXT";
+    case AttributeType::Date:
+        return "REAL";
+    case AttributeType::Integer:
+        return "INTEGER";
+    case AttributeType::Double:
+        return "REAL";
+    case AttributeType::Boolean:
+        return "INTEGER";
+    case AttributeType::Binary:
+        return "BLOB";
     }
     return "";
 }
@@ -58,11 +66,21 @@ void bindValue(Statement& statement, int index, const ns::Value& value, Attribut
         return;
     }
     switch (type) {
-    case AttributeType::String: statement.bindTextUncopied(index, value.asString()); break;
-    case AttributeType::Date: statement.bindDouble(index, value.asDate().timeIntervalSince1970()); break;
-    case AttributeType::Integer: statement.bindInt64(index, value.asInt64()); break;
-    case AttributeType::Double: statement.bindDouble(index, value.asDouble()); break;
-    case AttributeType::Boolean: statement.bindInt64(index, value.asBool() ? 1 : 0); break;
+    case AttributeType::String:
+        statement.bindTextUncopied(index, value.asString());
+        break;
+    case AttributeType::Date:
+        statement.bindDouble(index, value.asDate().timeIntervalSince1970());
+        break;
+    case AttributeType::Integer:
+        statement.bindInt64(index, value.asInt64());
+        break;
+    case AttributeType::Double:
+        statement.bindDouble(index, value.asDouble());
+        break;
+    case AttributeType::Boolean:
+        statement.bindInt64(index, value.asBool() ? 1 : 0);
+        break;
     case AttributeType::Binary: {
         const ns::Data& data = value.asData();
         statement.bindBlobUncopied(index, data.bytes(), data.length());
@@ -75,12 +93,18 @@ ns::Value readValue(const Statement& statement, int column, AttributeType type) 
     if (statement.columnType(column) == Statement::ColumnType::Null)
         return ns::Value();
     switch (type) {
-    case AttributeType::String: return ns::Value(statement.columnText(column));
-    case AttributeType::Date: return ns::Value(ns::Date::dateWithTimeIntervalSince1970(statement.columnDouble(column)));
-    case AttributeType::Integer: return ns::Value(statement.columnInt64(column));
-    case AttributeType::Double: return ns::Value(statement.columnDouble(column));
-    case AttributeType::Boolean: return ns::Value(statement.columnInt64(column) != 0);
-    case AttributeType::Binary: return ns::Value(ns::Data(statement.columnBlob(column)));
+    case AttributeType::String:
+        return ns::Value(statement.columnText(column));
+    case AttributeType::Date:
+        return ns::Value(ns::Date::dateWithTimeIntervalSince1970(statement.columnDouble(column)));
+    case AttributeType::Integer:
+        return ns::Value(statement.columnInt64(column));
+    case AttributeType::Double:
+        return ns::Value(statement.columnDouble(column));
+    case AttributeType::Boolean:
+        return ns::Value(statement.columnInt64(column) != 0);
+    case AttributeType::Binary:
+        return ns::Value(ns::Data(statement.columnBlob(column)));
     }
     return ns::Value();
 }
@@ -98,7 +122,8 @@ std::optional<Schema> readSchema(Database& database) {
     Schema schema;
     Statement::Result result;
     while ((result = statement->step()) == Statement::Result::Row)
-        (statement->columnText(0) == "index" ? schema.indexes : schema.tables).insert(statement->columnText(1));
+        (statement->columnText(0) == "index" ? schema.indexes : schema.tables)
+            .insert(statement->columnText(1));
     if (result == Statement::Result::Error)
         return std::nullopt;
     return schema;
@@ -120,7 +145,8 @@ std::optional<std::map<std::string, std::string>> readColumns(Database& database
 }
 
 std::optional<std::string> readMetadata(Database& database, const std::string& key) {
-    auto statement = database.prepare(std::string("SELECT Z_VALUE FROM ") + metadataTable + " WHERE Z_KEY = ?");
+    auto statement =
+        database.prepare(std::string("SELECT Z_VALUE FROM ") + metadataTable + " WHERE Z_KEY = ?");
     if (!statement)
         return std::nullopt;
     statement->bindText(1, key);
@@ -130,8 +156,8 @@ std::optional<std::string> readMetadata(Database& database, const std::string& k
 }
 
 bool writeMetadata(Database& database, const std::string& key, const std::string& value) {
-    auto statement =
-        database.prepare(std::string("INSERT OR REPLACE INTO ") + metadataTable + " (Z_KEY, Z_VALUE) VALUES (?, ?)");
+    auto statement = database.prepare(std::string("INSERT OR REPLACE INTO ") + metadataTable +
+                                      " (Z_KEY, Z_VALUE) VALUES (?, ?)");
     if (!statement)
         return false;
     statement->bindText(1, key);
@@ -152,7 +178,8 @@ PersistentStore::~PersistentStore() = default;
 
 std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::string& path,
                                                                   std::shared_ptr<ManagedObjectModel> model,
-                                                                  bool migrate, std::shared_ptr<ns::Error>* error) {
+                                                                  bool migrate,
+                                                                  std::shared_ptr<ns::Error>* error) {
     if (!model) {
         StoreError::fail(error, StoreError::CoreData, "The store cannot be opened without a data model.");
         return nullptr;
@@ -160,9 +187,10 @@ std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::str
     // A model of no entities comes from a bundle without its model file;
     // "migrating" to it would drop every table of the store.
     if (model->entities().empty()) {
-        StoreError::fail(error, StoreError::CoreData,
-                         "The store cannot be opened with an empty data model (no entities; is the data model "
-                         "file missing from the bundle?).");
+        StoreError::fail(
+            error, StoreError::CoreData,
+            "The store cannot be opened with an empty data model (no entities; is the data model "
+            "file missing from the bundle?).");
         return nullptr;
     }
     std::shared_ptr<PersistentStore> store(new PersistentStore(std::move(model)));
@@ -177,7 +205,8 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
     // Its context uses the store on one thread only.
     if (!database_.open(path, Database::OpenMode::ReadWriteCreate, Database::Threading::OneThreadAtATime))
         return StoreError::fail(error, StoreError::Open,
-                                "The store file " + name + " could not be opened (" + database_.lastErrorMessage() + ").");
+                                "The store file " + name + " could not be opened (" +
+                                    database_.lastErrorMessage() + ").");
     auto schema = readSchema(database_);
     if (!schema)
         return StoreError::fail(error, StoreError::FileReadCorruptFile,
@@ -189,7 +218,8 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
     if (isNew) {
         if (!schema->tables.empty())
             return StoreError::fail(error, StoreError::InvalidType,
-                                    "The file " + name + " is a database but not a store of this application.");
+                                    "The file " + name +
+                                        " is a database but not a store of this application.");
     } else {
         auto version = readMetadata(database_, "version");
         auto modelText = readMetadata(database_, "model");
@@ -201,7 +231,8 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
                                     "The store file " + name + " is damaged: its data model cannot be read.");
         if (*version != storeVersion)
             return StoreError::fail(error, StoreError::IncompatibleSchema,
-                                    "The store file " + name + " has an unknown format version " + *version + ".");
+                                    "The store file " + name + " has an unknown format version " + *version +
+                                        ".");
     }
 
     // What the file needs to match the current model. Changes to the model's
@@ -209,7 +240,8 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
     std::vector<std::string> plan;
     bool migration = false;
     if (isNew)
-        plan.push_back(std::string("CREATE TABLE ") + metadataTable + " (Z_KEY TEXT PRIMARY KEY, Z_VALUE TEXT)");
+        plan.push_back(std::string("CREATE TABLE ") + metadataTable +
+                       " (Z_KEY TEXT PRIMARY KEY, Z_VALUE TEXT)");
     for (const auto& entity : model_->entities()) {
         if (!schema->tables.count(entity->name())) {
             plan.push_back(createTableSQL(*entity));
@@ -218,8 +250,8 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
             auto columns = readColumns(database_, entity->name());
             if (!columns)
                 return StoreError::fail(error, StoreError::FileReadCorruptFile,
-                                        "The store file " + name + " is damaged (" + database_.lastErrorMessage() +
-                                            ").");
+                                        "The store file " + name + " is damaged (" +
+                                            database_.lastErrorMessage() + ").");
             if (!columns->count(primaryKeyColumn))
                 return StoreError::fail(error, StoreError::IncompatibleSchema,
                                         "The table " + entity->name() + " of the store file " + name +
@@ -228,18 +260,20 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
             for (const auto& attribute : entity->attributes()) {
                 auto column = columns->find(attribute.name());
                 if (column == columns->end()) {
-                    plan.push_back("ALTER TABLE " + q(entity->name()) + " ADD COLUMN " + q(attribute.name()) + " " +
-                                   columnType(attribute.attributeType()));
+                    plan.push_back("ALTER TABLE " + q(entity->name()) + " ADD COLUMN " + q(attribute.name()) +
+                                   " " + columnType(attribute.attributeType()));
                     migration = true;
                     continue;
                 }
-                const AttributeDescription* stored = storedEntity ? storedEntity->attributeNamed(attribute.name()) : nullptr;
+                const AttributeDescription* stored =
+                    storedEntity ? storedEntity->attributeNamed(attribute.name()) : nullptr;
                 bool sameType = stored ? stored->attributeType() == attribute.attributeType()
                                        : column->second == columnType(attribute.attributeType());
                 if (!sameType)
                     return StoreError::fail(error, StoreError::IncompatibleVersionHash,
                                             "The store file " + name + " cannot be migrated: the attribute " +
-                                                entity->name() + "." + attribute.name() + " changed its type.");
+                                                entity->name() + "." + attribute.name() +
+                                                " changed its type.");
             }
             for (const auto& [column, type] : *columns) {
                 if (column == primaryKeyColumn || entity->attributeNamed(column))
@@ -264,15 +298,18 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
         }
     }
     if (migration && !migrate)
-        return StoreError::fail(error, StoreError::IncompatibleVersionHash,
-                                "The model used to open the store is incompatible with the one used to create the "
-                                "store " + name + ".");
+        return StoreError::fail(
+            error, StoreError::IncompatibleVersionHash,
+            "The model used to open the store is incompatible with the one used to create the "
+            "store " +
+                name + ".");
 
     // Write-ahead logging: readers do not lock the file per statement, and
     // a commit appends to the log instead of rewriting pages twice.
     if (!database_.execute("PRAGMA journal_mode = WAL"))
         return StoreError::fail(error, StoreError::Open,
-                                "The store file " + name + " could not be opened (" + database_.lastErrorMessage() + ").");
+                                "The store file " + name + " could not be opened (" +
+                                    database_.lastErrorMessage() + ").");
     const std::string modelText = model_->JSONRepresentation();
     if (plan.empty() && storedModel && storedModel->JSONRepresentation() == modelText)
         return true;
@@ -280,8 +317,8 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
     bool done = transaction.isActive();
     for (size_t i = 0; done && i < plan.size(); ++i)
         done = database_.execute(plan[i]);
-    done = done && writeMetadata(database_, "version", storeVersion) && writeMetadata(database_, "model", modelText) &&
-           transaction.commit();
+    done = done && writeMetadata(database_, "version", storeVersion) &&
+           writeMetadata(database_, "model", modelText) && transaction.commit();
     if (!done)
         return StoreError::fail(error, isNew ? StoreError::Open : StoreError::Migration,
                                 std::string(isNew ? "The store file " + name + " could not be created ("
@@ -315,24 +352,27 @@ void PersistentStore::prepareSQL() {
             sql.selectEqual.push_back(sql.selectAll + " WHERE " + q(attribute.name()) + " = ?");
             sql.selectNull.push_back(sql.selectAll + " WHERE " + q(attribute.name()) + " IS NULL");
         }
-        sql.insert = columns.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                     : "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
-        sql.update = columns.empty() ? std::string()
-                                     : "UPDATE " + table + " SET " + assignments + " WHERE " + primaryKeyColumn + " = ?";
+        sql.insert = columns.empty()
+                         ? "INSERT INTO " + table + " DEFAULT VALUES"
+                         : "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
+        sql.update = columns.empty()
+                         ? std::string()
+                         : "UPDATE " + table + " SET " + assignments + " WHERE " + primaryKeyColumn + " = ?";
         sql.remove = "DELETE FROM " + table + " WHERE " + primaryKeyColumn + " = ?";
         sql_.push_back(std::move(sql));
     }
 }
 
-bool PersistentStore::mayHoldText(const EntityDescription& entity, size_t attribute, const std::string& text) {
+bool PersistentStore::mayHoldText(const EntityDescription& entity, size_t attribute,
+                                  const std::string& text) {
     const auto& description = entity.attributes().at(attribute);
     if (!description.isIndexed() || description.attributeType() != AttributeType::String)
         return true;
     auto& known = storedTexts_.at(entity.index()).at(attribute);
     if (!known) {
-        Statement* statement = database_.cachedStatement("SELECT DISTINCT " + q(description.name()) + " FROM " +
-                                                         q(entity.name()) + " WHERE " + q(description.name()) +
-                                                         " IS NOT NULL");
+        Statement* statement =
+            database_.cachedStatement("SELECT DISTINCT " + q(description.name()) + " FROM " +
+                                      q(entity.name()) + " WHERE " + q(description.name()) + " IS NOT NULL");
         if (!statement)
             return true;
         TextFingerprints texts;
@@ -354,11 +394,12 @@ void PersistentStore::endReading() {
 }
 
 bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition* condition,
-                                const RowHandler& handler, bool keepReading, std::shared_ptr<ns::Error>* error) {
+                                const RowHandler& handler, bool keepReading,
+                                std::shared_ptr<ns::Error>* error) {
     if (keepReading && !reading_)
         reading_ = database_.execute("BEGIN");
     const EntitySQL& sql = sql_.at(entity.index());
-    const std::string& text = !condition ? sql.selectAll
+    const std::string& text = !condition                  ? sql.selectAll
                               : condition->value.isNull() ? sql.selectNull.at(condition->attribute)
                                                           : sql.selectEqual.at(condition->attribute);
     Statement* statement = database_.cachedStatement(text);
@@ -385,7 +426,8 @@ bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition
     if (!keepReading || !ok)
         endReading();
     if (!ok)
-        return StoreError::fail(error, StoreError::Operation, "The store could not be read (" + message + ").");
+        return StoreError::fail(error, StoreError::Operation,
+                                "The store could not be read (" + message + ").");
     return true;
 }
 
@@ -400,7 +442,8 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     // writes into a file nobody reads again.
     if (database_.hasMoved())
         return StoreError::fail(error, StoreError::Save,
-                                "The store could not be saved: its file " + path() + " was moved or deleted.");
+                                "The store could not be saved: its file " + path() +
+                                    " was moved or deleted.");
     auto bindRow = [](Statement& statement, const Change& change) {
         const auto& attributes = change.entity->attributes();
         for (size_t i = 0; i < attributes.size(); ++i)

@@ -96,7 +96,7 @@ private:
     // Fingerprints of the texts stored in indexed text attributes, by entity
     // and attribute position; absent until first asked for.
     std::vector<std::vector<std::optional<TextFingerprints>>> storedTexts_;
-    bool reading_ = false;       // a read transaction is open
+    bool reading_ = false; // a read transaction is open
 };
 
 } // namespace cd

@@ -33,7 +33,8 @@ std::optional<std::string> pathOfFileURL(const std::string& url) {
         return std::nullopt;
     std::string path;
     for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && hexDigit(rest[i + 1]) >= 0 && hexDigit(rest[i + 2]) >= 0) {
+        if (rest[i] == '%' && i + 2 < rest.size() && hexDigit(rest[i + 1]) >= 0 &&
+            hexDigit(rest[i + 2]) >= 0) {
             path += static_cast<char>(hexDigit(rest[i + 1]) * 16 + hexDigit(rest[i + 2]));
             i += 2;
         } else {
@@ -59,7 +60,8 @@ PersistentStoreCoordinator::PersistentStoreCoordinator(std::shared_ptr<ManagedOb
 
 PersistentStoreCoordinator::~PersistentStoreCoordinator() = default;
 
-std::shared_ptr<PersistentStore> PersistentStoreCoordinator::addPersistentStoreWithTypeConfigurationURLOptionsError(
+std::shared_ptr<PersistentStore>
+PersistentStoreCoordinator::addPersistentStoreWithTypeConfigurationURLOptionsError(
     const std::string& storeType, const std::string& configuration, const std::string& storeURL,
     const ns::Dictionary& options, std::shared_ptr<ns::Error>* error) {
     if (storeType != SQLiteStoreType) {

@@ -16,7 +16,8 @@ class PersistentStore;
 inline constexpr const char* SQLiteStoreType = "SQLite";
 // Options of addPersistentStore...: both set to YES migrate an older store
 // file to the current model (lightweight migration).
-inline constexpr const char* MigratePersistentStoresAutomaticallyOption = "NSMigratePersistentStoresAutomaticallyOption";
+inline constexpr const char* MigratePersistentStoresAutomaticallyOption =
+    "NSMigratePersistentStoresAutomaticallyOption";
 inline constexpr const char* InferMappingModelAutomaticallyOption = "NSInferMappingModelAutomaticallyOption";
 
 // Joins a data model with the store file that holds its records.

@@ -5,11 +5,16 @@
 namespace cd {
 
 namespace {
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 } // namespace
 
-std::shared_ptr<Predicate> Predicate::predicateWithFormat(std::string_view format, const ns::Value& argument) {
+std::shared_ptr<Predicate> Predicate::predicateWithFormat(std::string_view format,
+                                                          const ns::Value& argument) {
     auto predicate = std::shared_ptr<Predicate>(new Predicate());
     predicate->format_ = std::string(format);
     predicate->value_ = argument;

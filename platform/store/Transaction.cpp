@@ -8,7 +8,9 @@ Transaction::Transaction(Database& database, Kind kind) : database_(database) {
     active_ = database_.execute(kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
-Transaction::~Transaction() { rollback(); }
+Transaction::~Transaction() {
+    rollback();
+}
 
 bool Transaction::commit() {
     if (!active_)

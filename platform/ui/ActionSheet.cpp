@@ -3,7 +3,8 @@
 namespace ui {
 
 ActionSheet::ActionSheet(std::string title, std::weak_ptr<ActionSheetDelegate> delegate,
-                         std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
+                         std::optional<std::string> cancelButtonTitle,
+                         std::optional<std::string> destructiveButtonTitle,
                          std::vector<std::string> otherButtonTitles)
     : AlertPanel("sheet"), delegate_(std::move(delegate)), otherCount_(otherButtonTitles.size()) {
     title_ = std::move(title);
@@ -19,16 +20,22 @@ ActionSheet::ActionSheet(std::string title, std::weak_ptr<ActionSheetDelegate> d
     }
 }
 
-std::shared_ptr<ActionSheet> ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
-    std::string title, std::weak_ptr<ActionSheetDelegate> delegate, std::optional<std::string> cancelButtonTitle,
-    std::optional<std::string> destructiveButtonTitle, std::vector<std::string> otherButtonTitles) {
+std::shared_ptr<ActionSheet>
+ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
+    std::string title, std::weak_ptr<ActionSheetDelegate> delegate,
+    std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
+    std::vector<std::string> otherButtonTitles) {
     return std::make_shared<ActionSheet>(std::move(title), std::move(delegate), std::move(cancelButtonTitle),
                                          std::move(destructiveButtonTitle), std::move(otherButtonTitles));
 }
 
-long ActionSheet::firstOtherButtonIndex() const { return otherCount_ ? (destructiveIndex_ == 0 ? 1 : 0) : -1; }
+long ActionSheet::firstOtherButtonIndex() const {
+    return otherCount_ ? (destructiveIndex_ == 0 ? 1 : 0) : -1;
+}
 
-void ActionSheet::showInView(const std::shared_ptr<View>&) { showInWindow(); }
+void ActionSheet::showInView(const std::shared_ptr<View>&) {
+    showInWindow();
+}
 
 void ActionSheet::buttonPressed(long index) {
     if (auto d = delegate())

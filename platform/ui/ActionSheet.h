@@ -10,11 +10,14 @@ namespace ui {
 class ActionSheet : public AlertPanel {
 public:
     ActionSheet(std::string title, std::weak_ptr<ActionSheetDelegate> delegate,
-                std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
+                std::optional<std::string> cancelButtonTitle,
+                std::optional<std::string> destructiveButtonTitle,
                 std::vector<std::string> otherButtonTitles);
-    static std::shared_ptr<ActionSheet> initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
-        std::string title, std::weak_ptr<ActionSheetDelegate> delegate, std::optional<std::string> cancelButtonTitle,
-        std::optional<std::string> destructiveButtonTitle, std::vector<std::string> otherButtonTitles = {});
+    static std::shared_ptr<ActionSheet>
+    initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
+        std::string title, std::weak_ptr<ActionSheetDelegate> delegate,
+        std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
+        std::vector<std::string> otherButtonTitles = {});
 
     std::shared_ptr<ActionSheetDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<ActionSheetDelegate> d) { delegate_ = std::move(d); }

@@ -24,8 +24,8 @@ std::vector<long> shownOrder(const std::vector<std::shared_ptr<AlertAction>>& ac
 class ActionPanel : public AlertPanel {
 public:
     ActionPanel(std::weak_ptr<AlertController> owner, AlertControllerStyle style)
-        : AlertPanel(style == AlertControllerStyle::ActionSheet ? "sheet" : "alert"), owner_(std::move(owner)),
-          style_(style) {
+        : AlertPanel(style == AlertControllerStyle::ActionSheet ? "sheet" : "alert"),
+          owner_(std::move(owner)), style_(style) {
         auto controller = owner_.lock();
         title_ = controller ? controller->title() : std::string();
         message_ = controller ? controller->message() : std::string();
@@ -69,8 +69,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<AlertAction> AlertAction::actionWithTitleStyleHandler(std::string title, AlertActionStyle style,
-                                                                      Handler handler) {
+std::shared_ptr<AlertAction>
+AlertAction::actionWithTitleStyleHandler(std::string title, AlertActionStyle style, Handler handler) {
     auto action = std::make_shared<AlertAction>();
     action->title_ = std::move(title);
     action->style_ = style;
@@ -78,8 +78,9 @@ std::shared_ptr<AlertAction> AlertAction::actionWithTitleStyleHandler(std::strin
     return action;
 }
 
-std::shared_ptr<AlertController> AlertController::alertControllerWithTitleMessagePreferredStyle(
-    std::string title, std::string message, AlertControllerStyle style) {
+std::shared_ptr<AlertController>
+AlertController::alertControllerWithTitleMessagePreferredStyle(std::string title, std::string message,
+                                                               AlertControllerStyle style) {
     return std::make_shared<AlertController>(std::move(title), std::move(message), style);
 }
 

@@ -49,9 +49,9 @@ private:
 
 class AlertController : public ViewController {
 public:
-    static std::shared_ptr<AlertController> alertControllerWithTitleMessagePreferredStyle(std::string title,
-                                                                                         std::string message,
-                                                                                         AlertControllerStyle style);
+    static std::shared_ptr<AlertController>
+    alertControllerWithTitleMessagePreferredStyle(std::string title, std::string message,
+                                                  AlertControllerStyle style);
     AlertController(std::string title, std::string message, AlertControllerStyle style);
 
     void addAction(const std::shared_ptr<AlertAction>& action);

@@ -74,12 +74,14 @@ void AlertPanel::rebuild() {
         b->index = i;
         b->panel = self;
         b->setTitleForState(buttonTitles_[size_t(i)], ControlState::Normal);
-        b->titleLabel()->setFont(i == cancelIndex_ ? Font::boldSystemFontOfSize(17) : Font::systemFontOfSize(17));
-        b->setTitleColorForState(buttonColor(i).value_or(Color::colorWithRedGreenBlueAlpha(0, 122.0 / 255, 1, 1)),
-                                 ControlState::Normal);
+        b->titleLabel()->setFont(i == cancelIndex_ ? Font::boldSystemFontOfSize(17)
+                                                   : Font::systemFontOfSize(17));
+        b->setTitleColorForState(
+            buttonColor(i).value_or(Color::colorWithRedGreenBlueAlpha(0, 122.0 / 255, 1, 1)),
+            ControlState::Normal);
         if (self)
-            b->addTargetActionForControlEvents(std::static_pointer_cast<PanelButton>(b), &PanelButton::pressed,
-                                               ControlEventTouchUpInside);
+            b->addTargetActionForControlEvents(std::static_pointer_cast<PanelButton>(b),
+                                               &PanelButton::pressed, ControlEventTouchUpInside);
         addSubview(b);
         buttons_.push_back(b);
     }
@@ -115,8 +117,9 @@ double AlertPanel::contentHeight(double width) const {
     double h = 16;
     for (auto& text : {title_, message_})
         if (!text.empty())
-            h += TextLayout::sizeOfText(text, text == title_ ? Font::boldSystemFontOfSize(17) : Font::systemFontOfSize(13),
-                                        inner, 0)
+            h += TextLayout::sizeOfText(
+                     text, text == title_ ? Font::boldSystemFontOfSize(17) : Font::systemFontOfSize(13),
+                     inner, 0)
                      .height +
                  8;
     if (accessoryHeight() > 0)
@@ -155,7 +158,8 @@ void AlertPanel::drawRect(const Rect&) {
     Rect box = panelRect();
     ctx->fillRect(box, Color::colorWithWhiteAlpha(0.97, 1), 12);
     for (auto& b : buttons_)
-        ctx->fillRect(Rect(box.minX(), b->frame().minY(), box.width(), 0.5), Color::colorWithWhiteAlpha(0.75, 1));
+        ctx->fillRect(Rect(box.minX(), b->frame().minY(), box.width(), 0.5),
+                      Color::colorWithWhiteAlpha(0.75, 1));
 }
 
 } // namespace ui

@@ -14,9 +14,15 @@ namespace ui {
 class AlertPanel : public View {
 public:
     const std::string& title() const { return title_; }
-    void setTitle(std::string t) { title_ = std::move(t); rebuild(); }
+    void setTitle(std::string t) {
+        title_ = std::move(t);
+        rebuild();
+    }
     const std::string& message() const { return message_; }
-    void setMessage(std::string m) { message_ = std::move(m); rebuild(); }
+    void setMessage(std::string m) {
+        message_ = std::move(m);
+        rebuild();
+    }
 
     long numberOfButtons() const { return long(buttonTitles_.size()); }
     std::string buttonTitleAtIndex(long index) const;

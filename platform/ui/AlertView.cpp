@@ -38,7 +38,9 @@ void AlertView::setAlertViewStyle(AlertViewStyle style) {
     }
 }
 
-std::shared_ptr<TextField> AlertView::textFieldAtIndex(long index) const { return index == 0 ? field_ : nullptr; }
+std::shared_ptr<TextField> AlertView::textFieldAtIndex(long index) const {
+    return index == 0 ? field_ : nullptr;
+}
 
 void AlertView::show() {
     showInWindow();

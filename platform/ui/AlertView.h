@@ -12,15 +12,15 @@ class AlertView : public AlertPanel {
 public:
     AlertView(std::string title, std::string message, std::weak_ptr<AlertViewDelegate> delegate,
               std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles);
-    static std::shared_ptr<AlertView>
-    initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(std::string title, std::string message,
-                                                                   std::weak_ptr<AlertViewDelegate> delegate,
-                                                                   std::optional<std::string> cancelButtonTitle,
-                                                                   std::vector<std::string> otherButtonTitles = {});
+    static std::shared_ptr<AlertView> initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(
+        std::string title, std::string message, std::weak_ptr<AlertViewDelegate> delegate,
+        std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles = {});
 
     std::shared_ptr<AlertViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<AlertViewDelegate> d) { delegate_ = std::move(d); }
-    long firstOtherButtonIndex() const { return buttonTitles_.size() > size_t(cancelIndex_ + 1) ? cancelIndex_ + 1 : -1; }
+    long firstOtherButtonIndex() const {
+        return buttonTitles_.size() > size_t(cancelIndex_ + 1) ? cancelIndex_ + 1 : -1;
+    }
     long addButtonWithTitle(const std::string& title);
     AlertViewStyle alertViewStyle() const { return style_; }
     void setAlertViewStyle(AlertViewStyle style);

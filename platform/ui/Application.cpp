@@ -24,7 +24,8 @@ Application& Application::sharedApplication() {
     return *application;
 }
 
-BackgroundTaskIdentifier Application::beginBackgroundTaskWithExpirationHandler(std::function<void()> handler) {
+BackgroundTaskIdentifier
+Application::beginBackgroundTaskWithExpirationHandler(std::function<void()> handler) {
     BackgroundTaskIdentifier id = nextTask_++;
     Task task;
     task.handler = std::move(handler);
@@ -59,7 +60,9 @@ bool Application::isBackgroundTaskActive(BackgroundTaskIdentifier identifier) co
 
 namespace {
 
-void post(const std::string& name) { ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr); }
+void post(const std::string& name) {
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(name, nullptr);
+}
 
 constexpr size_t deviceTokenLength = 32;
 
@@ -109,7 +112,9 @@ bool Application::respondsToRegisterUserNotificationSettings() const {
     return std::atoi(Device::currentDevice().systemVersion().c_str()) >= 8;
 }
 
-void Application::registerUserNotificationSettings(UserNotificationType types) { notificationTypes_ = types; }
+void Application::registerUserNotificationSettings(UserNotificationType types) {
+    notificationTypes_ = types;
+}
 
 void Application::registerForRemoteNotifications() {
     registeredForRemote_ = true;
@@ -164,7 +169,8 @@ bool Application::canOpenURL(const std::string& url) const {
     if (colon == std::string::npos || colon == 0)
         return false;
     for (size_t i = 0; i < colon; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(url[i])) && url[i] != '+' && url[i] != '-' && url[i] != '.')
+        if (!std::isalnum(static_cast<unsigned char>(url[i])) && url[i] != '+' && url[i] != '-' &&
+            url[i] != '.')
             return false;
     return std::isalpha(static_cast<unsigned char>(url[0]));
 }

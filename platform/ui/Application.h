@@ -28,8 +28,10 @@ enum ApplicationState : int { ApplicationStateActive, ApplicationStateInactive, 
 
 // Posted on the default centre, with no sender, right after the delegate's
 // callback of the same event.
-inline const std::string ApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
-inline const std::string ApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
+inline const std::string ApplicationWillResignActiveNotification =
+    "UIApplicationWillResignActiveNotification";
+inline const std::string ApplicationDidEnterBackgroundNotification =
+    "UIApplicationDidEnterBackgroundNotification";
 inline const std::string ApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
 
 // What a notification may do to the user: a bit set.

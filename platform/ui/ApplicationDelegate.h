@@ -17,7 +17,9 @@ class ApplicationDelegate {
 public:
     virtual ~ApplicationDelegate() = default;
 
-    virtual bool applicationDidFinishLaunchingWithOptions(Application&, const ns::Dictionary&) { return true; }
+    virtual bool applicationDidFinishLaunchingWithOptions(Application&, const ns::Dictionary&) {
+        return true;
+    }
     virtual void applicationWillResignActive(Application&) {}
     virtual void applicationDidEnterBackground(Application&) {}
     virtual void applicationWillEnterForeground(Application&) {}

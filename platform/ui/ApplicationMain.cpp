@@ -48,7 +48,9 @@ std::shared_ptr<ApplicationDelegate> makeApplicationDelegate(const std::string& 
     return factory ? factory() : nullptr;
 }
 
-void setApplicationMainRunner(std::function<int(Application&)> hook) { runner() = std::move(hook); }
+void setApplicationMainRunner(std::function<int(Application&)> hook) {
+    runner() = std::move(hook);
+}
 
 int ApplicationMain(int argc, char** argv, const std::string&, const std::string& delegateClassName) {
     if (argv && !ns::Sandbox::parseCommandLine(argc, argv)) {

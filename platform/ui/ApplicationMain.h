@@ -19,8 +19,7 @@ std::shared_ptr<ApplicationDelegate> makeApplicationDelegate(const std::string& 
 // Registers T under a name when the program starts (a static object:
 // the program must refer to the file that holds it, for example through the
 // class's className()).
-template <typename T>
-struct ApplicationDelegateRegistrar {
+template <typename T> struct ApplicationDelegateRegistrar {
     explicit ApplicationDelegateRegistrar(const std::string& name) {
         registerApplicationDelegateClass(name, [] { return std::make_shared<T>(); });
     }

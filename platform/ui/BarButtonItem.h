@@ -17,7 +17,8 @@ class BarButtonItem {
 public:
     BarButtonItem() = default;
     template <class T, class M>
-    BarButtonItem(const std::string& title, BarButtonItemStyle style, const std::shared_ptr<T>& target, M action)
+    BarButtonItem(const std::string& title, BarButtonItemStyle style, const std::shared_ptr<T>& target,
+                  M action)
         : title_(title), style_(style), action_(target, action) {}
     template <class T, class M>
     BarButtonItem(BarButtonSystemItem item, const std::shared_ptr<T>& target, M action)

@@ -10,7 +10,9 @@ Button::Button() : titleLabel_(std::make_shared<Label>()) {
     titleLabel_->setFont(Font::systemFontOfSize(15));
 }
 
-Button::Button(const Rect& frame) : Button() { setFrame(frame); }
+Button::Button(const Rect& frame) : Button() {
+    setFrame(frame);
+}
 
 std::shared_ptr<Button> Button::buttonWithType(ButtonType type) {
     auto b = std::make_shared<Button>();
@@ -18,8 +20,7 @@ std::shared_ptr<Button> Button::buttonWithType(ButtonType type) {
     return b;
 }
 
-template <class V>
-V Button::forState(const std::map<unsigned, V>& m, ControlState s, V fallback) {
+template <class V> V Button::forState(const std::map<unsigned, V>& m, ControlState s, V fallback) {
     if (auto it = m.find(unsigned(s)); it != m.end())
         return it->second;
     if (auto it = m.find(unsigned(ControlState::Normal)); it != m.end())
@@ -27,18 +28,26 @@ V Button::forState(const std::map<unsigned, V>& m, ControlState s, V fallback) {
     return fallback;
 }
 
-void Button::setTitleForState(const std::string& title, ControlState state) { titles_[unsigned(state)] = title; }
+void Button::setTitleForState(const std::string& title, ControlState state) {
+    titles_[unsigned(state)] = title;
+}
 
-std::string Button::titleForState(ControlState state) const { return forState(titles_, state, std::string()); }
+std::string Button::titleForState(ControlState state) const {
+    return forState(titles_, state, std::string());
+}
 
-void Button::setTitleColorForState(const Color& color, ControlState state) { titleColors_[unsigned(state)] = color; }
+void Button::setTitleColorForState(const Color& color, ControlState state) {
+    titleColors_[unsigned(state)] = color;
+}
 
 Color Button::titleColorForState(ControlState state) const {
     Color fallback = type_ == ButtonType::System ? tintColor() : Color::whiteColor();
     return forState(titleColors_, state, fallback);
 }
 
-void Button::setImageForState(std::shared_ptr<Image> image, ControlState state) { images_[unsigned(state)] = std::move(image); }
+void Button::setImageForState(std::shared_ptr<Image> image, ControlState state) {
+    images_[unsigned(state)] = std::move(image);
+}
 
 std::shared_ptr<Image> Button::imageForState(ControlState state) const {
     return forState(images_, state, std::shared_ptr<Image>());
@@ -63,7 +72,8 @@ void Button::drawRect(const Rect&) {
     std::string title = titleForState(s);
     auto image = imageForState(s);
     const Font& font = titleLabel_->font();
-    Size textSize = title.empty() ? Size{} : TextLayout::sizeOfText(title, font, b.width(), titleLabel_->numberOfLines());
+    Size textSize =
+        title.empty() ? Size{} : TextLayout::sizeOfText(title, font, b.width(), titleLabel_->numberOfLines());
     double imageW = 0, imageH = 0;
     if (image) {
         imageW = std::min(image->size().width, b.width());
@@ -78,9 +88,11 @@ void Button::drawRect(const Rect&) {
     if (!title.empty()) {
         Color color = titleColorForState(s);
         if (isHighlighted())
-            color = Color::colorWithRedGreenBlueAlpha(color.red(), color.green(), color.blue(), color.alpha() * 0.5);
+            color = Color::colorWithRedGreenBlueAlpha(color.red(), color.green(), color.blue(),
+                                                      color.alpha() * 0.5);
         Rect textRect = image ? Rect(x, b.minY(), b.maxX() - x, b.height()) : b;
-        ctx->drawText(title, textRect, font, color, image ? TextAlignment::Left : titleLabel_->textAlignment(),
+        ctx->drawText(title, textRect, font, color,
+                      image ? TextAlignment::Left : titleLabel_->textAlignment(),
                       titleLabel_->numberOfLines());
     }
 }

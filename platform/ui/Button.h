@@ -37,8 +37,7 @@ public:
     bool screenElement(ScreenElement& element) const override;
 
 private:
-    template <class V>
-    static V forState(const std::map<unsigned, V>& m, ControlState s, V fallback);
+    template <class V> static V forState(const std::map<unsigned, V>& m, ControlState s, V fallback);
 
     ButtonType type_ = ButtonType::Custom;
     std::map<unsigned, std::string> titles_;

@@ -8,7 +8,9 @@ void Control::addActionForControlEvents(TargetAction<Control> action, unsigned e
 }
 
 void Control::removeTargetActionForControlEvents(const void* target, unsigned events) {
-    std::erase_if(actions_, [&](const Entry& e) { return (e.events & events) && (!target || e.action.hasTarget(target)); });
+    std::erase_if(actions_, [&](const Entry& e) {
+        return (e.events & events) && (!target || e.action.hasTarget(target));
+    });
 }
 
 void Control::sendActionsForControlEvents(unsigned events) {
@@ -61,6 +63,8 @@ void Control::touchesEndedWithEvent(const TouchSet& touches, Event*) {
         sendActionsForControlEvents(ControlEventTouchUpInside);
 }
 
-void Control::touchesCancelledWithEvent(const TouchSet&, Event*) { highlighted_ = false; }
+void Control::touchesCancelledWithEvent(const TouchSet&, Event*) {
+    highlighted_ = false;
+}
 
 } // namespace ui

@@ -2,6 +2,8 @@
 
 namespace ui {
 
-std::string Font::familyName() const { return "DejaVu Sans"; }
+std::string Font::familyName() const {
+    return "DejaVu Sans";
+}
 
 } // namespace ui

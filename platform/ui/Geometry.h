@@ -36,7 +36,9 @@ struct Rect {
     double width() const { return size.width; }
     double height() const { return size.height; }
     bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
-    bool containsPoint(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
+    bool containsPoint(Point p) const {
+        return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
+    }
     bool intersects(const Rect& r) const {
         return !isEmpty() && !r.isEmpty() && r.minX() < maxX() && minX() < r.maxX() && r.minY() < maxY() &&
                minY() < r.maxY();
@@ -48,7 +50,9 @@ struct Rect {
             return Rect();
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
-    Rect offsetBy(double dx, double dy) const { return Rect(origin.x + dx, origin.y + dy, size.width, size.height); }
+    Rect offsetBy(double dx, double dy) const {
+        return Rect(origin.x + dx, origin.y + dy, size.width, size.height);
+    }
     Rect insetBy(double dx, double dy) const {
         return Rect(origin.x + dx, origin.y + dy, size.width - 2 * dx, size.height - 2 * dy);
     }

@@ -35,10 +35,13 @@ bool GestureRecognizer::offerTouchSequence(const TouchSequence& sequence) {
 }
 
 bool GestureRecognizer::recognizeSequence(const TouchSequence& sequence) {
-    return sequence.numberOfTouches == 1 && recognizeTouchSequence(sequence.start, sequence.end, sequence.moved);
+    return sequence.numberOfTouches == 1 &&
+           recognizeTouchSequence(sequence.start, sequence.end, sequence.moved);
 }
 
-bool GestureRecognizer::recognizeTouchSequence(Point, Point, bool) { return false; }
+bool GestureRecognizer::recognizeTouchSequence(Point, Point, bool) {
+    return false;
+}
 
 bool GestureRecognizer::recognize(const TouchSequence& sequence) {
     if (pending_) {
@@ -62,12 +65,13 @@ bool GestureRecognizer::recognize(const TouchSequence& sequence) {
         return true;
     }
     std::weak_ptr<GestureRecognizer> weak = weak_from_this();
-    pending_ = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(failureWaitInterval, false, [weak](ns::Timer&) {
-        if (auto self = weak.lock()) {
-            self->pending_.reset();
-            self->sendRecognized();
-        }
-    });
+    pending_ =
+        ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(failureWaitInterval, false, [weak](ns::Timer&) {
+            if (auto self = weak.lock()) {
+                self->pending_.reset();
+                self->sendRecognized();
+            }
+        });
     return true;
 }
 

@@ -34,14 +34,12 @@ struct TouchSequence {
 class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
 public:
     GestureRecognizer() = default;
-    template <class T, class M>
-    GestureRecognizer(const std::shared_ptr<T>& target, M action) {
+    template <class T, class M> GestureRecognizer(const std::shared_ptr<T>& target, M action) {
         addTargetAction(target, action);
     }
     virtual ~GestureRecognizer() = default;
 
-    template <class T, class M>
-    void addTargetAction(const std::shared_ptr<T>& target, M action) {
+    template <class T, class M> void addTargetAction(const std::shared_ptr<T>& target, M action) {
         actions_.emplace_back(target, action);
     }
 

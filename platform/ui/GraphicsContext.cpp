@@ -15,10 +15,14 @@ namespace {
 
 cairo_operator_t cairoOperator(BlendMode mode) {
     switch (mode) {
-    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-    case BlendMode::Copy: return CAIRO_OPERATOR_SOURCE;
-    case BlendMode::Clear: return CAIRO_OPERATOR_CLEAR;
-    case BlendMode::Normal: break;
+    case BlendMode::Multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Copy:
+        return CAIRO_OPERATOR_SOURCE;
+    case BlendMode::Clear:
+        return CAIRO_OPERATOR_CLEAR;
+    case BlendMode::Normal:
+        break;
     }
     return CAIRO_OPERATOR_OVER;
 }
@@ -37,7 +41,9 @@ void roundedRectPath(cairo_t* cr, const Rect& r, double radius) {
     cairo_close_path(cr);
 }
 
-void setSource(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.red(), c.green(), c.blue(), c.alpha()); }
+void setSource(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, c.red(), c.green(), c.blue(), c.alpha());
+}
 
 thread_local std::vector<GraphicsContext*> contextStack;
 thread_local std::vector<std::unique_ptr<GraphicsContext>> imageContexts;
@@ -64,10 +70,16 @@ GraphicsContext::GraphicsContext(Size size) : impl_(std::make_unique<Impl>()), s
 
 GraphicsContext::~GraphicsContext() = default;
 
-_cairo* GraphicsContext::cairo() const { return impl_->cr; }
+_cairo* GraphicsContext::cairo() const {
+    return impl_->cr;
+}
 
-void GraphicsContext::moveToPoint(double x, double y) { cairo_move_to(impl_->cr, x, y); }
-void GraphicsContext::addLineToPoint(double x, double y) { cairo_line_to(impl_->cr, x, y); }
+void GraphicsContext::moveToPoint(double x, double y) {
+    cairo_move_to(impl_->cr, x, y);
+}
+void GraphicsContext::addLineToPoint(double x, double y) {
+    cairo_line_to(impl_->cr, x, y);
+}
 
 void GraphicsContext::setLineCap(LineCap cap) {
     cairo_set_line_cap(impl_->cr, cap == LineCap::Round    ? CAIRO_LINE_CAP_ROUND
@@ -75,17 +87,31 @@ void GraphicsContext::setLineCap(LineCap cap) {
                                                            : CAIRO_LINE_CAP_BUTT);
 }
 
-void GraphicsContext::setLineWidth(double width) { cairo_set_line_width(impl_->cr, width); }
+void GraphicsContext::setLineWidth(double width) {
+    cairo_set_line_width(impl_->cr, width);
+}
 void GraphicsContext::setRGBStrokeColor(double r, double g, double b, double a) {
     cairo_set_source_rgba(impl_->cr, r, g, b, a);
 }
-void GraphicsContext::setBlendMode(BlendMode mode) { cairo_set_operator(impl_->cr, cairoOperator(mode)); }
-void GraphicsContext::strokePath() { cairo_stroke(impl_->cr); }
-void GraphicsContext::flush() { cairo_surface_flush(impl_->surface); }
+void GraphicsContext::setBlendMode(BlendMode mode) {
+    cairo_set_operator(impl_->cr, cairoOperator(mode));
+}
+void GraphicsContext::strokePath() {
+    cairo_stroke(impl_->cr);
+}
+void GraphicsContext::flush() {
+    cairo_surface_flush(impl_->surface);
+}
 
-void GraphicsContext::saveState() { cairo_save(impl_->cr); }
-void GraphicsContext::restoreState() { cairo_restore(impl_->cr); }
-void GraphicsContext::translate(double dx, double dy) { cairo_translate(impl_->cr, dx, dy); }
+void GraphicsContext::saveState() {
+    cairo_save(impl_->cr);
+}
+void GraphicsContext::restoreState() {
+    cairo_restore(impl_->cr);
+}
+void GraphicsContext::translate(double dx, double dy) {
+    cairo_translate(impl_->cr, dx, dy);
+}
 
 void GraphicsContext::concat(const AffineTransform& t) {
     cairo_matrix_t m;
@@ -143,8 +169,8 @@ void GraphicsContext::strokeLine(Point a, Point b, const Color& c, double width)
     cairo_restore(cr);
 }
 
-void GraphicsContext::fillLinearGradient(const Rect& r, const Color& start, const Color& end, Point startPoint,
-                                         Point endPoint) {
+void GraphicsContext::fillLinearGradient(const Rect& r, const Color& start, const Color& end,
+                                         Point startPoint, Point endPoint) {
     cairo_t* cr = impl_->cr;
     cairo_pattern_t* p =
         cairo_pattern_create_linear(r.minX() + startPoint.x * r.width(), r.minY() + startPoint.y * r.height(),
@@ -185,7 +211,9 @@ void GraphicsContext::drawText(const std::string& text, const Rect& r, const Fon
     TextLayout::draw(impl_->cr, text, r, font, color, alignment, lines, centreVertically);
 }
 
-void GraphicsContext::beginTransparencyLayer() { cairo_push_group(impl_->cr); }
+void GraphicsContext::beginTransparencyLayer() {
+    cairo_push_group(impl_->cr);
+}
 
 void GraphicsContext::endTransparencyLayer(double alpha) {
     cairo_pop_group_to_source(impl_->cr);
@@ -209,7 +237,9 @@ void GraphicsBeginImageContext(Size size) {
     contextStack.push_back(imageContexts.back().get());
 }
 
-GraphicsContext* GraphicsGetCurrentContext() { return contextStack.empty() ? nullptr : contextStack.back(); }
+GraphicsContext* GraphicsGetCurrentContext() {
+    return contextStack.empty() ? nullptr : contextStack.back();
+}
 
 std::shared_ptr<Image> GraphicsGetImageFromCurrentImageContext() {
     GraphicsContext* c = GraphicsGetCurrentContext();
@@ -226,7 +256,9 @@ void GraphicsEndImageContext() {
     imageContexts.pop_back();
 }
 
-void GraphicsPushContext(GraphicsContext* context) { contextStack.push_back(context); }
+void GraphicsPushContext(GraphicsContext* context) {
+    contextStack.push_back(context);
+}
 
 void GraphicsPopContext() {
     if (!contextStack.empty())

@@ -46,7 +46,8 @@ public:
     void strokeRect(const Rect& r, const Color& c, double lineWidth, double cornerRadius = 0);
     void fillEllipse(const Rect& r, const Color& c);
     void strokeLine(Point a, Point b, const Color& c, double width);
-    void fillLinearGradient(const Rect& r, const Color& start, const Color& end, Point startPoint, Point endPoint);
+    void fillLinearGradient(const Rect& r, const Color& start, const Color& end, Point startPoint,
+                            Point endPoint);
     void drawImage(const Image& image, const Rect& r, BlendMode mode, double alpha);
     void drawText(const std::string& text, const Rect& r, const Font& font, const Color& color,
                   TextAlignment alignment, int lines, bool centreVertically = true);

@@ -76,8 +76,8 @@ std::optional<std::string> Image::bundlePathForImageNamed(const std::string& nam
         base = name.substr(0, dot);
         ext = name.substr(dot + 1);
     }
-    std::vector<std::string> exts = ext.empty() ? std::vector<std::string>{"png", "jpg", "jpeg"}
-                                                : std::vector<std::string>{ext};
+    std::vector<std::string> exts =
+        ext.empty() ? std::vector<std::string>{"png", "jpg", "jpeg"} : std::vector<std::string>{ext};
     for (const auto& e : exts)
         if (auto path = ns::Bundle::mainBundle().pathForResourceOfType(base, e))
             return path;
@@ -95,14 +95,17 @@ PixelRGBA Image::pixelAt(int x, int y) const {
     return unpremultiply(pixels_[size_t(y) * width_ + x]);
 }
 
-void Image::drawInRect(const Rect& rect) const { drawInRectBlendModeAlpha(rect, BlendMode::Normal, 1.0); }
+void Image::drawInRect(const Rect& rect) const {
+    drawInRectBlendModeAlpha(rect, BlendMode::Normal, 1.0);
+}
 
 void Image::drawInRectBlendModeAlpha(const Rect& rect, BlendMode mode, double alpha) const {
     if (GraphicsContext* ctx = GraphicsGetCurrentContext())
         ctx->drawImage(*this, rect, mode, alpha);
 }
 
-std::shared_ptr<Image> Image::resizedImageInterpolationQuality(Size newSize, InterpolationQuality quality) const {
+std::shared_ptr<Image> Image::resizedImageInterpolationQuality(Size newSize,
+                                                               InterpolationQuality quality) const {
     int w = std::max(1, int(std::lround(newSize.width)));
     int h = std::max(1, int(std::lround(newSize.height)));
     if (width_ == 0 || height_ == 0)
@@ -113,8 +116,9 @@ std::shared_ptr<Image> Image::resizedImageInterpolationQuality(Size newSize, Int
                           : quality == InterpolationQuality::Low ? STBIR_FILTER_TRIANGLE
                                                                  : STBIR_FILTER_MITCHELL;
     stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(pixels_.data()), width_, height_, 0,
-                               reinterpret_cast<unsigned char*>(out.data()), w, h, 0, 4, STBIR_ALPHA_CHANNEL_NONE,
-                               0, STBIR_EDGE_CLAMP, filter, STBIR_COLORSPACE_LINEAR, nullptr);
+                               reinterpret_cast<unsigned char*>(out.data()), w, h, 0, 4,
+                               STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, filter, STBIR_COLORSPACE_LINEAR,
+                               nullptr);
     return std::make_shared<Image>(w, h, std::move(out));
 }
 

@@ -6,9 +6,13 @@
 
 namespace ui {
 
-ImageView::ImageView() { setUserInteractionEnabled(false); }
+ImageView::ImageView() {
+    setUserInteractionEnabled(false);
+}
 
-ImageView::ImageView(const Rect& frame) : ImageView() { setFrame(frame); }
+ImageView::ImageView(const Rect& frame) : ImageView() {
+    setFrame(frame);
+}
 
 ImageView::ImageView(std::shared_ptr<Image> image) : ImageView() {
     if (image)
@@ -24,7 +28,8 @@ Rect ImageView::imageRect() const {
     if (s.width <= 0 || s.height <= 0)
         return b;
     switch (contentMode()) {
-    case ViewContentMode::ScaleToFill: return b;
+    case ViewContentMode::ScaleToFill:
+        return b;
     case ViewContentMode::ScaleAspectFit:
     case ViewContentMode::ScaleAspectFill: {
         double sx = b.width() / s.width, sy = b.height() / s.height;
@@ -32,11 +37,16 @@ Rect ImageView::imageRect() const {
         double w = s.width * k, h = s.height * k;
         return Rect(b.midX() - w / 2, b.midY() - h / 2, w, h);
     }
-    case ViewContentMode::Center: return Rect(b.midX() - s.width / 2, b.midY() - s.height / 2, s.width, s.height);
-    case ViewContentMode::Top: return Rect(b.midX() - s.width / 2, b.minY(), s.width, s.height);
-    case ViewContentMode::Bottom: return Rect(b.midX() - s.width / 2, b.maxY() - s.height, s.width, s.height);
-    case ViewContentMode::Left: return Rect(b.minX(), b.midY() - s.height / 2, s.width, s.height);
-    case ViewContentMode::Right: return Rect(b.maxX() - s.width, b.midY() - s.height / 2, s.width, s.height);
+    case ViewContentMode::Center:
+        return Rect(b.midX() - s.width / 2, b.midY() - s.height / 2, s.width, s.height);
+    case ViewContentMode::Top:
+        return Rect(b.midX() - s.width / 2, b.minY(), s.width, s.height);
+    case ViewContentMode::Bottom:
+        return Rect(b.midX() - s.width / 2, b.maxY() - s.height, s.width, s.height);
+    case ViewContentMode::Left:
+        return Rect(b.minX(), b.midY() - s.height / 2, s.width, s.height);
+    case ViewContentMode::Right:
+        return Rect(b.maxX() - s.width, b.midY() - s.height / 2, s.width, s.height);
     }
     return b;
 }

@@ -10,7 +10,9 @@ namespace {
 bool visible = false;
 }
 
-bool Keyboard::isVisible() { return visible; }
+bool Keyboard::isVisible() {
+    return visible;
+}
 
 Rect Keyboard::frame() {
     Rect screen = Screen::mainScreen().bounds();
@@ -24,15 +26,16 @@ void Keyboard::setVisible(bool show) {
     visible = show;
     Rect f = frame();
     ns::Dictionary info{
-        {KeyboardFrameEndUserInfoKey, ns::Value(ns::format("{{%g, %g}, {%g, %g}}", f.minX(), f.minY(), f.width(), f.height()))},
+        {KeyboardFrameEndUserInfoKey,
+         ns::Value(ns::format("{{%g, %g}, {%g, %g}}", f.minX(), f.minY(), f.width(), f.height()))},
         {KeyboardAnimationDurationUserInfoKey, ns::Value(0.25)},
     };
     auto& center = ns::NotificationCenter::defaultCenter();
     // Moving from one field to another shows the keyboard again, as the platform does.
-    center.postNotificationNameObjectUserInfo(show ? KeyboardWillShowNotification : KeyboardWillHideNotification,
-                                              nullptr, info);
-    center.postNotificationNameObjectUserInfo(show ? KeyboardDidShowNotification : KeyboardDidHideNotification,
-                                              nullptr, info);
+    center.postNotificationNameObjectUserInfo(
+        show ? KeyboardWillShowNotification : KeyboardWillHideNotification, nullptr, info);
+    center.postNotificationNameObjectUserInfo(
+        show ? KeyboardDidShowNotification : KeyboardDidHideNotification, nullptr, info);
 }
 
 } // namespace ui

@@ -8,7 +8,9 @@
 namespace ui {
 
 namespace {
-Rect movedDown(const Rect& r, double dy) { return Rect(r.minX(), r.minY() + dy, r.width(), r.height()); }
+Rect movedDown(const Rect& r, double dy) {
+    return Rect(r.minX(), r.minY() + dy, r.width(), r.height());
+}
 } // namespace
 
 void KeyboardFormView::layoutSubviews() {

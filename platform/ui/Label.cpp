@@ -5,9 +5,13 @@
 
 namespace ui {
 
-Label::Label() { setUserInteractionEnabled(false); }
+Label::Label() {
+    setUserInteractionEnabled(false);
+}
 
-Label::Label(const Rect& frame) : Label() { setFrame(frame); }
+Label::Label(const Rect& frame) : Label() {
+    setFrame(frame);
+}
 
 double Label::displayedFontSize() const {
     if (!adjustsFontSizeToFitWidth_ || lines_ != 1 || text_.empty())

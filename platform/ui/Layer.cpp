@@ -11,7 +11,9 @@ Layer::~Layer() {
         s->superlayerRaw_ = nullptr;
 }
 
-void Layer::addSublayer(std::shared_ptr<Layer> layer) { insertSublayerAtIndex(std::move(layer), unsigned(sublayers_.size())); }
+void Layer::addSublayer(std::shared_ptr<Layer> layer) {
+    insertSublayerAtIndex(std::move(layer), unsigned(sublayers_.size()));
+}
 
 void Layer::insertSublayerAtIndex(std::shared_ptr<Layer> layer, unsigned index) {
     if (!layer || layer.get() == this)
@@ -35,7 +37,8 @@ void Layer::removeFromSuperlayer() {
 
 void Layer::prune() const {
     double now = ns::Clock::now();
-    std::erase_if(animations_, [now](const auto& e) { return e.second.animation->endTime(e.second.start) <= now; });
+    std::erase_if(animations_,
+                  [now](const auto& e) { return e.second.animation->endTime(e.second.start) <= now; });
 }
 
 void Layer::addAnimationForKey(std::shared_ptr<BasicAnimation> animation, const std::string& key) {
@@ -66,7 +69,9 @@ void Layer::removeAnimationForKey(const std::string& key) {
     std::erase_if(animations_, [&](const auto& e) { return e.first == key; });
 }
 
-void Layer::removeAllAnimations() { animations_.clear(); }
+void Layer::removeAllAnimations() {
+    animations_.clear();
+}
 
 void Layer::drawInContext(GraphicsContext&) const {}
 

@@ -54,15 +54,13 @@ private:
 };
 
 namespace detail {
-template <class C>
-std::shared_ptr<C> sharedTarget(Responder& target) {
+template <class C> std::shared_ptr<C> sharedTarget(Responder& target) {
     return std::dynamic_pointer_cast<C>(target.shared_from_this());
 }
 } // namespace detail
 
 // An outlet field held weakly (std::weak_ptr<V>) or strongly (std::shared_ptr<V>).
-template <class C, class Pointer>
-LayoutBindings::Entry outlet(const std::string& name, Pointer C::*field) {
+template <class C, class Pointer> LayoutBindings::Entry outlet(const std::string& name, Pointer C::*field) {
     using V = typename Pointer::element_type;
     return {LayoutBindings::Entry::Kind::Outlet, name,
             [field](Responder& target, const std::shared_ptr<View>& view) {
@@ -76,8 +74,7 @@ LayoutBindings::Entry outlet(const std::string& name, Pointer C::*field) {
             nullptr};
 }
 
-template <class C, class M>
-LayoutBindings::Entry action(const std::string& name, M C::*method) {
+template <class C, class M> LayoutBindings::Entry action(const std::string& name, M C::*method) {
     return {LayoutBindings::Entry::Kind::Action, name, nullptr, [method](Responder& target) {
                 if (auto self = detail::sharedTarget<C>(target))
                     return TargetAction<Control>(self, method);

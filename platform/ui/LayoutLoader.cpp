@@ -56,9 +56,11 @@ public:
         auto view = makeViewOfClass(cls);
         if (!view)
             fail(path, "unknown view class \"" + cls + "\"");
-        std::string where = path + " (" + cls + (j.contains("outlet") && j["outlet"].is_string()
-                                                     ? " @" + j["outlet"].get<std::string>()
-                                                     : std::string()) + ")";
+        std::string where =
+            path + " (" + cls +
+            (j.contains("outlet") && j["outlet"].is_string() ? " @" + j["outlet"].get<std::string>()
+                                                             : std::string()) +
+            ")";
         Pending pending{where, view, "", {}, {}};
         std::set<std::string> allowed = allowedKeys(*view);
         for (auto& [key, value] : j.items()) {
@@ -88,7 +90,8 @@ public:
         for (auto& p : pending_) {
             if (!p.outlet.empty()) {
                 p.view->setOutletName(p.outlet);
-                auto* e = bindings && target ? bindings->find(LayoutBindings::Entry::Kind::Outlet, p.outlet) : nullptr;
+                auto* e = bindings && target ? bindings->find(LayoutBindings::Entry::Kind::Outlet, p.outlet)
+                                             : nullptr;
                 if (!e)
                     missing(p, "outlet \"" + p.outlet + "\"");
                 if (!e->bindOutlet(*target, p.view))
@@ -96,7 +99,8 @@ public:
                                      " does not take a view of this class");
             }
             for (auto& [events, name] : p.actions) {
-                auto* e = bindings && target ? bindings->find(LayoutBindings::Entry::Kind::Action, name) : nullptr;
+                auto* e =
+                    bindings && target ? bindings->find(LayoutBindings::Entry::Kind::Action, name) : nullptr;
                 if (!e)
                     missing(p, "action \"" + name + "\"");
                 auto* control = dynamic_cast<Control*>(p.view.get());
@@ -108,7 +112,8 @@ public:
     }
 
 private:
-    void bindDelegate(const Pending& p, const std::string& which, Responder* target, const std::string& targetClass) {
+    void bindDelegate(const Pending& p, const std::string& which, Responder* target,
+                      const std::string& targetClass) {
         std::shared_ptr<Responder> t = target ? target->shared_from_this() : nullptr;
         auto refuse = [&](const std::string& protocol) {
             fail(p.path, "the " + which + " is the owner, but " + targetClass + " is no " + protocol);
@@ -156,12 +161,25 @@ private:
     }
 
     static std::set<std::string> allowedKeys(View& v) {
-        std::set<std::string> k{"class", "frame", "hidden", "alpha", "backgroundColor", "tintColor",
-                                "userInteractionEnabled", "tag", "clipsToBounds", "cornerRadius", "borderWidth",
-                                "borderColor", "contentMode", "outlet", "subviews"};
+        std::set<std::string> k{"class",
+                                "frame",
+                                "hidden",
+                                "alpha",
+                                "backgroundColor",
+                                "tintColor",
+                                "userInteractionEnabled",
+                                "tag",
+                                "clipsToBounds",
+                                "cornerRadius",
+                                "borderWidth",
+                                "borderColor",
+                                "contentMode",
+                                "outlet",
+                                "subviews"};
         auto add = [&](std::initializer_list<const char*> keys) { k.insert(keys.begin(), keys.end()); };
         if (dynamic_cast<Label*>(&v))
-            add({"text", "textColor", "font", "alignment", "lines", "adjustsFontSizeToFitWidth", "minimumScaleFactor"});
+            add({"text", "textColor", "font", "alignment", "lines", "adjustsFontSizeToFitWidth",
+                 "minimumScaleFactor"});
         if (dynamic_cast<Control*>(&v))
             add({"actions", "enabled", "selected"});
         if (dynamic_cast<Button*>(&v))
@@ -171,11 +189,13 @@ private:
         if (dynamic_cast<Carousel*>(&v))
             add({"dataSource", "delegate"});
         if (dynamic_cast<ScrollView*>(&v))
-            add({"contentSize", "paging", "scrollEnabled", "minimumZoomScale", "maximumZoomScale", "delegate"});
+            add({"contentSize", "paging", "scrollEnabled", "minimumZoomScale", "maximumZoomScale",
+                 "delegate"});
         if (dynamic_cast<TextView*>(&v))
             add({"text", "textColor", "font", "alignment", "editable"});
         if (dynamic_cast<TextField*>(&v))
-            add({"text", "placeholder", "textColor", "font", "alignment", "secure", "keyboard", "delegate", "border"});
+            add({"text", "placeholder", "textColor", "font", "alignment", "secure", "keyboard", "delegate",
+                 "border"});
         if (dynamic_cast<SearchBar*>(&v))
             add({"text", "placeholder", "delegate", "barTintColor", "showsCancelButton"});
         if (dynamic_cast<TableView*>(&v))
@@ -202,7 +222,8 @@ private:
     std::string text(const json& v, const std::string& path, const std::string& key) const {
         // {"localized": "strlocKey"}: the key's text in the main bundle's strings.
         if (v.is_object() && v.size() == 1 && v.contains("localized") && v["localized"].is_string())
-            return ns::Bundle::mainBundle().localizedStringForKeyValueTable(v["localized"].get<std::string>(), "", "");
+            return ns::Bundle::mainBundle().localizedStringForKeyValueTable(v["localized"].get<std::string>(),
+                                                                            "", "");
         if (!v.is_string())
             fail(path, "\"" + key + "\" must be a text or {\"localized\": key}");
         return v.get<std::string>();
@@ -229,7 +250,8 @@ private:
         if (s.size() == 7 || s.size() == 9) {
             if (s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
                 auto byte = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0; };
-                return Color::colorWithRedGreenBlueAlpha(byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0);
+                return Color::colorWithRedGreenBlueAlpha(byte(1), byte(3), byte(5),
+                                                         s.size() == 9 ? byte(7) : 1.0);
             }
         }
         fail(path, "\"" + key + "\" must be \"#rrggbb\", \"#rrggbbaa\", a colour name or [r, g, b(, a)]");
@@ -238,7 +260,8 @@ private:
     Rect rect(const json& v, const std::string& path, const std::string& key) const {
         if (!v.is_array() || v.size() != 4)
             fail(path, "\"" + key + "\" must be [x, y, width, height]");
-        return Rect(number(v[0], path, key), number(v[1], path, key), number(v[2], path, key), number(v[3], path, key));
+        return Rect(number(v[0], path, key), number(v[1], path, key), number(v[2], path, key),
+                    number(v[3], path, key));
     }
 
     Font font(const json& v, const std::string& path) const {
@@ -278,7 +301,8 @@ private:
 
     TextAlignment alignment(const json& v, const std::string& path) const {
         return choice<TextAlignment>(v, path, "alignment",
-                                     {{"left", TextAlignment::Left}, {"center", TextAlignment::Center},
+                                     {{"left", TextAlignment::Left},
+                                      {"center", TextAlignment::Center},
                                       {"right", TextAlignment::Right}});
     }
 
@@ -323,15 +347,16 @@ private:
         } else if (key == "borderColor") {
             view.layer()->setBorderColor(color(v, path, key));
         } else if (key == "contentMode") {
-            view.setContentMode(choice<ViewContentMode>(v, path, key,
-                                                        {{"scaleToFill", ViewContentMode::ScaleToFill},
-                                                         {"scaleAspectFit", ViewContentMode::ScaleAspectFit},
-                                                         {"scaleAspectFill", ViewContentMode::ScaleAspectFill},
-                                                         {"center", ViewContentMode::Center},
-                                                         {"top", ViewContentMode::Top},
-                                                         {"bottom", ViewContentMode::Bottom},
-                                                         {"left", ViewContentMode::Left},
-                                                         {"right", ViewContentMode::Right}}));
+            view.setContentMode(
+                choice<ViewContentMode>(v, path, key,
+                                        {{"scaleToFill", ViewContentMode::ScaleToFill},
+                                         {"scaleAspectFit", ViewContentMode::ScaleAspectFit},
+                                         {"scaleAspectFill", ViewContentMode::ScaleAspectFill},
+                                         {"center", ViewContentMode::Center},
+                                         {"top", ViewContentMode::Top},
+                                         {"bottom", ViewContentMode::Bottom},
+                                         {"left", ViewContentMode::Left},
+                                         {"right", ViewContentMode::Right}}));
         } else if (key == "outlet") {
             pending.outlet = text(v, path, key);
         } else if (key == "actions") {
@@ -413,8 +438,8 @@ private:
         } else if (key == "backgroundImage") {
             button->setBackgroundImageForState(image(v, path, key), ControlState::Normal);
         } else if (key == "type") {
-            button->setButtonType(
-                choice<ButtonType>(v, path, key, {{"custom", ButtonType::Custom}, {"system", ButtonType::System}}));
+            button->setButtonType(choice<ButtonType>(
+                v, path, key, {{"custom", ButtonType::Custom}, {"system", ButtonType::System}}));
         } else if (key == "contentSize") {
             if (!v.is_array() || v.size() != 2)
                 fail(path, "\"contentSize\" must be [width, height]");
@@ -464,10 +489,12 @@ private:
                  {"checkmark", TableViewCellAccessoryType::Checkmark},
                  {"detailDisclosureButton", TableViewCellAccessoryType::DetailDisclosureButton}}));
         } else if (key == "selectionStyle") {
-            cell->setSelectionStyle(choice<TableViewCellSelectionStyle>(
-                v, path, key,
-                {{"none", TableViewCellSelectionStyle::None}, {"default", TableViewCellSelectionStyle::Default},
-                 {"gray", TableViewCellSelectionStyle::Gray}, {"blue", TableViewCellSelectionStyle::Blue}}));
+            cell->setSelectionStyle(
+                choice<TableViewCellSelectionStyle>(v, path, key,
+                                                    {{"none", TableViewCellSelectionStyle::None},
+                                                     {"default", TableViewCellSelectionStyle::Default},
+                                                     {"gray", TableViewCellSelectionStyle::Gray},
+                                                     {"blue", TableViewCellSelectionStyle::Blue}}));
         } else if (key == "progress") {
             progress->setProgress(float(number(v, path, key)));
         } else if (key == "progressTintColor") {
@@ -508,7 +535,9 @@ std::string demangle(const std::type_info& type) {
 
 } // namespace
 
-std::string LayoutLoader::className(const Responder& object) { return demangle(typeid(object)); }
+std::string LayoutLoader::className(const Responder& object) {
+    return demangle(typeid(object));
+}
 
 bool LayoutLoader::layoutExists(const std::string& name) {
     return ns::Bundle::mainBundle().pathForResourceOfType(name, fileExtension).has_value();
@@ -518,7 +547,8 @@ std::shared_ptr<View> LayoutLoader::loadLayoutWithOwner(const std::string& name,
                                                         const LayoutBindings* bindings) {
     auto path = ns::Bundle::mainBundle().pathForResourceOfType(name, fileExtension);
     if (!path)
-        throw LayoutError("no layout named \"" + name + "\" (" + name + "." + fileExtension + ") in the bundle");
+        throw LayoutError("no layout named \"" + name + "\" (" + name + "." + fileExtension +
+                          ") in the bundle");
     auto data = ns::Data::dataWithContentsOfFile(*path);
     if (!data)
         throw LayoutError("layout \"" + name + "\": cannot read " + *path);

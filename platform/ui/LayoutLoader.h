@@ -30,8 +30,8 @@ public:
     static std::shared_ptr<View> loadLayoutWithOwner(const std::string& name, Responder* owner,
                                                      const LayoutBindings* bindings);
     // The same from JSON text; `name` only names the layout in errors.
-    static std::shared_ptr<View> loadLayoutFromText(const std::string& text, const std::string& name, Responder* owner,
-                                                    const LayoutBindings* bindings);
+    static std::shared_ptr<View> loadLayoutFromText(const std::string& text, const std::string& name,
+                                                    Responder* owner, const LayoutBindings* bindings);
     // The class name of an object, as errors and default layout names use it.
     static std::string className(const Responder& object);
 };

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-LongPressGestureRecognizer::~LongPressGestureRecognizer() { stopTimer(); }
+LongPressGestureRecognizer::~LongPressGestureRecognizer() {
+    stopTimer();
+}
 
 void LongPressGestureRecognizer::stopTimer() {
     if (timer_) {
@@ -22,15 +24,16 @@ void LongPressGestureRecognizer::touchSequenceBegan(const TouchSequence& sequenc
         return;
     start_ = sequence.start;
     std::weak_ptr<GestureRecognizer> weak = weak_from_this();
-    timer_ = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(minimumPressDuration_, false, [weak](ns::Timer&) {
-        auto self = std::static_pointer_cast<LongPressGestureRecognizer>(weak.lock());
-        if (!self)
-            return;
-        self->timer_.reset();
-        self->location_ = self->start_;
-        self->setState(GestureRecognizerState::Began);
-        self->sendActions();
-    });
+    timer_ = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(
+        minimumPressDuration_, false, [weak](ns::Timer&) {
+            auto self = std::static_pointer_cast<LongPressGestureRecognizer>(weak.lock());
+            if (!self)
+                return;
+            self->timer_.reset();
+            self->location_ = self->start_;
+            self->setState(GestureRecognizerState::Began);
+            self->sendActions();
+        });
 }
 
 void LongPressGestureRecognizer::touchSequenceMoved(Point p) {

@@ -12,8 +12,8 @@
 #include "ui/BarButtonItem.h"
 #include "ui/Label.h"
 #include "ui/NavigationItem.h"
-#include "ui/TextField.h"
 #include "ui/TextAttributes.h"
+#include "ui/TextField.h"
 #include "ui/TextView.h"
 
 #include <cstdlib>
@@ -104,8 +104,8 @@ public:
         auto self = sharedAs<MailEditorViewController>();
         navigationItem()->setLeftBarButtonItem(std::make_shared<BarButtonItem>(
             "Annulla", BarButtonItemStyle::Plain, self, &MailEditorViewController::cancelPressed));
-        navigationItem()->setRightBarButtonItem(
-            std::make_shared<BarButtonItem>("Invia", BarButtonItemStyle::Done, self, &MailEditorViewController::sendPressed));
+        navigationItem()->setRightBarButtonItem(std::make_shared<BarButtonItem>(
+            "Invia", BarButtonItemStyle::Done, self, &MailEditorViewController::sendPressed));
         refresh();
     }
     void refresh() {
@@ -177,7 +177,9 @@ void MailComposeViewController::setAvailability(std::optional<MailAvailability> 
     settingOverride() = availability;
 }
 
-bool MailComposeViewController::canSendMail() { return availability() != MailAvailability::Unavailable; }
+bool MailComposeViewController::canSendMail() {
+    return availability() != MailAvailability::Unavailable;
+}
 
 void MailComposeViewController::setSubject(const std::string& subject) {
     subject_ = subject;
@@ -215,7 +217,8 @@ std::vector<std::string> MailComposeViewController::toRecipients() const {
     return list;
 }
 
-std::string MailComposeViewController::messageText(const std::string& date, const std::string& messageID) const {
+std::string MailComposeViewController::messageText(const std::string& date,
+                                                   const std::string& messageID) const {
     std::string recipients;
     for (const auto& r : toRecipients())
         recipients += (recipients.empty() ? "" : ", ") + oneLine(r);
@@ -272,7 +275,9 @@ void MailComposeViewController::send() {
     finish(MailComposeResult::Sent, nullptr);
 }
 
-void MailComposeViewController::cancel() { finish(MailComposeResult::Cancelled, nullptr); }
+void MailComposeViewController::cancel() {
+    finish(MailComposeResult::Cancelled, nullptr);
+}
 
 void MailComposeViewController::saveDraft() {
     if (auto path = writeMessage("Drafts")) {

@@ -45,7 +45,9 @@ public:
     void setMailComposeDelegate(std::weak_ptr<MailComposeViewControllerDelegate> delegate) {
         delegate_ = std::move(delegate);
     }
-    std::shared_ptr<MailComposeViewControllerDelegate> mailComposeDelegate() const { return delegate_.lock(); }
+    std::shared_ptr<MailComposeViewControllerDelegate> mailComposeDelegate() const {
+        return delegate_.lock();
+    }
     void setSubject(const std::string& subject);
     void setMessageBodyIsHTML(const std::string& body, bool isHTML);
     void setToRecipients(const std::vector<std::string>& recipients);

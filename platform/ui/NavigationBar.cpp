@@ -46,7 +46,9 @@ public:
 
 } // namespace
 
-NavigationBar::NavigationBar() { setFrame(Rect(0, statusBarHeight, 0, height)); }
+NavigationBar::NavigationBar() {
+    setFrame(Rect(0, statusBarHeight, 0, height));
+}
 
 NavigationBar& NavigationBar::appearance() {
     static auto proxy = std::make_shared<NavigationBar>();
@@ -113,7 +115,9 @@ void NavigationBar::layoutSubviews() {
     double w = bounds().width();
     double leftEdge = 8, rightEdge = w - 8;
     Font buttonFont = Font::systemFontOfSize(16);
-    auto width = [&](const std::string& t) { return std::min(w / 2, TextLayout::sizeOfText(t, buttonFont, 0, 1).width + 12); };
+    auto width = [&](const std::string& t) {
+        return std::min(w / 2, TextLayout::sizeOfText(t, buttonFont, 0, 1).width + 12);
+    };
 
     leftButton_ = rightButton_ = backButton_ = nullptr;
     if (top_ && top_->leftBarButtonItem()) {
@@ -163,7 +167,8 @@ void NavigationBar::layoutSubviews() {
         auto tv = top_->titleView();
         Rect f = tv->frame();
         double tw = std::min(f.width(), container->frame().width());
-        tv->setFrame(Rect((container->frame().width() - tw) / 2, std::min(f.minY(), height - f.height()), tw, f.height()));
+        tv->setFrame(Rect((container->frame().width() - tw) / 2, std::min(f.minY(), height - f.height()), tw,
+                          f.height()));
         container->addSubview(tv);
     } else if (top_ && !top_->title().empty()) {
         TextAttributes a = effectiveTitleAttributes();

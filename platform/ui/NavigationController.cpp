@@ -146,11 +146,13 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     });
 }
 
-void NavigationController::pushViewControllerAnimated(const std::shared_ptr<ViewController>& vc, bool animated) {
+void NavigationController::pushViewControllerAnimated(const std::shared_ptr<ViewController>& vc,
+                                                      bool animated) {
     if (!vc)
         return;
     if (std::find(stack_.begin(), stack_.end(), vc) != stack_.end()) {
-        ns::Log("Pushing the same view controller instance more than once is not supported (%@)", vc->nibName());
+        ns::Log("Pushing the same view controller instance more than once is not supported (%@)",
+                vc->nibName());
         return;
     }
     auto from = topViewController();
@@ -168,7 +170,8 @@ std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(
     return from;
 }
 
-std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewControllerAnimated(bool animated) {
+std::vector<std::shared_ptr<ViewController>>
+NavigationController::popToRootViewControllerAnimated(bool animated) {
     if (stack_.size() <= 1)
         return {};
     std::vector<std::shared_ptr<ViewController>> popped(stack_.begin() + 1, stack_.end());
@@ -182,7 +185,8 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
     return popped;
 }
 
-void NavigationController::setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers) {
+void NavigationController::setViewControllers(
+    const std::vector<std::shared_ptr<ViewController>>& controllers) {
     auto from = topViewController();
     std::vector<std::shared_ptr<ViewController>> removed;
     for (auto& old : stack_)
@@ -195,7 +199,9 @@ void NavigationController::setViewControllers(const std::vector<std::shared_ptr<
     transition(from == to ? nullptr : from, from == to ? nullptr : to, removed, false);
 }
 
-void NavigationController::setNavigationBarHidden(bool hidden) { setNavigationBarHiddenAnimated(hidden, false); }
+void NavigationController::setNavigationBarHidden(bool hidden) {
+    setNavigationBarHiddenAnimated(hidden, false);
+}
 
 void NavigationController::setNavigationBarHiddenAnimated(bool hidden, bool) {
     barHidden_ = hidden;

@@ -14,10 +14,13 @@ class NavigationController : public ViewController {
 public:
     NavigationController();
     // The platform's initWithRootViewController:.
-    static std::shared_ptr<NavigationController> initWithRootViewController(const std::shared_ptr<ViewController>& root);
+    static std::shared_ptr<NavigationController>
+    initWithRootViewController(const std::shared_ptr<ViewController>& root);
 
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return stack_; }
-    std::shared_ptr<ViewController> topViewController() const { return stack_.empty() ? nullptr : stack_.back(); }
+    std::shared_ptr<ViewController> topViewController() const {
+        return stack_.empty() ? nullptr : stack_.back();
+    }
     std::shared_ptr<ViewController> visibleViewController() const;
     void setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers);
 

@@ -20,10 +20,14 @@ public:
     void setTitleView(std::shared_ptr<View> v);
     const std::shared_ptr<BarButtonItem>& leftBarButtonItem() const { return left_; }
     void setLeftBarButtonItem(std::shared_ptr<BarButtonItem> item);
-    void setLeftBarButtonItemAnimated(std::shared_ptr<BarButtonItem> item, bool) { setLeftBarButtonItem(std::move(item)); }
+    void setLeftBarButtonItemAnimated(std::shared_ptr<BarButtonItem> item, bool) {
+        setLeftBarButtonItem(std::move(item));
+    }
     const std::shared_ptr<BarButtonItem>& rightBarButtonItem() const { return right_; }
     void setRightBarButtonItem(std::shared_ptr<BarButtonItem> item);
-    void setRightBarButtonItemAnimated(std::shared_ptr<BarButtonItem> item, bool) { setRightBarButtonItem(std::move(item)); }
+    void setRightBarButtonItemAnimated(std::shared_ptr<BarButtonItem> item, bool) {
+        setRightBarButtonItem(std::move(item));
+    }
     // The item the next screen's back button shows (its title), when set.
     const std::shared_ptr<BarButtonItem>& backBarButtonItem() const { return back_; }
     void setBackBarButtonItem(std::shared_ptr<BarButtonItem> item);

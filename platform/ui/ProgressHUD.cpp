@@ -12,7 +12,8 @@ ProgressHUD::ProgressHUD(const Rect& frame) : View(frame) {
     setAlpha(0);
 }
 
-std::shared_ptr<ProgressHUD> ProgressHUD::showHUDAddedToAnimated(const std::shared_ptr<View>& view, bool animated) {
+std::shared_ptr<ProgressHUD> ProgressHUD::showHUDAddedToAnimated(const std::shared_ptr<View>& view,
+                                                                 bool animated) {
     auto hud = std::make_shared<ProgressHUD>(view ? view->bounds() : Rect());
     if (view)
         view->addSubview(hud);
@@ -61,11 +62,12 @@ void ProgressHUD::hide(bool animated) {
         return;
     }
     std::weak_ptr<Responder> weak = weak_from_this();
-    View::animateWithDurationAnimationsCompletion(animationDuration, [this] { setAlpha(0); },
-                                                  [weak, finish](bool) {
-                                                      if (auto keep = weak.lock())
-                                                          finish();
-                                                  });
+    View::animateWithDurationAnimationsCompletion(
+        animationDuration, [this] { setAlpha(0); },
+        [weak, finish](bool) {
+            if (auto keep = weak.lock())
+                finish();
+        });
 }
 
 void ProgressHUD::drawRect(const Rect&) {
@@ -76,7 +78,8 @@ void ProgressHUD::drawRect(const Rect&) {
     Font labelFont = Font::boldSystemFontOfSize(16), detailFont = Font::boldSystemFontOfSize(12);
     double maxW = b.width() - 80;
     Size ls = labelText_.empty() ? Size{} : TextLayout::sizeOfText(labelText_, labelFont, maxW, 0);
-    Size ds = detailsLabelText_.empty() ? Size{} : TextLayout::sizeOfText(detailsLabelText_, detailFont, maxW, 0);
+    Size ds =
+        detailsLabelText_.empty() ? Size{} : TextLayout::sizeOfText(detailsLabelText_, detailFont, maxW, 0);
     double w = std::max({100.0, ls.width + 40, ds.width + 40});
     double h = 20 + 37 + (ls.height > 0 ? ls.height + 8 : 0) + (ds.height > 0 ? ds.height + 4 : 0) + 20;
     Rect box(b.midX() - w / 2, b.midY() - h / 2, w, h);
@@ -100,8 +103,8 @@ void ProgressHUD::drawRect(const Rect&) {
         y += ls.height + 4;
     }
     if (ds.height > 0)
-        ctx->drawText(detailsLabelText_, Rect(box.minX() + 20, y, w - 40, ds.height), detailFont, Color::whiteColor(),
-                      TextAlignment::Center, 0, false);
+        ctx->drawText(detailsLabelText_, Rect(box.minX() + 20, y, w - 40, ds.height), detailFont,
+                      Color::whiteColor(), TextAlignment::Center, 0, false);
 }
 
 bool ProgressHUD::screenElement(ScreenElement& element) const {

@@ -13,7 +13,8 @@ public:
 
     explicit ProgressHUD(const Rect& frame);
     // A new overlay added to the view (covering it) and shown.
-    static std::shared_ptr<ProgressHUD> showHUDAddedToAnimated(const std::shared_ptr<View>& view, bool animated);
+    static std::shared_ptr<ProgressHUD> showHUDAddedToAnimated(const std::shared_ptr<View>& view,
+                                                               bool animated);
     // Hides the view's overlay, if it has one; answers whether it had.
     static bool hideHUDForViewAnimated(const std::shared_ptr<View>& view, bool animated);
 

@@ -8,13 +8,21 @@
 
 namespace ui {
 
-ProgressView::ProgressView() { setUserInteractionEnabled(false); }
+ProgressView::ProgressView() {
+    setUserInteractionEnabled(false);
+}
 
-ProgressView::ProgressView(const Rect& frame) : ProgressView() { setFrame(frame); }
+ProgressView::ProgressView(const Rect& frame) : ProgressView() {
+    setFrame(frame);
+}
 
-void ProgressView::setProgress(float p) { progress_ = std::clamp(p, 0.0f, 1.0f); }
+void ProgressView::setProgress(float p) {
+    progress_ = std::clamp(p, 0.0f, 1.0f);
+}
 
-void ProgressView::setProgressAnimated(float p, bool) { setProgress(p); }
+void ProgressView::setProgressAnimated(float p, bool) {
+    setProgress(p);
+}
 
 void ProgressView::drawRect(const Rect&) {
     GraphicsContext* ctx = GraphicsGetCurrentContext();

@@ -27,8 +27,13 @@ struct Collector {
         if (v.screenElement(e)) {
             bool textOnly = e.kind == "label" || e.kind == "title" || e.kind == "text" || e.kind == "section";
             if (!(covered && textOnly)) {
-                DescribedElement d{e.kind, e.text, e.detail, v.outletName(), frame.intersection(clip),
-                                   std::static_pointer_cast<View>(v.weak_from_this().lock()), onAlert};
+                DescribedElement d{e.kind,
+                                   e.text,
+                                   e.detail,
+                                   v.outletName(),
+                                   frame.intersection(clip),
+                                   std::static_pointer_cast<View>(v.weak_from_this().lock()),
+                                   onAlert};
                 if (d.frame.isEmpty())
                     d.frame = frame;
                 (onAlert ? alerts : screen).push_back(std::move(d));
@@ -64,12 +69,13 @@ std::vector<DescribedElement> ScreenDescription::elements(Window& window) {
     window.layoutIfNeeded();
     Collector c{window, {}, {}};
     c.visit(window, window.bounds(), false, false);
-    std::stable_sort(c.screen.begin(), c.screen.end(), [](const DescribedElement& a, const DescribedElement& b) {
-        double ay = std::round(a.frame.minY()), by = std::round(b.frame.minY());
-        if (ay != by)
-            return ay < by;
-        return a.frame.minX() < b.frame.minX();
-    });
+    std::stable_sort(c.screen.begin(), c.screen.end(),
+                     [](const DescribedElement& a, const DescribedElement& b) {
+                         double ay = std::round(a.frame.minY()), by = std::round(b.frame.minY());
+                         if (ay != by)
+                             return ay < by;
+                         return a.frame.minX() < b.frame.minX();
+                     });
     auto out = std::move(c.screen);
     out.insert(out.end(), c.alerts.begin(), c.alerts.end());
     return out;

@@ -8,14 +8,14 @@
 #include "location/LocationManager.h"
 #include "ui/AlertPanel.h"
 #include "ui/Application.h"
-#include "ui/Device.h"
 #include "ui/ApplicationMain.h"
+#include "ui/Device.h"
 #include "ui/KeyInput.h"
 #include "ui/LayoutLoader.h"
 #include "ui/NavigationController.h"
+#include "ui/Screen.h"
 #include "ui/ScreenDescription.h"
 #include "ui/ScreenRenderer.h"
-#include "ui/Screen.h"
 #include "ui/TableView.h"
 #include "ui/Utf16.h"
 #include "ui/ViewControllerClassRegistry.h"
@@ -109,7 +109,9 @@ bool ScriptRunner::fail(const std::string& message) {
     return false;
 }
 
-Window* ScriptRunner::window() { return Window::keyWindow().get(); }
+Window* ScriptRunner::window() {
+    return Window::keyWindow().get();
+}
 
 void ScriptRunner::settle() {
     auto& loop = ns::RunLoop::mainRunLoop();
@@ -140,8 +142,10 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
         if (terminated_)
             break;
         if (!runCommand(command)) {
-            std::string screen = window() ? ScreenDescription::describe(*window()) : std::string("(no window)\n");
-            error_ = scriptName + ":" + std::to_string(number) + ": " + command + ": " + error_ + "\nscreen:\n" + screen;
+            std::string screen =
+                window() ? ScreenDescription::describe(*window()) : std::string("(no window)\n");
+            error_ = scriptName + ":" + std::to_string(number) + ": " + command + ": " + error_ +
+                     "\nscreen:\n" + screen;
             std::cerr << error_;
             return 1;
         }
@@ -155,7 +159,8 @@ int ScriptRunner::runFile(const std::string& path) {
     if (std::filesystem::is_regular_file(path, ec))
         in.open(path);
     if (!in.is_open() || !in) {
-        error_ = "cannot read the script " + path + (std::filesystem::is_directory(path, ec) ? ": it is a folder" : "");
+        error_ = "cannot read the script " + path +
+                 (std::filesystem::is_directory(path, ec) ? ": it is a folder" : "");
         std::cerr << error_ << "\n";
         return 1;
     }
@@ -200,7 +205,8 @@ bool ScriptRunner::runCommand(const std::string& line) {
     else if (verb == "wait-idle")
         ok = waitIdle();
     else if (verb == "print") {
-        (options_.output ? *options_.output : std::cout) << ScreenDescription::describe(*window()) << std::flush;
+        (options_.output ? *options_.output : std::cout)
+            << ScreenDescription::describe(*window()) << std::flush;
         ok = true;
     } else if (verb == "snapshot")
         ok = snapshot(arg);
@@ -520,7 +526,8 @@ bool ScriptRunner::expect(const std::string& text, bool present) {
         if (contains(e.text, text) || contains(e.detail, text))
             found = true;
     if (found != present)
-        return fail(present ? "no visible text contains \"" + text + "\"" : "a visible text contains \"" + text + "\"");
+        return fail(present ? "no visible text contains \"" + text + "\""
+                            : "a visible text contains \"" + text + "\"");
     return true;
 }
 
@@ -551,8 +558,8 @@ bool ScriptRunner::present(const std::string& name) {
     // Over whatever is presented already, inside a navigation controller of its own.
     while (root->presentedViewController())
         root = root->presentedViewController();
-    root->presentViewControllerAnimatedCompletion(NavigationController::initWithRootViewController(screen), true,
-                                                  nullptr);
+    root->presentViewControllerAnimatedCompletion(NavigationController::initWithRootViewController(screen),
+                                                  true, nullptr);
     return true;
 }
 
@@ -591,8 +598,8 @@ bool ScriptRunner::location(const std::string& args) {
             accuracy = *metres;
             ++i;
         }
-        locations.push_back(std::make_shared<cl::Location>(cl::LocationCoordinate2D{latitude, longitude}, accuracy,
-                                                           ns::Date()));
+        locations.push_back(std::make_shared<cl::Location>(cl::LocationCoordinate2D{latitude, longitude},
+                                                           accuracy, ns::Date()));
     }
     if (locations.empty())
         return fail("location needs LAT,LON [ACCURACY] ... (degrees, metres)");
@@ -612,17 +619,22 @@ void ScriptRunner::installFromCommandLine(int& argc, char** argv) {
             else if (a == "--snapshots")
                 snapshots = v;
             else if (a == "--idiom")
-                Device::currentDevice().setUserInterfaceIdiom(v == "pad" ? UserInterfaceIdiomPad : UserInterfaceIdiomPhone);
+                Device::currentDevice().setUserInterfaceIdiom(v == "pad" ? UserInterfaceIdiomPad
+                                                                         : UserInterfaceIdiomPhone);
             else {
                 const std::string_view text(v);
                 const size_t x = text.find('x');
                 auto w = ns::finiteNumberFromText(text.substr(0, x));
-                auto h = ns::finiteNumberFromText(x == std::string::npos ? std::string_view() : text.substr(x + 1));
-                auto fits = [](const std::optional<double>& d) { return d && *d >= 1 && *d <= MaximumScreenPoints; };
+                auto h = ns::finiteNumberFromText(x == std::string::npos ? std::string_view()
+                                                                         : text.substr(x + 1));
+                auto fits = [](const std::optional<double>& d) {
+                    return d && *d >= 1 && *d <= MaximumScreenPoints;
+                };
                 if (fits(w) && fits(h))
                     Screen::mainScreen().setSize(Size{*w, *h});
                 else
-                    ns::Log("Ignoring --size %@: it takes WxH, each from 1 to %d points", v, int(MaximumScreenPoints));
+                    ns::Log("Ignoring --size %@: it takes WxH, each from 1 to %d points", v,
+                            int(MaximumScreenPoints));
             }
         } else {
             argv[out++] = argv[i];

@@ -5,9 +5,13 @@
 
 namespace ui {
 
-ScrollView::ScrollView() { setClipsToBounds(true); }
+ScrollView::ScrollView() {
+    setClipsToBounds(true);
+}
 
-ScrollView::ScrollView(const Rect& frame) : ScrollView() { setFrame(frame); }
+ScrollView::ScrollView(const Rect& frame) : ScrollView() {
+    setFrame(frame);
+}
 
 void ScrollView::setContentOffset(Point offset) {
     Rect b = bounds();
@@ -48,7 +52,8 @@ void ScrollView::setZoomScale(double scale) {
     zoomScale_ = scale;
     Point max = maximumContentOffset();
     Point o = contentOffset();
-    setContentOffset(Point{std::clamp(o.x, -contentInset_.left, max.x), std::clamp(o.y, -contentInset_.top, max.y)});
+    setContentOffset(
+        Point{std::clamp(o.x, -contentInset_.left, max.x), std::clamp(o.y, -contentInset_.top, max.y)});
     d->scrollViewDidZoom(*this);
 }
 

@@ -7,7 +7,9 @@ namespace ui {
 
 SearchBar::SearchBar() = default;
 
-SearchBar::SearchBar(const Rect& frame) : SearchBar() { setFrame(frame); }
+SearchBar::SearchBar(const Rect& frame) : SearchBar() {
+    setFrame(frame);
+}
 
 void SearchBar::setShowsCancelButton(bool s) {
     showsCancelButton_ = s;
@@ -17,7 +19,8 @@ void SearchBar::setShowsCancelButton(bool s) {
         cancelButton_->setTitleForState("Cancel", ControlState::Normal);
         addSubview(cancelButton_);
         if (auto self = std::static_pointer_cast<SearchBar>(weak_from_this().lock()))
-            cancelButton_->addTargetActionForControlEvents(self, &SearchBar::cancelPressed, ControlEventTouchUpInside);
+            cancelButton_->addTargetActionForControlEvents(self, &SearchBar::cancelPressed,
+                                                           ControlEventTouchUpInside);
     }
     if (cancelButton_)
         cancelButton_->setHidden(!s);
@@ -91,7 +94,9 @@ void SearchBar::cancelPressed() {
         d->searchBarCancelButtonClicked(*this);
 }
 
-void SearchBar::touchesEndedWithEvent(const TouchSet&, Event*) { becomeFirstResponder(); }
+void SearchBar::touchesEndedWithEvent(const TouchSet&, Event*) {
+    becomeFirstResponder();
+}
 
 void SearchBar::drawRect(const Rect&) {
     GraphicsContext* ctx = GraphicsGetCurrentContext();

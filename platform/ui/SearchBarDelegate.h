@@ -15,7 +15,9 @@ public:
     virtual bool searchBarShouldBeginEditing(SearchBar&) { return true; }
     virtual void searchBarTextDidBeginEditing(SearchBar&) {}
     virtual void searchBarTextDidEndEditing(SearchBar&) {}
-    virtual bool searchBarShouldChangeTextInRangeReplacementText(SearchBar&, Range, const std::string&) { return true; }
+    virtual bool searchBarShouldChangeTextInRangeReplacementText(SearchBar&, Range, const std::string&) {
+        return true;
+    }
     // After each change a person makes to the text, with the new text.
     virtual void searchBarTextDidChange(SearchBar&, const std::string&) {}
     virtual void searchBarSearchButtonClicked(SearchBar&) {}

@@ -29,9 +29,13 @@ public:
 
 } // namespace
 
-TableView::TableView() { setBackgroundColor(Color::whiteColor()); }
+TableView::TableView() {
+    setBackgroundColor(Color::whiteColor());
+}
 
-TableView::TableView(const Rect& frame) : TableView() { setFrame(frame); }
+TableView::TableView(const Rect& frame) : TableView() {
+    setFrame(frame);
+}
 
 void TableView::setDataSource(std::weak_ptr<TableViewDataSource> d) {
     dataSource_ = std::move(d);
@@ -44,7 +48,8 @@ void TableView::setDelegate(std::weak_ptr<TableViewDelegate> d) {
     reloadData();
 }
 
-void TableView::registerNibForCellReuseIdentifier(const std::shared_ptr<Nib>& nib, const std::string& identifier) {
+void TableView::registerNibForCellReuseIdentifier(const std::shared_ptr<Nib>& nib,
+                                                  const std::string& identifier) {
     classes_.erase(identifier);
     nibs_[identifier] = nib;
 }
@@ -69,8 +74,9 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(cons
             if ((cell = std::dynamic_pointer_cast<TableViewCell>(v)))
                 break;
         if (!cell)
-            throw LayoutError("the layout \"" + it->second->name() + "\" registered for the cell identifier \"" +
-                              identifier + "\" holds no table cell");
+            throw LayoutError("the layout \"" + it->second->name() +
+                              "\" registered for the cell identifier \"" + identifier +
+                              "\" holds no table cell");
     } else if (auto c = classes_.find(identifier); c != classes_.end()) {
         cell = c->second();
     } else {
@@ -155,7 +161,8 @@ void TableView::placeRows() {
         Rect visibleRect = bounds();
         bool changed = false;
         for (auto& row : rows_) {
-            bool inSight = row.y < visibleRect.maxY() && row.y + row.height > visibleRect.minY() && row.height > 0;
+            bool inSight =
+                row.y < visibleRect.maxY() && row.y + row.height > visibleRect.minY() && row.height > 0;
             if (!inSight || visible_.count(row.indexPath) || !ds)
                 continue;
             auto cell = ds->tableViewCellForRowAtIndexPath(*this, row.indexPath);
@@ -179,7 +186,8 @@ void TableView::placeRows() {
     Rect visibleRect = bounds();
     std::vector<IndexPath> gone;
     for (auto& [ip, cell] : visible_) {
-        auto it = std::find_if(rows_.begin(), rows_.end(), [&](const RowInfo& r) { return r.indexPath == ip; });
+        auto it =
+            std::find_if(rows_.begin(), rows_.end(), [&](const RowInfo& r) { return r.indexPath == ip; });
         if (it == rows_.end() || !(it->y < visibleRect.maxY() && it->y + it->height > visibleRect.minY())) {
             gone.push_back(ip);
             continue;

@@ -37,10 +37,10 @@ public:
     void registerNibForCellReuseIdentifier(const std::shared_ptr<Nib>& nib, const std::string& identifier);
     void registerClassForCellReuseIdentifier(std::function<std::shared_ptr<TableViewCell>()> factory,
                                              const std::string& identifier);
-    template <class Cell>
-    void registerClassForCellReuseIdentifier(const std::string& identifier) {
+    template <class Cell> void registerClassForCellReuseIdentifier(const std::string& identifier) {
         registerClassForCellReuseIdentifier(
-            [identifier] { return std::make_shared<Cell>(TableViewCellStyle::Default, identifier); }, identifier);
+            [identifier] { return std::make_shared<Cell>(TableViewCellStyle::Default, identifier); },
+            identifier);
     }
     // A cell from the identifier's pool (as it was left), else a new one; none when nothing
     // is registered under the identifier.

@@ -34,8 +34,9 @@ const std::shared_ptr<Label>& TableViewCell::detailTextLabel() {
     if (!detailTextLabel_) {
         detailTextLabel_ = std::make_shared<Label>();
         detailTextLabel_->setFont(Font::systemFontOfSize(style_ == TableViewCellStyle::Subtitle ? 12 : 17));
-        detailTextLabel_->setTextColor(style_ == TableViewCellStyle::Subtitle ? Color::blackColor()
-                                                                               : Color::colorWithWhiteAlpha(0.56, 1));
+        detailTextLabel_->setTextColor(style_ == TableViewCellStyle::Subtitle
+                                           ? Color::blackColor()
+                                           : Color::colorWithWhiteAlpha(0.56, 1));
         if (style_ == TableViewCellStyle::Value1)
             detailTextLabel_->setTextAlignment(TextAlignment::Right);
         contentView_->addSubview(detailTextLabel_);
@@ -67,7 +68,9 @@ void TableViewCell::setAccessoryView(std::shared_ptr<View> v) {
     setNeedsLayout();
 }
 
-void TableViewCell::setSelectedAnimated(bool selected, bool) { selected_ = selected; }
+void TableViewCell::setSelectedAnimated(bool selected, bool) {
+    selected_ = selected;
+}
 
 double TableViewCell::accessoryWidth() const {
     if (accessoryView_)
@@ -106,7 +109,8 @@ void TableViewCell::layoutSubviews() {
     contentView_->setFrame(Rect(0, 0, std::max(0.0, b.width() - aw), b.height()));
     if (accessoryView_) {
         Rect f = accessoryView_->frame();
-        accessoryView_->setFrame(Rect(b.width() - 15 - f.width(), (b.height() - f.height()) / 2, f.width(), f.height()));
+        accessoryView_->setFrame(
+            Rect(b.width() - 15 - f.width(), (b.height() - f.height()) / 2, f.width(), f.height()));
     }
     double cw = contentView_->frame().width();
     double x = 15;
@@ -163,7 +167,8 @@ bool TableViewCell::screenElement(ScreenElement& element) const {
                 continue;
             if (auto label = std::dynamic_pointer_cast<Label>(s); label && !label->text().empty())
                 texts.emplace_back(label->convertRectToView(label->bounds(), this), label->text());
-            else if (auto textView = std::dynamic_pointer_cast<TextView>(s); textView && !textView->text().empty())
+            else if (auto textView = std::dynamic_pointer_cast<TextView>(s);
+                     textView && !textView->text().empty())
                 texts.emplace_back(textView->convertRectToView(textView->bounds(), this), textView->text());
             collect(*s);
         }

@@ -31,7 +31,10 @@ public:
     void setImageView(std::shared_ptr<ImageView> view);
 
     TableViewCellAccessoryType accessoryType() const { return accessoryType_; }
-    void setAccessoryType(TableViewCellAccessoryType t) { accessoryType_ = t; setNeedsLayout(); }
+    void setAccessoryType(TableViewCellAccessoryType t) {
+        accessoryType_ = t;
+        setNeedsLayout();
+    }
     const std::shared_ptr<View>& accessoryView() const { return accessoryView_; }
     void setAccessoryView(std::shared_ptr<View> v);
     bool isEditing() const { return editing_; }

@@ -19,7 +19,8 @@ public:
     // The table's rowHeight unless answered otherwise (TableViewAutomaticDimension allowed).
     virtual double tableViewHeightForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath);
     // The table's estimatedRowHeight (44 when that is 0) unless answered otherwise.
-    virtual double tableViewEstimatedHeightForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath);
+    virtual double tableViewEstimatedHeightForRowAtIndexPath(TableView& tableView,
+                                                             const IndexPath& indexPath);
     virtual void tableViewWillDisplayCellForRowAtIndexPath(TableView&, TableViewCell&, const IndexPath&) {}
     virtual void tableViewDidSelectRowAtIndexPath(TableView&, const IndexPath&) {}
     virtual void tableViewDidDeselectRowAtIndexPath(TableView&, const IndexPath&) {}

@@ -8,14 +8,12 @@
 
 namespace ui {
 
-template <class Sender>
-class TargetAction {
+template <class Sender> class TargetAction {
 public:
     TargetAction() = default;
 
     // An action without a sender argument: void T::action().
-    template <class T>
-    TargetAction(const std::shared_ptr<T>& target, void (T::*action)()) : target_(target) {
+    template <class T> TargetAction(const std::shared_ptr<T>& target, void (T::*action)()) : target_(target) {
         std::weak_ptr<T> weak = target;
         call_ = [weak, action](Sender*) {
             if (auto t = weak.lock())

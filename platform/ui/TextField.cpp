@@ -8,9 +8,13 @@
 
 namespace ui {
 
-TextField::TextField() { setBackgroundColor(Color::whiteColor()); }
+TextField::TextField() {
+    setBackgroundColor(Color::whiteColor());
+}
 
-TextField::TextField(const Rect& frame) : TextField() { setFrame(frame); }
+TextField::TextField(const Rect& frame) : TextField() {
+    setFrame(frame);
+}
 
 bool TextField::becomeFirstResponder() {
     if (isFirstResponder())
@@ -39,11 +43,13 @@ bool TextField::resignFirstResponder() {
 
 void TextField::replace(Range range, const std::string& replacement) {
     auto keep = shared_from_this();
-    if (auto d = delegate(); d && !d->textFieldShouldChangeCharactersInRangeReplacementString(*this, range, replacement))
+    if (auto d = delegate();
+        d && !d->textFieldShouldChangeCharactersInRangeReplacementString(*this, range, replacement))
         return;
     text_ = replacingUtf16Range(text_, range, replacement);
     sendActionsForControlEvents(ControlEventEditingChanged);
-    ns::NotificationCenter::defaultCenter().postNotificationNameObject(TextFieldTextDidChangeNotification, this);
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(TextFieldTextDidChangeNotification,
+                                                                       this);
 }
 
 void TextField::insertText(const std::string& text) {

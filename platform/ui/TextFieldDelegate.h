@@ -17,7 +17,8 @@ public:
     virtual bool textFieldShouldEndEditing(TextField&) { return true; }
     virtual void textFieldDidEndEditing(TextField&) {}
     // range in UTF-16 code units of the current text; answers whether the change is made.
-    virtual bool textFieldShouldChangeCharactersInRangeReplacementString(TextField&, Range, const std::string&) {
+    virtual bool textFieldShouldChangeCharactersInRangeReplacementString(TextField&, Range,
+                                                                         const std::string&) {
         return true;
     }
     virtual bool textFieldShouldReturn(TextField&) { return true; }

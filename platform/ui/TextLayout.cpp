@@ -52,7 +52,8 @@ std::mutex& measureMutex() {
 // The context text is measured in, for the life of the program.
 class MeasureContext {
 public:
-    MeasureContext() : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {}
+    MeasureContext()
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {}
     ~MeasureContext() {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
@@ -86,7 +87,8 @@ Size TextLayout::sizeOfText(const std::string& text, const Font& font, double ma
     return s;
 }
 
-double TextLayout::fittingFontSize(const std::string& text, const Font& font, double width, double minimumScale) {
+double TextLayout::fittingFontSize(const std::string& text, const Font& font, double width,
+                                   double minimumScale) {
     double size = font.pointSize();
     double minimum = size * std::max(minimumScale, 0.05);
     while (size > minimum && sizeOfText(text, font.fontWithSize(size), 0, 1).width > width)
@@ -94,8 +96,8 @@ double TextLayout::fittingFontSize(const std::string& text, const Font& font, do
     return std::max(size, minimum);
 }
 
-void TextLayout::draw(_cairo* cr, const std::string& text, const Rect& rect, const Font& font, const Color& color,
-                      TextAlignment alignment, int lines, bool centreVertically) {
+void TextLayout::draw(_cairo* cr, const std::string& text, const Rect& rect, const Font& font,
+                      const Color& color, TextAlignment alignment, int lines, bool centreVertically) {
     if (text.empty() || rect.isEmpty())
         return;
     auto layout = makeLayout(cr, text, font, rect.width(), lines, alignment);

@@ -19,10 +19,11 @@ public:
     static Size sizeOfText(const std::string& text, const Font& font, double maxWidth, int lines);
     // The largest size, from the font's down to minimumScale of it, at which the text
     // fits the width on one line (the font's own size when it fits already).
-    static double fittingFontSize(const std::string& text, const Font& font, double width, double minimumScale);
+    static double fittingFontSize(const std::string& text, const Font& font, double width,
+                                  double minimumScale);
     // Draws the text into the rectangle; lines beyond `lines` (0: no limit) are cut with an ellipsis.
-    static void draw(_cairo* cr, const std::string& text, const Rect& rect, const Font& font, const Color& color,
-                     TextAlignment alignment, int lines, bool centreVertically);
+    static void draw(_cairo* cr, const std::string& text, const Rect& rect, const Font& font,
+                     const Color& color, TextAlignment alignment, int lines, bool centreVertically);
 };
 
 } // namespace ui

@@ -8,7 +8,9 @@ namespace ui {
 
 TextView::TextView() = default;
 
-TextView::TextView(const Rect& frame) : TextView() { setFrame(frame); }
+TextView::TextView(const Rect& frame) : TextView() {
+    setFrame(frame);
+}
 
 void TextView::setText(std::string text) {
     text_ = std::move(text);
@@ -46,8 +48,8 @@ void TextView::drawRect(const Rect&) {
         return;
     // Drawn in content coordinates: the offset moves the text under the bounds.
     Size s = TextLayout::sizeOfText(text_, font_, std::max(0.0, bounds().width() - 2 * inset), 0);
-    ctx->drawText(text_, Rect(inset, inset, bounds().width() - 2 * inset, s.height + 1), font_, textColor_, alignment_,
-                  0, false);
+    ctx->drawText(text_, Rect(inset, inset, bounds().width() - 2 * inset, s.height + 1), font_, textColor_,
+                  alignment_, 0, false);
 }
 
 bool TextView::screenElement(ScreenElement& element) const {

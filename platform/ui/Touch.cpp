@@ -5,8 +5,10 @@
 
 namespace ui {
 
-Touch::Touch(std::shared_ptr<Window> window, std::shared_ptr<View> view, Point windowLocation, double timestamp)
-    : window_(window), view_(view), location_(windowLocation), previous_(windowLocation), timestamp_(timestamp) {}
+Touch::Touch(std::shared_ptr<Window> window, std::shared_ptr<View> view, Point windowLocation,
+             double timestamp)
+    : window_(window), view_(view), location_(windowLocation), previous_(windowLocation),
+      timestamp_(timestamp) {}
 
 Point Touch::locationInView(const View* view) const {
     auto w = window_.lock();

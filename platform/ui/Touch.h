@@ -46,7 +46,8 @@ inline std::shared_ptr<Touch> anyObject(const TouchSet& touches) {
 
 class Event {
 public:
-    explicit Event(TouchSet touches, double timestamp) : touches_(std::move(touches)), timestamp_(timestamp) {}
+    explicit Event(TouchSet touches, double timestamp)
+        : touches_(std::move(touches)), timestamp_(timestamp) {}
     const TouchSet& allTouches() const { return touches_; }
     double timestamp() const { return timestamp_; }
 

@@ -28,7 +28,16 @@ enum ControlEvents : unsigned {
     ControlEventAllEvents = 0xFFFFFFFFu,
 };
 
-enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress, DecimalPad };
+enum class KeyboardType {
+    Default,
+    ASCIICapable,
+    NumbersAndPunctuation,
+    URL,
+    NumberPad,
+    PhonePad,
+    EmailAddress,
+    DecimalPad
+};
 
 enum class BarButtonItemStyle { Plain, Bordered, Done };
 
@@ -36,7 +45,13 @@ enum class BarButtonSystemItem { Done, Cancel, Edit, Save, Add, Bookmarks, Searc
 
 enum class TableViewCellStyle { Default, Value1, Value2, Subtitle };
 
-enum class TableViewCellAccessoryType { None, DisclosureIndicator, DetailDisclosureButton, Checkmark, DetailButton };
+enum class TableViewCellAccessoryType {
+    None,
+    DisclosureIndicator,
+    DetailDisclosureButton,
+    Checkmark,
+    DetailButton
+};
 
 enum class TableViewCellSelectionStyle { None, Blue, Gray, Default };
 

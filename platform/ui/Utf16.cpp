@@ -65,13 +65,17 @@ std::vector<std::string> utf8CodePoints(std::string_view text) {
 
 std::string uppercaseString(std::string_view text) {
     std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size()))).toUpper(icu::Locale::getRoot()).toUTF8String(out);
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())))
+        .toUpper(icu::Locale::getRoot())
+        .toUTF8String(out);
     return out;
 }
 
 std::string lowercaseString(std::string_view text) {
     std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size()))).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(out);
     return out;
 }
 

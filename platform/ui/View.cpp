@@ -34,11 +34,12 @@ public:
     // Runs the completion once the duration has passed on the run loop's clock.
     static void commit(const std::shared_ptr<ViewAnimationTransaction>& tx) {
         running().push_back(tx);
-        ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(std::max(0.0, tx->duration), false, [tx](ns::Timer&) {
-            std::erase(running(), tx);
-            if (tx->completion)
-                tx->completion(!tx->interrupted);
-        });
+        ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(std::max(0.0, tx->duration), false,
+                                                              [tx](ns::Timer&) {
+                                                                  std::erase(running(), tx);
+                                                                  if (tx->completion)
+                                                                      tx->completion(!tx->interrupted);
+                                                              });
     }
 };
 
@@ -62,7 +63,9 @@ struct View::PropertyAnimation {
 
 View::View() : layer_(std::make_shared<Layer>()) {}
 
-View::View(const Rect& frame) : View() { frame_ = frame; }
+View::View(const Rect& frame) : View() {
+    frame_ = frame;
+}
 
 View::~View() {
     for (auto& s : subviews_)
@@ -93,7 +96,9 @@ void View::setCenter(Point c) {
     setFrame(Rect(c.x - frame_.width() / 2, c.y - frame_.height() / 2, frame_.width(), frame_.height()));
 }
 
-void View::setHidden(bool hidden) { hidden_ = hidden; }
+void View::setHidden(bool hidden) {
+    hidden_ = hidden;
+}
 
 void View::setAlpha(double alpha) {
     alpha = std::clamp(alpha, 0.0, 1.0);
@@ -111,14 +116,18 @@ Color View::tintColor() const {
     return Color::colorWithRedGreenBlueAlpha(0, 122.0 / 255, 1, 1);
 }
 
-void View::setSuperviewInternal(View* parent) { superviewRaw_ = parent; }
+void View::setSuperviewInternal(View* parent) {
+    superviewRaw_ = parent;
+}
 
 std::shared_ptr<View> View::superview() const {
     // The parent clears this pointer when it goes; it may not be shared yet while it is being made.
     return superviewRaw_ ? std::static_pointer_cast<View>(superviewRaw_->weak_from_this().lock()) : nullptr;
 }
 
-void View::addSubview(const std::shared_ptr<View>& view) { insertSubviewAtIndex(view, subviews_.size()); }
+void View::addSubview(const std::shared_ptr<View>& view) {
+    insertSubviewAtIndex(view, subviews_.size());
+}
 
 void View::insertSubviewAtIndex(const std::shared_ptr<View>& view, size_t index) {
     if (!view || view.get() == this || isDescendantOfView(view.get()))
@@ -247,7 +256,9 @@ Rect View::convertRectFromView(const Rect& r, const View* view) const {
     return Rect(convertPointFromView(r.origin, view), r.size);
 }
 
-bool View::pointInsideWithEvent(Point p, Event*) const { return bounds().containsPoint(p); }
+bool View::pointInsideWithEvent(Point p, Event*) const {
+    return bounds().containsPoint(p);
+}
 
 std::shared_ptr<View> View::hitTestWithEvent(Point p, Event* event) {
     if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || !pointInsideWithEvent(p, event))
@@ -301,7 +312,9 @@ void View::layoutIfNeeded() {
 
 void View::drawRect(const Rect&) {}
 
-bool View::screenElement(ScreenElement&) const { return false; }
+bool View::screenElement(ScreenElement&) const {
+    return false;
+}
 
 std::shared_ptr<Responder> View::nextResponder() const {
     if (auto vc = viewController_.lock())
@@ -366,7 +379,8 @@ Rect View::presentationFrame() const {
         if (a->key == "frame" && !a->finished(now)) {
             double t = a->progress(now);
             auto mix = [t](double x, double y) { return x + (y - x) * t; };
-            return Rect(mix(a->fromFrame.minX(), a->toFrame.minX()), mix(a->fromFrame.minY(), a->toFrame.minY()),
+            return Rect(mix(a->fromFrame.minX(), a->toFrame.minX()),
+                        mix(a->fromFrame.minY(), a->toFrame.minY()),
                         mix(a->fromFrame.width(), a->toFrame.width()),
                         mix(a->fromFrame.height(), a->toFrame.height()));
         }

@@ -123,7 +123,8 @@ public:
 
     // Animations of alpha and frame over clock time, with completion on the main run loop.
     static void animateWithDurationAnimations(double duration, const std::function<void()>& animations);
-    static void animateWithDurationAnimationsCompletion(double duration, const std::function<void()>& animations,
+    static void animateWithDurationAnimationsCompletion(double duration,
+                                                        const std::function<void()>& animations,
                                                         std::function<void(bool finished)> completion);
     static void beginAnimationsContext(const std::string& animationID, void* context);
     static void setAnimationDuration(double duration);

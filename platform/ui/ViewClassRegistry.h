@@ -20,6 +20,6 @@ std::shared_ptr<View> makeViewOfClass(const std::string& name);
 
 } // namespace ui
 
-#define UI_REGISTER_VIEW_CLASS(Class)                                                                            \
-    [[maybe_unused]] static const bool Class##ViewClassRegistered =                                              \
+#define UI_REGISTER_VIEW_CLASS(Class)                                                                        \
+    [[maybe_unused]] static const bool Class##ViewClassRegistered =                                          \
         ::ui::registerViewClass(#Class, [] { return std::make_shared<Class>(); })

@@ -12,7 +12,6 @@
 
 namespace ui {
 
-
 ViewController::ViewController(std::string nibName)
     : nibName_(std::move(nibName)), navigationItem_(std::make_shared<NavigationItem>()) {}
 
@@ -104,21 +103,22 @@ std::shared_ptr<ViewController> ViewController::presentingViewController() const
     return nullptr;
 }
 
-void ViewController::presentViewControllerAnimatedCompletion(const std::shared_ptr<ViewController>& vc, bool animated,
+void ViewController::presentViewControllerAnimatedCompletion(const std::shared_ptr<ViewController>& vc,
+                                                             bool animated,
                                                              std::function<void()> completion) {
     if (!vc)
         return;
     ViewController* host = presentationRoot();
     auto hostShared = std::static_pointer_cast<ViewController>(host->shared_from_this());
     if (host->presented_) {
-        ns::Log("Warning: Attempt to present %@ on %@ which is already presenting %@", vc->nibName(), host->nibName(),
-                host->presented_->nibName());
+        ns::Log("Warning: Attempt to present %@ on %@ which is already presenting %@", vc->nibName(),
+                host->nibName(), host->presented_->nibName());
         return;
     }
     Window* window = host->isViewLoaded() ? host->view()->window() : nullptr;
     if (!window) {
-        ns::Log("Warning: Attempt to present %@ on %@ whose view is not in the window hierarchy!", vc->nibName(),
-                host->nibName());
+        ns::Log("Warning: Attempt to present %@ on %@ whose view is not in the window hierarchy!",
+                vc->nibName(), host->nibName());
         return;
     }
     host->presented_ = vc;
@@ -143,7 +143,8 @@ void ViewController::presentViewControllerAnimatedCompletion(const std::shared_p
     });
 }
 
-void ViewController::dismissViewControllerAnimatedCompletion(bool animated, std::function<void()> completion) {
+void ViewController::dismissViewControllerAnimatedCompletion(bool animated,
+                                                             std::function<void()> completion) {
     std::shared_ptr<ViewController> host;
     if (presentationRoot()->presented_)
         host = std::static_pointer_cast<ViewController>(presentationRoot()->shared_from_this());

@@ -82,8 +82,7 @@ public:
     bool isVisible() const { return state_ == State::Appeared || state_ == State::Appearing; }
 
     std::shared_ptr<Responder> nextResponder() const override;
-    template <class T>
-    std::shared_ptr<T> sharedAs() {
+    template <class T> std::shared_ptr<T> sharedAs() {
         return std::static_pointer_cast<T>(shared_from_this());
     }
 

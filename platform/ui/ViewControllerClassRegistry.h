@@ -21,8 +21,7 @@ void registerViewControllerClass(const std::string& name, ViewControllerFactory 
 // A new screen of the class; none for an unknown name.
 std::shared_ptr<ViewController> makeViewControllerOfClass(const std::string& name);
 
-template <typename T>
-struct ViewControllerClassRegistrar {
+template <typename T> struct ViewControllerClassRegistrar {
     explicit ViewControllerClassRegistrar(const std::string& name) {
         registerViewControllerClass(name, [] { return std::make_shared<T>(); });
     }

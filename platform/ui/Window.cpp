@@ -39,7 +39,8 @@ struct Window::TouchState {
     Point last;
     bool moved = false;
     std::shared_ptr<ScrollView> scroll;
-    std::vector<std::shared_ptr<ScrollView>> scrolls; // enabled scroll views around the touch, innermost first
+    std::vector<std::shared_ptr<ScrollView>>
+        scrolls; // enabled scroll views around the touch, innermost first
     bool scrolling = false;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
     // Two fingers over a scroll view that zooms: once they move apart or together they pinch it.
@@ -60,13 +61,19 @@ struct Window::TouchState {
     }
 };
 
-Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::whiteColor()); }
+Window::Window(const Rect& frame) : View(frame) {
+    setBackgroundColor(Color::whiteColor());
+}
 
 Window::~Window() = default;
 
-std::shared_ptr<Window> Window::keyWindow() { return keyWindowRef().lock(); }
+std::shared_ptr<Window> Window::keyWindow() {
+    return keyWindowRef().lock();
+}
 
-bool Window::isKeyWindow() const { return keyWindowRef().lock().get() == this; }
+bool Window::isKeyWindow() const {
+    return keyWindowRef().lock().get() == this;
+}
 
 void Window::makeKeyAndVisible() {
     keyWindowRef() = std::static_pointer_cast<Window>(shared_from_this());
@@ -123,7 +130,8 @@ void Window::addPresentedView(const std::shared_ptr<View>& view) {
     insertSubviewAtIndex(view, index);
 }
 
-void Window::insertViewBelowPresented(const std::shared_ptr<View>& view, const std::shared_ptr<View>& presented) {
+void Window::insertViewBelowPresented(const std::shared_ptr<View>& view,
+                                      const std::shared_ptr<View>& presented) {
     const auto& s = subviews();
     auto it = std::find(s.begin(), s.end(), presented);
     view->setFrame(bounds());
@@ -173,11 +181,15 @@ void Window::scheduleLayoutPass() {
     });
 }
 
-bool Window::isTouching() const { return bool(touch_); }
+bool Window::isTouching() const {
+    return bool(touch_);
+}
 
 namespace {
 
-double spread(const std::vector<Point>& p) { return p.size() < 2 ? 0 : std::hypot(p[1].x - p[0].x, p[1].y - p[0].y); }
+double spread(const std::vector<Point>& p) {
+    return p.size() < 2 ? 0 : std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+}
 Point midpoint(const std::vector<Point>& p) {
     return p.size() < 2 ? p.front() : Point{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2};
 }
@@ -188,7 +200,9 @@ constexpr double multipleTapDistance = 40;
 
 } // namespace
 
-void Window::touchDown(Point p) { touchesDown({p}); }
+void Window::touchDown(Point p) {
+    touchesDown({p});
+}
 
 void Window::touchesDown(const std::vector<Point>& points) {
     if (points.empty() || touch_)
@@ -236,7 +250,9 @@ void Window::touchesDown(const std::vector<Point>& points) {
     hit->touchesBeganWithEvent(set, &event);
 }
 
-void Window::touchMove(Point p) { touchesMove({p}); }
+void Window::touchMove(Point p) {
+    touchesMove({p});
+}
 
 void Window::touchesMove(const std::vector<Point>& points) {
     if (!touch_ || points.size() != touch_->touches.size())
@@ -293,7 +309,9 @@ void Window::touchesMove(const std::vector<Point>& points) {
     t.last = p;
 }
 
-void Window::touchUp(Point p) { touchesUp({p}); }
+void Window::touchUp(Point p) {
+    touchesUp({p});
+}
 
 void Window::touchesUp(const std::vector<Point>& points) {
     if (!touch_ || points.empty())

@@ -79,7 +79,8 @@ void ViewController::createStartupPlugins(const Configuration& configuration) {
         }
         std::shared_ptr<Plugin> plugin = _registry.createPlugin(entry.className);
         if (!plugin) {
-            ns::Log("%@", "Unknown plug-in class \"" + entry.className + "\" in the shell configuration; skipped");
+            ns::Log("%@",
+                    "Unknown plug-in class \"" + entry.className + "\" in the shell configuration; skipped");
             continue;
         }
         plugin->setWebView(_webView);

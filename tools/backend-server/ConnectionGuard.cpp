@@ -107,7 +107,8 @@ void ConnectionGuard::watch() {
         lock.lock();
         for (auto it = _connections.begin(); it != _connections.end();) {
             // Gone, or named by a handler but closed before it was ever seen.
-            const bool gone = it->second.seen ? !open.count(it->first) : now - it->second.since > 50 * kScanInterval;
+            const bool gone =
+                it->second.seen ? !open.count(it->first) : now - it->second.since > 50 * kScanInterval;
             it = gone ? _connections.erase(it) : std::next(it);
         }
         for (const auto& [peer, socket] : open) {

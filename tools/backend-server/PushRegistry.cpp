@@ -26,10 +26,11 @@ std::string newRegistrationId() {
     static std::mutex mutex;
     static std::random_device random;
     std::lock_guard<std::mutex> lock(mutex);
-    unsigned parts[5] = {random(), random() & 0xffff, random() & 0xffff, random() & 0xffff, random() & 0xffff};
+    unsigned parts[5] = {random(), random() & 0xffff, random() & 0xffff, random() & 0xffff,
+                         random() & 0xffff};
     char text[40];
-    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%04X-%04X%08X", parts[0], parts[1], parts[2], parts[3], parts[4],
-                  static_cast<unsigned>(random()));
+    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%04X-%04X%08X", parts[0], parts[1], parts[2], parts[3],
+                  parts[4], static_cast<unsigned>(random()));
     return text;
 }
 
@@ -47,7 +48,8 @@ bool PushRegistry::isChannelName(const std::string& name) {
         return false;
     }
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
     });
 }
 
@@ -97,8 +99,9 @@ nlohmann::json PushRegistry::view() const {
     std::lock_guard<std::mutex> lock(_mutex);
     nlohmann::json devices = nlohmann::json::array();
     for (const auto& device : _devices) {
-        devices.push_back(
-            {{"registrationId", device.registrationId}, {"deviceToken", device.deviceToken}, {"channels", device.channels}});
+        devices.push_back({{"registrationId", device.registrationId},
+                           {"deviceToken", device.deviceToken},
+                           {"channels", device.channels}});
     }
     return {{"devices", devices}};
 }

@@ -26,7 +26,8 @@ void answer(httplib::Response& res, const nlohmann::json& body) {
 } // namespace
 
 void addPushRoutes(httplib::Server& http, PushRegistry& registry, const RouteGuard& guarded, bool control) {
-    http.Post("/api/messaging/registrations", guarded([&registry](const httplib::Request& req, httplib::Response& res) {
+    http.Post("/api/messaging/registrations",
+              guarded([&registry](const httplib::Request& req, httplib::Response& res) {
                   answer(res, {{"registrationId", registry.registerDevice(bodyText(req, "deviceToken"))}});
               }));
     http.Post(R"(/api/messaging/([^/]+)/(subscribe|unsubscribe))",
@@ -41,7 +42,8 @@ void addPushRoutes(httplib::Server& http, PushRegistry& registry, const RouteGua
                   answer(res, {{"ok", true}});
               }));
     if (control) {
-        http.Get("/control/registrations", guarded([&registry](const httplib::Request&, httplib::Response& res) {
+        http.Get("/control/registrations",
+                 guarded([&registry](const httplib::Request&, httplib::Response& res) {
                      answer(res, registry.view());
                  }));
     }

@@ -58,7 +58,8 @@ bool sameSecret(const std::string& given, const std::string& expected) {
 // own address (a JSON text needs no escaping for it).
 std::string withBaseAddress(std::string body, const std::string& baseAddress) {
     static const std::string placeholder = "{{SERVER_BASE_URL}}";
-    for (size_t at = body.find(placeholder); at != std::string::npos; at = body.find(placeholder, at + baseAddress.size()))
+    for (size_t at = body.find(placeholder); at != std::string::npos;
+         at = body.find(placeholder, at + baseAddress.size()))
         body.replace(at, placeholder.size(), baseAddress);
     return body;
 }
@@ -231,16 +232,18 @@ Server::Server(TableStore& store, Settings settings)
         if (req.has_param("where")) {
             where = req.get_param_value("where");
         }
-        answerJson(res, withBaseAddress(_store.find(table, where, static_cast<int>(pageSize), offset), _baseAddress));
+        answerJson(res, withBaseAddress(_store.find(table, where, static_cast<int>(pageSize), offset),
+                                        _baseAddress));
         if (_faults.isCut(table)) {
             cutAnswer(res);
         }
     });
-    http.Get(R"(/api/data/([^/]+))", [this, find, started](const httplib::Request& req, httplib::Response& res) {
-        started(req);
-        _faults.delay();
-        find(req, res);
-    });
+    http.Get(R"(/api/data/([^/]+))",
+             [this, find, started](const httplib::Request& req, httplib::Response& res) {
+                 started(req);
+                 _faults.delay();
+                 find(req, res);
+             });
 
     http.Get(R"(/files/(.+))", [this, started](const httplib::Request& req, httplib::Response& res) {
         started(req);

@@ -142,8 +142,9 @@ void applyKinds(TableStore::Table& table, const std::vector<Record>& records, st
                 continue;
             }
             if (column.kind != ColumnKind::Unknown) {
-                throw BadRecord("record " + std::to_string(i + firstNumber) + ": column '" + key + "' holds " +
-                                columnKindName(column.kind) + " values, not " + columnKindName(value.kind));
+                throw BadRecord("record " + std::to_string(i + firstNumber) + ": column '" + key +
+                                "' holds " + columnKindName(column.kind) + " values, not " +
+                                columnKindName(value.kind));
             }
             column.kind = value.kind;
         }
@@ -250,7 +251,8 @@ void TableStore::addTable(const std::string& name, std::istream& json) {
                            "\" (\"c0\" TEXT PRIMARY KEY, \"c1\" INTEGER NOT NULL, \"c2\")");
         _database->execute("CREATE INDEX \"" + table->sqlName + "_order\" ON \"" + table->sqlName +
                            "\" (\"c1\", \"c0\")");
-        SqliteStatement lookup = _database->prepare("SELECT 1 FROM \"" + table->sqlName + "\" WHERE \"c0\" = ?");
+        SqliteStatement lookup =
+            _database->prepare("SELECT 1 FROM \"" + table->sqlName + "\" WHERE \"c0\" = ?");
         std::optional<SqliteStatement> insert;
         std::size_t count = 0;
         bool isArray = false;
@@ -399,8 +401,9 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
     const std::string clauseText = where.value_or("");
     Query& q = query(t, clauseText);
     const std::string positionKey = name + '\n' + clauseText + '\n';
-    const auto position =
-        _keysetContinuation && offset > 0 ? _positions.find(positionKey + std::to_string(offset)) : _positions.end();
+    const auto position = _keysetContinuation && offset > 0
+                              ? _positions.find(positionKey + std::to_string(offset))
+                              : _positions.end();
 
     std::vector<SqlValue> parameters = q.parameters;
     SqliteStatement* statement = nullptr;

@@ -23,7 +23,8 @@
 namespace {
 
 template <class T> std::shared_ptr<T> fetchOrCreate(const std::string& id, const std::string& type) {
-    return std::dynamic_pointer_cast<T>(MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(id, type));
+    return std::dynamic_pointer_cast<T>(
+        MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(id, type));
 }
 
 void writeRecords() {
@@ -73,7 +74,8 @@ void writeRecords() {
 void printRecords() {
     auto data = MyDataManager::instance();
     std::printf("Constants:\n");
-    for (const char* key : {"PASSWORD_NEEDED", "PASSWORD_NEEDED_STRING", "KEY_SERVER_COLOR_BACKGROUND", "MISSING"}) {
+    for (const char* key :
+         {"PASSWORD_NEEDED", "PASSWORD_NEEDED_STRING", "KEY_SERVER_COLOR_BACKGROUND", "MISSING"}) {
         auto constant = data->getConstants(key);
         if (!constant) {
             std::printf("  %-28s (none)\n", key);

@@ -39,13 +39,16 @@ TEST_F(KestovaTest, MalformedScenesAreLoadErrorsNamingThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"objects": [1]})", "scene 'Bad' /GameObject: an object must be a JSON object"},
         {R"({"objects": [{"name": "A", "children": "x"}]})", "scene 'Bad' /A: 'children' must be a list"},
-        {R"({"objects": [{"name": "A", "components": {"type": "Camera"}}]})", "scene 'Bad' /A: 'components' must be a list"},
+        {R"({"objects": [{"name": "A", "components": {"type": "Camera"}}]})",
+         "scene 'Bad' /A: 'components' must be a list"},
         {R"({"objects": [{"name": 7}]})", "scene 'Bad' /GameObject: 'name' must be a text"},
-        {R"({"objects": [{"name": "A", "children": [[]]}]})", "scene 'Bad' /A/GameObject: an object must be a JSON object"},
+        {R"({"objects": [{"name": "A", "children": [[]]}]})",
+         "scene 'Bad' /A/GameObject: an object must be a JSON object"},
         {R"({"objects": [{"name": "A", "id": 3}]})", "scene 'Bad' /A: "},
         {R"({"objects": [{"name": "A", "tag": false}]})", "scene 'Bad' /A: "},
         {R"({"objects": [{"name": "A", "components": [{"type": 5}]}]})", "scene 'Bad' /A: "},
-        {R"({"objects": [{"name": "A", "position": [1e308, 0, 0]}]})", "'position' must be [x, y, z] within float range"},
+        {R"({"objects": [{"name": "A", "position": [1e308, 0, 0]}]})",
+         "'position' must be [x, y, z] within float range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "fields": {"size": [1e39, 1, 1]}}]}]})",
          "BoxCollider.size[0]: expected a number within float range"},
         {nested(SceneLoader::MaximumDepth), ""},
@@ -57,7 +60,8 @@ TEST_F(KestovaTest, MalformedScenesAreLoadErrorsNamingThePlace) {
         if (expected.empty())
             EXPECT_EQ(error, "") << source.substr(0, 80);
         else
-            EXPECT_NE(error.find(expected), std::string::npos) << source.substr(0, 80) << "\n  gave: " << error;
+            EXPECT_NE(error.find(expected), std::string::npos)
+                << source.substr(0, 80) << "\n  gave: " << error;
     }
 }
 
@@ -68,11 +72,16 @@ TEST_F(KestovaTest, ConnectivitySettingsOutOfRangeRefuseTheBuild) {
     std::ofstream(dir + "/scenes/Menu.json") << R"({"objects": []})";
     const std::pair<std::string, std::string> cases[] = {
         {R"("ConnectivityTimeoutSeconds": 3, "ConnectivityMaxRedirects": 5)", ""},
-        {R"("ConnectivityTimeoutSeconds": 0, "ConnectivityMaxRedirects": 5)", "number 'ConnectivityTimeoutSeconds' must be a number from 0.1 to 30"},
-        {R"("ConnectivityTimeoutSeconds": -1, "ConnectivityMaxRedirects": 5)", "'ConnectivityTimeoutSeconds' must be"},
-        {R"("ConnectivityTimeoutSeconds": 1e308, "ConnectivityMaxRedirects": 5)", "'ConnectivityTimeoutSeconds' must be"},
-        {R"("ConnectivityTimeoutSeconds": 3, "ConnectivityMaxRedirects": 2.5)", "number 'ConnectivityMaxRedirects' must be a whole number from 0 to 20"},
-        {R"("ConnectivityTimeoutSeconds": 3, "ConnectivityMaxRedirects": 1e12)", "'ConnectivityMaxRedirects' must be"},
+        {R"("ConnectivityTimeoutSeconds": 0, "ConnectivityMaxRedirects": 5)",
+         "number 'ConnectivityTimeoutSeconds' must be a number from 0.1 to 30"},
+        {R"("ConnectivityTimeoutSeconds": -1, "ConnectivityMaxRedirects": 5)",
+         "'ConnectivityTimeoutSeconds' must be"},
+        {R"("ConnectivityTimeoutSeconds": 1e308, "ConnectivityMaxRedirects": 5)",
+         "'ConnectivityTimeoutSeconds' must be"},
+        {R"("ConnectivityTimeoutSeconds": 3, "ConnectivityMaxRedirects": 2.5)",
+         "number 'ConnectivityMaxRedirects' must be a whole number from 0 to 20"},
+        {R"("ConnectivityTimeoutSeconds": 3, "ConnectivityMaxRedirects": 1e12)",
+         "'ConnectivityMaxRedirects' must be"},
         {R"("ConnectivityTimeoutSeconds": 3)", "the build has no number named 'ConnectivityMaxRedirects'"},
     };
     for (const auto& [numbers, expected] : cases) {
@@ -97,7 +106,8 @@ TEST_F(KestovaTest, ConnectivitySettingsOutOfRangeRefuseTheBuild) {
         BuildData::load(dir);
         ADD_FAILURE() << "a scene that is a folder was read";
     } catch (const BuildDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("scenes/Menu.json': it is a folder"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("scenes/Menu.json': it is a folder"), std::string::npos)
+            << e.what();
     }
     std::filesystem::remove_all(dir);
 }
@@ -109,9 +119,10 @@ TEST_F(KestovaTest, ScreenSizesThatAreNotTwoWholePixelCountsRefuseTheBuild) {
     std::ofstream(dir + "/scenes/Menu.json") << R"({"objects": []})";
     const std::string refused = "'screen' takes two whole numbers of pixels from 1 to 16384";
     const std::pair<const char*, std::string> cases[] = {
-        {"[800, 600]", ""},       {"[1, 16384]", ""},      {"[0, 600]", refused},   {"[800, 16385]", refused},
-        {"[800.5, 600]", refused}, {"[-800, 600]", refused}, {"[1e10, 600]", refused}, {"[800]", refused},
-        {"[800, 600, 1]", refused}, {"[800, \"600\"]", refused}, {"[null, 600]", refused}, {"800", refused},
+        {"[800, 600]", ""},          {"[1, 16384]", ""},        {"[0, 600]", refused},
+        {"[800, 16385]", refused},   {"[800.5, 600]", refused}, {"[-800, 600]", refused},
+        {"[1e10, 600]", refused},    {"[800]", refused},        {"[800, 600, 1]", refused},
+        {"[800, \"600\"]", refused}, {"[null, 600]", refused},  {"800", refused},
     };
     for (const auto& [screen, expected] : cases) {
         Screen::SetResolution(1024, 768);

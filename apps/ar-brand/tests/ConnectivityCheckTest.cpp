@@ -27,33 +27,37 @@ public:
         server_.Get("/endless", [this](const httplib::Request& req, httplib::Response& res) {
             if (req.has_param("status"))
                 res.status = std::stoi(req.get_param_value("status"));
-            res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
-                return send(sink);
-            }, [this](bool) { finished(); });
+            res.set_chunked_content_provider(
+                "text/plain", [this](std::size_t, httplib::DataSink& sink) { return send(sink); },
+                [this](bool) { finished(); });
         });
         server_.Get("/huge", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(std::size_t(1) << 32, "text/plain",
-                                     [this](std::size_t, std::size_t, httplib::DataSink& sink) { return send(sink); },
-                                     [this](bool) { finished(); });
+            res.set_content_provider(
+                std::size_t(1) << 32, "text/plain",
+                [this](std::size_t, std::size_t, httplib::DataSink& sink) { return send(sink); },
+                [this](bool) { finished(); });
         });
         server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("text/plain", [this](std::size_t offset, httplib::DataSink& sink) {
-                if (offset == 0)
-                    return sink.write("0123456789", 10);
-                std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
-                return false;
-            });
+            res.set_chunked_content_provider(
+                "text/plain", [this](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0)
+                        return sink.write("0123456789", 10);
+                    std::unique_lock<std::mutex> lock(mutex_);
+                    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+                    return false;
+                });
         });
         // Announces 100 bytes, sends 10 and hangs up when told to (hangUp).
         server_.Get("/cut", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(100, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                if (offset == 0)
-                    return sink.write("0123456789", 10);
-                std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait_for(lock, std::chrono::seconds(20), [this] { return released_ || hungUp_; });
-                return false;
-            });
+            res.set_content_provider(100, "text/plain",
+                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset == 0)
+                                             return sink.write("0123456789", 10);
+                                         std::unique_lock<std::mutex> lock(mutex_);
+                                         changed_.wait_for(lock, std::chrono::seconds(20),
+                                                           [this] { return released_ || hungUp_; });
+                                         return false;
+                                     });
         });
         server_.Get("/text", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("body"), "text/plain; charset=utf-8");
@@ -72,7 +76,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     void hangUp() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -149,9 +155,9 @@ TEST_F(ConnectivityCheck, ABodyThatStallsGivesWhatArrivedWithoutWaitingForTheRes
 }
 
 TEST_F(ConnectivityCheck, CharactersAreCountedAsCharactersNotBytes) {
-    const std::string e = "\xC3\xA9";              // é, two bytes, one character
-    const std::string grin = "\xF0\x9F\x98\x80";   // U+1F600, four bytes, two UTF-16 characters
-    const std::string euro = "\xE2\x82\xAC";       // €, three bytes
+    const std::string e = "\xC3\xA9";            // é, two bytes, one character
+    const std::string grin = "\xF0\x9F\x98\x80"; // U+1F600, four bytes, two UTF-16 characters
+    const std::string euro = "\xE2\x82\xAC";     // €, three bytes
     std::string manyE, manyGrins;
     for (int i = 0; i < 100; ++i) {
         manyE += e;
@@ -165,14 +171,18 @@ TEST_F(ConnectivityCheck, CharactersAreCountedAsCharactersNotBytes) {
     const std::pair<std::string, std::string> cases[] = {
         {manyE, eightyE},
         {manyGrins, fortyGrins},
-        {"\xEF\xBB\xBF" + euro + "1", euro + "1" + std::string(78, '\0')},        // the byte order mark is skipped
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b" + std::string(77, '\0')},                // a stray byte reads as U+FFFD
-        {std::string(79, 'a') + grin, std::string(79, 'a') + "\xEF\xBF\xBD"},   // half a pair at the end
+        {"\xEF\xBB\xBF" + euro + "1", euro + "1" + std::string(78, '\0')}, // the byte order mark is skipped
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b" +
+             std::string(77, '\0')},                                          // a stray byte reads as U+FFFD
+        {std::string(79, 'a') + grin, std::string(79, 'a') + "\xEF\xBF\xBD"}, // half a pair at the end
     };
     for (const auto& [body, expected] : cases) {
         httplib::Params params{{"body", body}};
-        const std::string text =
-            DocumentViewerController::FetchUrlText(server.url("/text?" + httplib::detail::params_to_query_str(params)));
+        const std::string text = DocumentViewerController::FetchUrlText(
+            server.url("/text?" + httplib::detail::params_to_query_str(params)));
         EXPECT_EQ(text, expected) << body;
     }
 }

@@ -59,7 +59,8 @@ TEST_F(ModelPose, TheSnapLandsOnAnAnchorTiltedAHairFromThePole) {
         presentation->transform()->setRotation(Quaternion::Euler(tilt, 35, 20));
         pose->MoveToPresentationPose();
         framesUntilRest(0.025f);
-        EXPECT_LT(Quaternion::Angle(model->transform()->rotation(), presentation->transform()->rotation()), 1e-3f)
+        EXPECT_LT(Quaternion::Angle(model->transform()->rotation(), presentation->transform()->rotation()),
+                  1e-3f)
             << tilt;
         pose->ResetToHomePose();
     }

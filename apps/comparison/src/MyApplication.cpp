@@ -10,13 +10,21 @@
 
 namespace MyApplication {
 
-std::string programName() { return "miradune"; }
+std::string programName() {
+    return "miradune";
+}
 
-std::shared_ptr<ui::ViewController> makeRootViewController() { return std::make_shared<MyHome2ViewController>(); }
+std::shared_ptr<ui::ViewController> makeRootViewController() {
+    return std::make_shared<MyHome2ViewController>();
+}
 
-double navigationTitleFontSize() { return 26; }
+double navigationTitleFontSize() {
+    return 26;
+}
 
-std::optional<ui::Color> imageViewerBackButtonTintColor() { return std::nullopt; }
+std::optional<ui::Color> imageViewerBackButtonTintColor() {
+    return std::nullopt;
+}
 
 const std::vector<std::string>& knownEntityNames() {
     static const std::vector<std::string> names{"MyConstants", "MyMedia", "MyNews", "MyMedicine"};

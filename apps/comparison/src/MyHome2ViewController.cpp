@@ -175,13 +175,21 @@ void MyHome2ViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
 }
 
-void MyHome2ViewController::showHUD(const std::string& labelText) { _overlay.show(*view(), labelText); }
+void MyHome2ViewController::showHUD(const std::string& labelText) {
+    _overlay.show(*view(), labelText);
+}
 
-void MyHome2ViewController::showHudNow() { _overlay.showNow(); }
+void MyHome2ViewController::showHudNow() {
+    _overlay.showNow();
+}
 
-void MyHome2ViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void MyHome2ViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
-void MyHome2ViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
+void MyHome2ViewController::hideHUDWithDuration(float duration) {
+    _overlay.hideWithDuration(duration);
+}
 
 void MyHome2ViewController::touchesBeganWithEvent(const ui::TouchSet& touches, ui::Event*) {
     auto touch = ui::anyObject(touches);

@@ -34,16 +34,21 @@ struct BadFileCase {
     const char* logged;
 };
 
-std::string deeplyNested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string deeplyNested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 const BadFileCase kCases[] = {
     {"DefaultsFileIsAFolder",
-     [](const fs::path& home, const fs::path&) { fs::create_directories(home / "Library/Preferences/defaults.json/x"); },
+     [](const fs::path& home, const fs::path&) {
+         fs::create_directories(home / "Library/Preferences/defaults.json/x");
+     },
      0, "User defaults unreadable (it is a folder), starting empty; the file is kept as"},
     {"DefaultsNestedDeep",
      [](const fs::path& home, const fs::path&) {
          fs::create_directories(home / "Library/Preferences");
-         std::ofstream(home / "Library/Preferences/defaults.json") << "{\"A\": " << deeplyNested(100000) << "}";
+         std::ofstream(home / "Library/Preferences/defaults.json")
+             << "{\"A\": " << deeplyNested(100000) << "}";
      },
      0, "User defaults unreadable ("},
     {"DefaultsNotADictionary",
@@ -63,7 +68,9 @@ const BadFileCase kCases[] = {
      },
      1, "MyHome2ViewController.layout.json"},
     {"PictureNotAPicture",
-     [](const fs::path&, const fs::path& bundle) { std::ofstream(bundle / "home_logo.png") << "not a picture"; },
+     [](const fs::path&, const fs::path& bundle) {
+         std::ofstream(bundle / "home_logo.png") << "not a picture";
+     },
      1, "home_logo.png) cannot be read as a picture"},
 };
 
@@ -115,4 +122,6 @@ TEST_P(BadLocalFiles, EndInAClearErrorNeverACrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Miradune, BadLocalFiles, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadFileCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -139,7 +139,7 @@ TEST_F(HomeScreen, LockRefusesAWrongPasswordWithAnAlertAndClosesForGoodOnARightO
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_TRUE(MySystem::isPasswordValidated());
     EXPECT_EQ(lock->password.lock()->text(), ""); // leaving the gate empties the field
-    EXPECT_FALSE(ui::Keyboard::isVisible());       // and takes its keyboard away
+    EXPECT_FALSE(ui::Keyboard::isVisible());      // and takes its keyboard away
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find("Beta"), std::string::npos) << line;
         EXPECT_EQ(line.find("alpha"), std::string::npos) << line;

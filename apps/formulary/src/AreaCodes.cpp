@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-std::vector<std::string> AreaCodes::distinctSortedCodes(const std::vector<std::shared_ptr<MyProduct>>& products) {
+std::vector<std::string>
+AreaCodes::distinctSortedCodes(const std::vector<std::shared_ptr<MyProduct>>& products) {
     std::vector<std::string> codes;
     for (const auto& product : products) {
         // A product without a category has no area to list.

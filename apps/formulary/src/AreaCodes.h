@@ -10,5 +10,6 @@ class MyProduct;
 // once (letter case counts), sorted by plain character order.
 class AreaCodes {
 public:
-    static std::vector<std::string> distinctSortedCodes(const std::vector<std::shared_ptr<MyProduct>>& products);
+    static std::vector<std::string>
+    distinctSortedCodes(const std::vector<std::shared_ptr<MyProduct>>& products);
 };

@@ -32,7 +32,8 @@ std::string DocumentMail::fillPlaces(const std::string& text, const std::vector<
 }
 
 std::shared_ptr<ui::MailComposeViewController>
-DocumentMail::present(ui::ViewController& screen, const std::shared_ptr<ui::MailComposeViewControllerDelegate>& delegate,
+DocumentMail::present(ui::ViewController& screen,
+                      const std::shared_ptr<ui::MailComposeViewControllerDelegate>& delegate,
                       const std::string& subject, const std::string& body) {
     if (!ui::MailComposeViewController::canSendMail()) {
         UIViewAdditions::alertWithTitleWithMessage("", "Nessun account e-mail configurato");

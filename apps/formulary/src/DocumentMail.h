@@ -25,7 +25,8 @@ public:
     // and no recipients, tints its bar black and presents it from the screen.
     // When mail cannot be sent no composer is made: an alert says so.
     static std::shared_ptr<ui::MailComposeViewController>
-    present(ui::ViewController& screen, const std::shared_ptr<ui::MailComposeViewControllerDelegate>& delegate,
+    present(ui::ViewController& screen,
+            const std::shared_ptr<ui::MailComposeViewControllerDelegate>& delegate,
             const std::string& subject, const std::string& body);
     // The composer's result: the log line or alert it calls for, then the
     // composer dismissed, animated.

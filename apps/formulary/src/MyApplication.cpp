@@ -11,15 +11,21 @@
 
 namespace MyApplication {
 
-std::string programName() { return "solvenna"; }
+std::string programName() {
+    return "solvenna";
+}
 
 std::shared_ptr<ui::ViewController> makeRootViewController() {
     return std::make_shared<MyProductSearchViewController>();
 }
 
-double navigationTitleFontSize() { return 20; }
+double navigationTitleFontSize() {
+    return 20;
+}
 
-std::optional<ui::Color> imageViewerBackButtonTintColor() { return ui::Color::blackColor(); }
+std::optional<ui::Color> imageViewerBackButtonTintColor() {
+    return ui::Color::blackColor();
+}
 
 const std::vector<std::string>& knownEntityNames() {
     static const std::vector<std::string> names{"MyConstants", "MyMedia", "MyNews", "MyProduct", "MyArea"};

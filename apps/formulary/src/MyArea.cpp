@@ -2,4 +2,6 @@
 
 #include "store/FetchRequest.h"
 
-std::shared_ptr<cd::FetchRequest> MyArea::fetchRequest() { return cd::FetchRequest::fetchRequestWithEntityName("MyArea"); }
+std::shared_ptr<cd::FetchRequest> MyArea::fetchRequest() {
+    return cd::FetchRequest::fetchRequestWithEntityName("MyArea");
+}

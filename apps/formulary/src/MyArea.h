@@ -24,9 +24,13 @@ public:
     std::optional<std::string> name() const { return stringValueForKey("name"); }
     void setName(const std::optional<std::string>& value) { setOptionalValueForKey(value, "name"); }
     std::optional<std::string> listinoUrl() const { return stringValueForKey("listinoUrl"); }
-    void setListinoUrl(const std::optional<std::string>& value) { setOptionalValueForKey(value, "listinoUrl"); }
+    void setListinoUrl(const std::optional<std::string>& value) {
+        setOptionalValueForKey(value, "listinoUrl");
+    }
     std::optional<ns::Data> listinoData() const { return dataValueForKey("listinoData"); }
-    void setListinoData(const std::optional<ns::Data>& value) { setOptionalValueForKey(value, "listinoData"); }
+    void setListinoData(const std::optional<ns::Data>& value) {
+        setOptionalValueForKey(value, "listinoData");
+    }
     std::optional<ns::Date> created() const { return dateValueForKey("created"); }
     void setCreated(const std::optional<ns::Date>& value) { setOptionalValueForKey(value, "created"); }
     std::optional<ns::Date> updated() const { return dateValueForKey("updated"); }

@@ -9,7 +9,9 @@ std::shared_ptr<MyDataManager> MyDataManager::instance() {
     return shared;
 }
 
-MyDataManager::MyDataManager() { initialize(); }
+MyDataManager::MyDataManager() {
+    initialize();
+}
 
 std::optional<std::vector<std::shared_ptr<MyProduct>>> MyDataManager::allProducts() {
     auto products = enabledRecords<MyProduct>("MyProduct");
@@ -29,7 +31,8 @@ std::optional<std::vector<std::shared_ptr<MyArea>>> MyDataManager::allArea() {
 }
 
 std::shared_ptr<MyArea> MyDataManager::getArea(const std::string& entityID) {
-    return std::dynamic_pointer_cast<MyArea>(MyCoreDataManager::instance()->fetchEntityWithIDWithType(entityID, "MyArea"));
+    return std::dynamic_pointer_cast<MyArea>(
+        MyCoreDataManager::instance()->fetchEntityWithIDWithType(entityID, "MyArea"));
 }
 
 std::shared_ptr<MyArea> MyDataManager::getAreaByCode(const std::string& code) {

@@ -51,16 +51,26 @@ void MyHome2ViewController::addObservers() {}
 
 void MyHome2ViewController::removeObservers() {}
 
-void MyHome2ViewController::openMenu() { MySystem::openLateralMenu(); }
+void MyHome2ViewController::openMenu() {
+    MySystem::openLateralMenu();
+}
 
 void MyHome2ViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
 }
 
-void MyHome2ViewController::showHUD(const std::string& text) { _overlay.show(*view(), text); }
+void MyHome2ViewController::showHUD(const std::string& text) {
+    _overlay.show(*view(), text);
+}
 
-void MyHome2ViewController::showHudNow() { _overlay.showNow(); }
+void MyHome2ViewController::showHudNow() {
+    _overlay.showNow();
+}
 
-void MyHome2ViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void MyHome2ViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
-void MyHome2ViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
+void MyHome2ViewController::hideHUDWithDuration(float duration) {
+    _overlay.hideWithDuration(duration);
+}

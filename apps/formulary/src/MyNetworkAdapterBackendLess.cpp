@@ -23,7 +23,9 @@ bool same(const cd::ManagedObject& object, const std::string& attribute, const n
 
 } // namespace
 
-MyNetworkAdapterBackendLess::MyNetworkAdapterBackendLess() { initialize(); }
+MyNetworkAdapterBackendLess::MyNetworkAdapterBackendLess() {
+    initialize();
+}
 
 void MyNetworkAdapterBackendLess::synchBaseDataWithCompletion(Completion completion) {
     synchAll_Start(std::move(completion));
@@ -31,26 +33,31 @@ void MyNetworkAdapterBackendLess::synchBaseDataWithCompletion(Completion complet
 
 void MyNetworkAdapterBackendLess::synchAll_Start(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllConstantsWithCompletion(continuation(completion, [self, completion] { self->synchAll_00(completion); }));
+    synchAllConstantsWithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_00(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_00(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllArea_WithCompletion(continuation(completion, [self, completion] { self->synchAll_01(completion); }));
+    synchAllArea_WithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_01(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_01(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllProduct_01_WithCompletion(continuation(completion, [self, completion] { self->synchAll_02(completion); }));
+    synchAllProduct_01_WithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_02(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_02(Completion completion) {
     auto self = this->self<MyNetworkAdapterBackendLess>();
-    synchAllProduct_02_WithCompletion(continuation(completion, [self, completion] { self->synchAll_03(completion); }));
+    synchAllProduct_02_WithCompletion(
+        continuation(completion, [self, completion] { self->synchAll_03(completion); }));
 }
 
 void MyNetworkAdapterBackendLess::synchAll_03(Completion completion) {
-    synchAllProduct_03_WithCompletion(continuation(completion, [done = chainEnd(completion)] { done(nullptr); }));
+    synchAllProduct_03_WithCompletion(
+        continuation(completion, [done = chainEnd(completion)] { done(nullptr); }));
 }
 
 std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::areaStep() {
@@ -74,12 +81,12 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::pro
         const char* event;
     };
     static const Table tables[] = {
-        {"BK_PRODUCT_01", &MyUpdateManager::getLastUpdate_Product_01, &MyUpdateManager::saveLastUpdate_Product_01,
-         "PRODUCT_01"},
-        {"BK_PRODUCT_02", &MyUpdateManager::getLastUpdate_Product_02, &MyUpdateManager::saveLastUpdate_Product_02,
-         "PRODUCT_02"},
-        {"BK_PRODUCT_03", &MyUpdateManager::getLastUpdate_Product_03, &MyUpdateManager::saveLastUpdate_Product_03,
-         "PRODUCT_03"},
+        {"BK_PRODUCT_01", &MyUpdateManager::getLastUpdate_Product_01,
+         &MyUpdateManager::saveLastUpdate_Product_01, "PRODUCT_01"},
+        {"BK_PRODUCT_02", &MyUpdateManager::getLastUpdate_Product_02,
+         &MyUpdateManager::saveLastUpdate_Product_02, "PRODUCT_02"},
+        {"BK_PRODUCT_03", &MyUpdateManager::getLastUpdate_Product_03,
+         &MyUpdateManager::saveLastUpdate_Product_03, "PRODUCT_03"},
     };
     const Table& table = tables[number == 1 ? 0 : number == 2 ? 1 : 2];
     auto self = this->self<MyNetworkAdapterBackendLess>();
@@ -100,8 +107,8 @@ void MyNetworkAdapterBackendLess::synchAllArea_WithCompletion(Completion complet
 void MyNetworkAdapterBackendLess::synchAllAreaWithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(areaStep(), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(areaStep(), std::move(completion), query,
+                                                                table, lastDate);
 }
 
 void MyNetworkAdapterBackendLess::synchAllProduct_01_WithCompletion(Completion completion) {
@@ -111,8 +118,8 @@ void MyNetworkAdapterBackendLess::synchAllProduct_01_WithCompletion(Completion c
 void MyNetworkAdapterBackendLess::synchAllProduct_01_WithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(productStep(1), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(productStep(1), std::move(completion), query,
+                                                                table, lastDate);
 }
 
 void MyNetworkAdapterBackendLess::synchAllProduct_02_WithCompletion(Completion completion) {
@@ -122,8 +129,8 @@ void MyNetworkAdapterBackendLess::synchAllProduct_02_WithCompletion(Completion c
 void MyNetworkAdapterBackendLess::synchAllProduct_02_WithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(productStep(2), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(productStep(2), std::move(completion), query,
+                                                                table, lastDate);
 }
 
 void MyNetworkAdapterBackendLess::synchAllProduct_03_WithCompletion(Completion completion) {
@@ -133,19 +140,20 @@ void MyNetworkAdapterBackendLess::synchAllProduct_03_WithCompletion(Completion c
 void MyNetworkAdapterBackendLess::synchAllProduct_03_WithCompletion_pagingWithQueryOnTableWithLastDate(
     Completion completion, const std::shared_ptr<backend::QueryBuilder>& query,
     const std::shared_ptr<backend::Table>& table, const std::optional<ns::Date>& lastDate) {
-    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(productStep(3), std::move(completion), query, table,
-                                                                lastDate);
+    MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(productStep(3), std::move(completion), query,
+                                                                table, lastDate);
 }
 
-std::shared_ptr<MyArea> MyNetworkAdapterBackendLess::saveOnCoreDataAreaWithCommit(const ns::Dictionary& record,
-                                                                                 bool commit) {
+std::shared_ptr<MyArea>
+MyNetworkAdapterBackendLess::saveOnCoreDataAreaWithCommit(const ns::Dictionary& record, bool commit) {
     ns::Value updated = dateOf(record, "updated");
     ns::Value created = dateOf(record, "created");
     ns::Value name = stringOf(record, "Name");
     ns::Value code = stringOf(record, "Code");
     ns::Value listino = stringOf(record, "Listino");
 
-    auto area = std::dynamic_pointer_cast<MyArea>(MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyArea"));
+    auto area =
+        std::dynamic_pointer_cast<MyArea>(MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyArea"));
     if (!area) {
         return nullptr;
     }
@@ -164,8 +172,8 @@ std::shared_ptr<MyArea> MyNetworkAdapterBackendLess::saveOnCoreDataAreaWithCommi
     return area;
 }
 
-std::shared_ptr<MyProduct> MyNetworkAdapterBackendLess::saveOnCoreDataProductWithCommit(const ns::Dictionary& record,
-                                                                                       bool commit) {
+std::shared_ptr<MyProduct>
+MyNetworkAdapterBackendLess::saveOnCoreDataProductWithCommit(const ns::Dictionary& record, bool commit) {
     ns::Value updated = dateOf(record, "updated");
     ns::Value created = dateOf(record, "created");
     ns::Value category = stringOf(record, "Category");
@@ -176,8 +184,8 @@ std::shared_ptr<MyProduct> MyNetworkAdapterBackendLess::saveOnCoreDataProductWit
     ns::Value image = stringOf(record, "Image");
     ns::Value status = stringOf(record, "Status");
 
-    auto product =
-        std::dynamic_pointer_cast<MyProduct>(MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyProduct"));
+    auto product = std::dynamic_pointer_cast<MyProduct>(
+        MyBackendTableSync::fetchOrCreateRecordOfType(record, "MyProduct"));
     if (!product) {
         return nullptr;
     }

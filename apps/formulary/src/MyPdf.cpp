@@ -5,12 +5,13 @@
 #include "foundation/Log.h"
 #include "ui/AlertView.h"
 
-void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController, const std::string& documentID) {
+void MyPdf::showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController,
+                          const std::string& documentID) {
     if (!_data || !viewController)
         return;
     auto folders = ns::SearchPathForDirectoriesInDomains(ns::DocumentDirectory, ns::UserDomainMask, true);
-    std::string path = ns::FileManager::stringByAppendingPathComponent(folders.empty() ? "" : folders.front(),
-                                                                       "MyPdf.pdf");
+    std::string path =
+        ns::FileManager::stringByAppendingPathComponent(folders.empty() ? "" : folders.front(), "MyPdf.pdf");
     if (!_data->writeToFileAtomically(path, true)) {
         // An older document in the file must not be shown under this one's name.
         ns::Log("Pdf was not successfully saved.");

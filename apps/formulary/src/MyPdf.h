@@ -17,7 +17,8 @@ public:
     void setFromData(const std::optional<ns::Data>& data) { _data = data; }
     const std::optional<ns::Data>& getData() const { return _data; }
     // Shows the document over the screen; the identifier names the document's saved state.
-    void showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController, const std::string& documentID);
+    void showPdfWithID(const std::shared_ptr<ui::ViewController>& viewController,
+                       const std::string& documentID);
 
 private:
     std::optional<ns::Data> _data;

@@ -12,7 +12,8 @@ MyPdfReaderViewController::initWithPdfWithViewController(const std::string& path
 }
 
 std::shared_ptr<MyPdfReaderViewController> MyPdfReaderViewController::initWithPdfWithViewControllerWithMedia(
-    const std::string& path, const std::shared_ptr<ui::ViewController>& parent, const std::shared_ptr<MyMedia>& media) {
+    const std::string& path, const std::shared_ptr<ui::ViewController>& parent,
+    const std::shared_ptr<MyMedia>& media) {
     auto host = std::make_shared<MyPdfReaderViewController>();
     host->_targetPath = path;
     host->_parentC = parent;
@@ -46,7 +47,8 @@ void MyPdfReaderViewController::viewDidAppear(bool animated) {
         document->setOriginController(_parentC.lock());
         document->refreshGUID();
         auto reader = ReaderViewController::initWithReaderDocument(document);
-        reader->setDelegate(std::static_pointer_cast<ReaderViewControllerDelegate>(sharedAs<MyPdfReaderViewController>()));
+        reader->setDelegate(
+            std::static_pointer_cast<ReaderViewControllerDelegate>(sharedAs<MyPdfReaderViewController>()));
         _reader = reader;
         presentViewControllerAnimatedCompletion(reader, true, nullptr);
         return;
@@ -59,8 +61,8 @@ void MyPdfReaderViewController::viewDidAppear(bool animated) {
     auto self = sharedAs<MyPdfReaderViewController>();
     ns::RunLoop::mainRunLoop().perform([self] {
         self->dismissViewControllerAnimatedCompletion(true, [] {
-            ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles("", openingFailedMessage, {},
-                                                                                         std::string("Ok"))
+            ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(
+                "", openingFailedMessage, {}, std::string("Ok"))
                 ->show();
         });
     });
@@ -71,7 +73,6 @@ void MyPdfReaderViewController::dismissReaderViewController(ReaderViewController
     if (!parent)
         return;
     auto self = sharedAs<MyPdfReaderViewController>();
-    parent->dismissViewControllerAnimatedCompletion(true, [self] {
-        self->dismissViewControllerAnimatedCompletion(false, nullptr);
-    });
+    parent->dismissViewControllerAnimatedCompletion(
+        true, [self] { self->dismissViewControllerAnimatedCompletion(false, nullptr); });
 }

@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<MyPdfReaderViewController>
     initWithPdfWithViewController(const std::string& path, const std::shared_ptr<ui::ViewController>& parent);
     static std::shared_ptr<MyPdfReaderViewController>
-    initWithPdfWithViewControllerWithMedia(const std::string& path, const std::shared_ptr<ui::ViewController>& parent,
+    initWithPdfWithViewControllerWithMedia(const std::string& path,
+                                           const std::shared_ptr<ui::ViewController>& parent,
                                            const std::shared_ptr<MyMedia>& media);
 
     void viewDidAppear(bool animated) override;

@@ -2,4 +2,6 @@
 
 #include "store/FetchRequest.h"
 
-std::shared_ptr<cd::FetchRequest> MyProduct::fetchRequest() { return cd::FetchRequest::fetchRequestWithEntityName("MyProduct"); }
+std::shared_ptr<cd::FetchRequest> MyProduct::fetchRequest() {
+    return cd::FetchRequest::fetchRequestWithEntityName("MyProduct");
+}

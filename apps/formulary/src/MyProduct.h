@@ -29,7 +29,9 @@ public:
     std::optional<std::string> name() const { return stringValueForKey("name"); }
     void setName(const std::optional<std::string>& value) { setOptionalValueForKey(value, "name"); }
     std::optional<std::string> nameDetails() const { return stringValueForKey("nameDetails"); }
-    void setNameDetails(const std::optional<std::string>& value) { setOptionalValueForKey(value, "nameDetails"); }
+    void setNameDetails(const std::optional<std::string>& value) {
+        setOptionalValueForKey(value, "nameDetails");
+    }
     std::optional<std::string> rcpUrl() const { return stringValueForKey("rcpUrl"); }
     void setRcpUrl(const std::optional<std::string>& value) { setOptionalValueForKey(value, "rcpUrl"); }
     std::optional<ns::Data> rcpData() const { return dataValueForKey("rcpData"); }

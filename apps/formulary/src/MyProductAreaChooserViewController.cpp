@@ -23,10 +23,11 @@ const ui::LayoutBindings* MyProductAreaChooserViewController::layoutBindings() c
 
 void MyProductAreaChooserViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    _allProducts = MyDataManager::instance()->allProducts().value_or(std::vector<std::shared_ptr<MyProduct>>{});
+    _allProducts =
+        MyDataManager::instance()->allProducts().value_or(std::vector<std::shared_ptr<MyProduct>>{});
     if (auto table = tableView.lock())
-        table->registerNibForCellReuseIdentifier(ui::Nib::nibWithNibNameBundle("AutoSingleLabelTableViewCell"),
-                                                 "cellAutoIdentifier");
+        table->registerNibForCellReuseIdentifier(
+            ui::Nib::nibWithNibNameBundle("AutoSingleLabelTableViewCell"), "cellAutoIdentifier");
     MyAppColors::instance()->updateTitleOnNavigationBarWithTitle(navigationItem(), "Aree Terapeutiche");
     MyAppColors::instance()->updateColorsOnNavigationBar(navigationController());
     reloadData();
@@ -38,15 +39,21 @@ void MyProductAreaChooserViewController::reloadData() {
         table->reloadData();
 }
 
-long MyProductAreaChooserViewController::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+long MyProductAreaChooserViewController::numberOfSectionsInTableView(ui::TableView&) {
+    return 1;
+}
 
 long MyProductAreaChooserViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) {
     return long(_allCategories.size());
 }
 
-std::string MyProductAreaChooserViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) { return ""; }
+std::string MyProductAreaChooserViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::string MyProductAreaChooserViewController::tableViewTitleForFooterInSection(ui::TableView&, long) { return ""; }
+std::string MyProductAreaChooserViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
+    return "";
+}
 
 std::shared_ptr<ui::TableViewCell>
 MyProductAreaChooserViewController::tableViewCellForRowAtIndexPath(ui::TableView& table,
@@ -63,7 +70,7 @@ MyProductAreaChooserViewController::tableViewCellForRowAtIndexPath(ui::TableView
 }
 
 void MyProductAreaChooserViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&,
-                                                                         const ui::IndexPath& indexPath) {
+                                                                          const ui::IndexPath& indexPath) {
     if (size_t(indexPath.row) >= _allCategories.size())
         return;
     if (auto navigation = navigationController())
@@ -71,11 +78,12 @@ void MyProductAreaChooserViewController::tableViewDidSelectRowAtIndexPath(ui::Ta
             MyProductAreaSearchViewController::initWithCategory(_allCategories[size_t(indexPath.row)]), true);
 }
 
-double MyProductAreaChooserViewController::tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+double MyProductAreaChooserViewController::tableViewHeightForRowAtIndexPath(ui::TableView&,
+                                                                            const ui::IndexPath&) {
     return ui::TableViewAutomaticDimension;
 }
 
 double MyProductAreaChooserViewController::tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&,
-                                                                                   const ui::IndexPath&) {
+                                                                                     const ui::IndexPath&) {
     return 50;
 }

@@ -59,33 +59,45 @@ void MyProductAreaSearchViewController::viewDidLoad() {
 }
 
 void MyProductAreaSearchViewController::reloadData(const std::string& text) {
-    _productsToShow = ProductSearch::productsMatching(ProductSearch::productsOfCategory(_allProducts, _category), text);
+    _productsToShow =
+        ProductSearch::productsMatching(ProductSearch::productsOfCategory(_allProducts, _category), text);
     if (auto table = tableView.lock())
         table->reloadData();
 }
 
-void MyProductAreaSearchViewController::searchBarTextDidChange(ui::SearchBar&, const std::string& searchText) {
+void MyProductAreaSearchViewController::searchBarTextDidChange(ui::SearchBar&,
+                                                               const std::string& searchText) {
     reloadData(ProductSearch::queryForSearchText(searchText));
 }
 
-void MyProductAreaSearchViewController::searchBarSearchButtonClicked(ui::SearchBar&) { viewTapped(); }
+void MyProductAreaSearchViewController::searchBarSearchButtonClicked(ui::SearchBar&) {
+    viewTapped();
+}
 
-void MyProductAreaSearchViewController::searchBarCancelButtonClicked(ui::SearchBar&) { viewTapped(); }
+void MyProductAreaSearchViewController::searchBarCancelButtonClicked(ui::SearchBar&) {
+    viewTapped();
+}
 
 void MyProductAreaSearchViewController::viewTapped() {
     if (auto bar = searchBar.lock())
         bar->resignFirstResponder();
 }
 
-long MyProductAreaSearchViewController::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+long MyProductAreaSearchViewController::numberOfSectionsInTableView(ui::TableView&) {
+    return 1;
+}
 
 long MyProductAreaSearchViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) {
     return long(_productsToShow.size());
 }
 
-std::string MyProductAreaSearchViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) { return ""; }
+std::string MyProductAreaSearchViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::string MyProductAreaSearchViewController::tableViewTitleForFooterInSection(ui::TableView&, long) { return ""; }
+std::string MyProductAreaSearchViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
+    return "";
+}
 
 std::shared_ptr<ui::TableViewCell>
 MyProductAreaSearchViewController::tableViewCellForRowAtIndexPath(ui::TableView& table,
@@ -94,22 +106,23 @@ MyProductAreaSearchViewController::tableViewCellForRowAtIndexPath(ui::TableView&
 }
 
 void MyProductAreaSearchViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&,
-                                                                        const ui::IndexPath& indexPath) {
+                                                                         const ui::IndexPath& indexPath) {
     ProductListTable::openProduct(*this, _productsToShow, indexPath);
 }
 
-double MyProductAreaSearchViewController::tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+double MyProductAreaSearchViewController::tableViewHeightForRowAtIndexPath(ui::TableView&,
+                                                                           const ui::IndexPath&) {
     return ProductListTable::rowHeight;
 }
 
 double MyProductAreaSearchViewController::tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&,
-                                                                                  const ui::IndexPath&) {
+                                                                                    const ui::IndexPath&) {
     return ProductListTable::rowHeight;
 }
 
 void MyProductAreaSearchViewController::openActionMenu() {
-    auto sheet =
-        ui::AlertController::alertControllerWithTitleMessagePreferredStyle("", "", ui::AlertControllerStyle::ActionSheet);
+    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle(
+        "", "", ui::AlertControllerStyle::ActionSheet);
     std::weak_ptr<MyProductAreaSearchViewController> weakSelf = sharedAs<MyProductAreaSearchViewController>();
     sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(
         ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocAlertButtonCancel", "", ""),
@@ -119,11 +132,11 @@ void MyProductAreaSearchViewController::openActionMenu() {
             if (auto self = weakSelf.lock())
                 self->openListino();
         }));
-    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler("Invia Listino", ui::AlertActionStyle::Default,
-                                                                  [weakSelf](ui::AlertAction&) {
-                                                                      if (auto self = weakSelf.lock())
-                                                                          self->sendListino();
-                                                                  }));
+    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(
+        "Invia Listino", ui::AlertActionStyle::Default, [weakSelf](ui::AlertAction&) {
+            if (auto self = weakSelf.lock())
+                self->sendListino();
+        }));
     if (auto popover = sheet->popoverPresentationController()) {
         popover->setBarButtonItem(navigationItem()->rightBarButtonItem());
         popover->setSourceView(view());
@@ -189,6 +202,7 @@ void MyProductAreaSearchViewController::sendEmail() {
 }
 
 void MyProductAreaSearchViewController::mailComposeControllerDidFinishWithResultError(
-    ui::MailComposeViewController& controller, ui::MailComposeResult result, const std::shared_ptr<ns::Error>&) {
+    ui::MailComposeViewController& controller, ui::MailComposeResult result,
+    const std::shared_ptr<ns::Error>&) {
     DocumentMail::finish(controller, result);
 }

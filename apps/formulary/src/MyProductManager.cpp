@@ -22,7 +22,9 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool isHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Characters that stand for themselves in a path segment.
 bool isPathCharacter(unsigned char c) {
@@ -43,8 +45,8 @@ std::optional<std::string> encodePath(std::string_view path) {
             return std::nullopt;
         for (size_t i = 0; i < segment.size(); ++i) {
             auto c = static_cast<unsigned char>(segment[i]);
-            if (isPathCharacter(c) || (c == '%' && i + 2 < segment.size() && isHex(segment[i + 1]) &&
-                                       isHex(segment[i + 2]))) {
+            if (isPathCharacter(c) ||
+                (c == '%' && i + 2 < segment.size() && isHex(segment[i + 1]) && isHex(segment[i + 2]))) {
                 out += char(c);
             } else {
                 static const char digits[] = "0123456789ABCDEF";
@@ -103,7 +105,8 @@ std::string MyProductManager::getAreaListinoUrl(const std::string& code) {
 }
 
 bool MyProductManager::hasRcp(const std::shared_ptr<MyProduct>& product) {
-    return product && !MyUtils::isStringEmptyOrNull(product->rcpUrl()) && isUsableAddress(getCompletePdfUrl(product));
+    return product && !MyUtils::isStringEmptyOrNull(product->rcpUrl()) &&
+           isUsableAddress(getCompletePdfUrl(product));
 }
 
 bool MyProductManager::hasListino(const std::shared_ptr<MyArea>& area) {
@@ -140,7 +143,8 @@ std::string MyProductManager::joinAddress(const std::string& folder, const std::
 }
 
 std::string MyProductManager::completeUrl(const std::optional<std::string>& file,
-                                          const std::optional<std::string>& category, const std::string& folderKey) {
+                                          const std::optional<std::string>& category,
+                                          const std::string& folderKey) {
     if (file && isFullAddress(*file))
         return *file;
     auto folder = MyDataManager::instance()->getConstants(folderKey);

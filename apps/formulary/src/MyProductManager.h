@@ -47,10 +47,11 @@ public:
     static bool isUsableAddress(const std::string& text);
     // folder + lower-case category + "/" + file, with the category and file
     // percent-encoded where they must be; empty on a "." or ".." segment.
-    static std::string joinAddress(const std::string& folder, const std::string& category, const std::string& file);
+    static std::string joinAddress(const std::string& folder, const std::string& category,
+                                   const std::string& file);
 
 private:
     MyProductManager() = default;
-    std::string completeUrl(const std::optional<std::string>& file, const std::optional<std::string>& category,
-                            const std::string& folderKey);
+    std::string completeUrl(const std::optional<std::string>& file,
+                            const std::optional<std::string>& category, const std::string& folderKey);
 };

@@ -71,9 +71,13 @@ void MyProductSearchViewController::searchBarTextDidChange(ui::SearchBar&, const
     reloadData(ProductSearch::queryForSearchText(searchText));
 }
 
-void MyProductSearchViewController::searchBarSearchButtonClicked(ui::SearchBar&) { viewTapped(); }
+void MyProductSearchViewController::searchBarSearchButtonClicked(ui::SearchBar&) {
+    viewTapped();
+}
 
-void MyProductSearchViewController::searchBarCancelButtonClicked(ui::SearchBar&) { viewTapped(); }
+void MyProductSearchViewController::searchBarCancelButtonClicked(ui::SearchBar&) {
+    viewTapped();
+}
 
 void MyProductSearchViewController::viewTapped() {
     if (auto bar = searchBar.lock())
@@ -91,22 +95,30 @@ void MyProductSearchViewController::openCategoryMode() {
         navigation->pushViewControllerAnimated(std::make_shared<MyProductAreaChooserViewController>(), true);
 }
 
-long MyProductSearchViewController::numberOfSectionsInTableView(ui::TableView&) { return 1; }
+long MyProductSearchViewController::numberOfSectionsInTableView(ui::TableView&) {
+    return 1;
+}
 
 long MyProductSearchViewController::tableViewNumberOfRowsInSection(ui::TableView&, long) {
     return long(_productsToShow.size());
 }
 
-std::string MyProductSearchViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) { return ""; }
+std::string MyProductSearchViewController::tableViewTitleForHeaderInSection(ui::TableView&, long) {
+    return "";
+}
 
-std::string MyProductSearchViewController::tableViewTitleForFooterInSection(ui::TableView&, long) { return ""; }
+std::string MyProductSearchViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {
+    return "";
+}
 
 std::shared_ptr<ui::TableViewCell>
-MyProductSearchViewController::tableViewCellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
+MyProductSearchViewController::tableViewCellForRowAtIndexPath(ui::TableView& table,
+                                                              const ui::IndexPath& indexPath) {
     return ProductListTable::cellForRow(table, _productsToShow, indexPath);
 }
 
-void MyProductSearchViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+void MyProductSearchViewController::tableViewDidSelectRowAtIndexPath(ui::TableView&,
+                                                                     const ui::IndexPath& indexPath) {
     ProductListTable::openProduct(*this, _productsToShow, indexPath);
 }
 
@@ -115,7 +127,7 @@ double MyProductSearchViewController::tableViewHeightForRowAtIndexPath(ui::Table
 }
 
 double MyProductSearchViewController::tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&,
-                                                                              const ui::IndexPath&) {
+                                                                                const ui::IndexPath&) {
     return ProductListTable::rowHeight;
 }
 
@@ -123,10 +135,18 @@ void MyProductSearchViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocLoggingIn", "", ""));
 }
 
-void MyProductSearchViewController::showHUD(const std::string& text) { _overlay.show(*view(), text); }
+void MyProductSearchViewController::showHUD(const std::string& text) {
+    _overlay.show(*view(), text);
+}
 
-void MyProductSearchViewController::showHudNow() { _overlay.showNow(); }
+void MyProductSearchViewController::showHudNow() {
+    _overlay.showNow();
+}
 
-void MyProductSearchViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void MyProductSearchViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
-void MyProductSearchViewController::hideHUDWithDuration(float duration) { _overlay.hideWithDuration(duration); }
+void MyProductSearchViewController::hideHUDWithDuration(float duration) {
+    _overlay.hideWithDuration(duration);
+}

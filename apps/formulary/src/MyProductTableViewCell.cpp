@@ -46,7 +46,8 @@ void MyProductTableViewCell::updateImage() {
     if (!_product)
         return;
     // The completion acts on the cell as it is then, whichever product it shows.
-    std::weak_ptr<MyProductTableViewCell> weakSelf = std::static_pointer_cast<MyProductTableViewCell>(shared_from_this());
+    std::weak_ptr<MyProductTableViewCell> weakSelf =
+        std::static_pointer_cast<MyProductTableViewCell>(shared_from_this());
     auto product = _product;
     ProductFiles::applyPictureRule(
         *product, imageViewOutlet.lock(), imageLoading.lock(),
@@ -70,6 +71,6 @@ void MyProductTableViewCell::downloadAndSaveProductImageWithBlockWithProgress(
     }
     ProductFiles::fetchAndStore(
         MyProductManager::instance()->getCompleteImageUrl(product), DownloadedContent::isPicture,
-        [product](const std::optional<ns::Data>& bytes) { product->setImageData(bytes); }, std::move(completion),
-        std::move(progress));
+        [product](const std::optional<ns::Data>& bytes) { product->setImageData(bytes); },
+        std::move(completion), std::move(progress));
 }

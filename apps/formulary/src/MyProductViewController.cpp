@@ -20,9 +20,11 @@
 #include "ui/LayoutBindings.h"
 #include "ui/NavigationItem.h"
 
-MyProductViewController::MyProductViewController(std::shared_ptr<MyProduct> product) : _product(std::move(product)) {}
+MyProductViewController::MyProductViewController(std::shared_ptr<MyProduct> product)
+    : _product(std::move(product)) {}
 
-std::shared_ptr<MyProductViewController> MyProductViewController::initWithProduct(const std::shared_ptr<MyProduct>& product) {
+std::shared_ptr<MyProductViewController>
+MyProductViewController::initWithProduct(const std::shared_ptr<MyProduct>& product) {
     return std::make_shared<MyProductViewController>(product);
 }
 
@@ -108,7 +110,8 @@ void MyProductViewController::updateRCP() {
     bool stored = _product->rcpData().has_value();
     if (stored || !hasAddress) {
         if (button)
-            button->setTitleForState(stored ? "Visualizza RCP" : "RCP non disponibile", ui::ControlState::Normal);
+            button->setTitleForState(stored ? "Visualizza RCP" : "RCP non disponibile",
+                                     ui::ControlState::Normal);
         if (indicator)
             indicator->setHidden(true);
         return;
@@ -134,9 +137,9 @@ void MyProductViewController::updateRCP() {
         nullptr);
 }
 
-void MyProductViewController::downloadAndSaveProductRCPWithBlockWithProgress(const std::shared_ptr<MyProduct>& product,
-                                                                            DataDownloader::Completion completion,
-                                                                            DataDownloader::Progress progress) {
+void MyProductViewController::downloadAndSaveProductRCPWithBlockWithProgress(
+    const std::shared_ptr<MyProduct>& product, DataDownloader::Completion completion,
+    DataDownloader::Progress progress) {
     if (!product || !product->rcpUrl()) {
         if (completion)
             completion(std::nullopt, ns::Error::emptyError());
@@ -145,8 +148,8 @@ void MyProductViewController::downloadAndSaveProductRCPWithBlockWithProgress(con
     }
     ProductFiles::fetchAndStore(
         MyProductManager::instance()->getCompletePdfUrl(product), DownloadedContent::isPdf,
-        [product](const std::optional<ns::Data>& bytes) { product->setRcpData(bytes); }, std::move(completion),
-        std::move(progress));
+        [product](const std::optional<ns::Data>& bytes) { product->setRcpData(bytes); },
+        std::move(completion), std::move(progress));
 }
 
 void MyProductViewController::sendEmail() {
@@ -155,13 +158,13 @@ void MyProductViewController::sendEmail() {
         DocumentMail::bodyText("BACKEND_MAIL_BODY_SEND_RCP",
                                "Salve, \nCome da accordi ecco il seguente RCP\n\n %@\n\nlink: %@"),
         {manager->getProductFullName(_product), manager->getCompletePdfUrl(_product)});
-    std::string subject =
-        DocumentMail::fillPlaces("RCP : %@", {_product ? _product->name().value_or(std::string()) : std::string()});
+    std::string subject = DocumentMail::fillPlaces(
+        "RCP : %@", {_product ? _product->name().value_or(std::string()) : std::string()});
     DocumentMail::present(*this, sharedAs<MyProductViewController>(), subject, body);
 }
 
-void MyProductViewController::mailComposeControllerDidFinishWithResultError(ui::MailComposeViewController& controller,
-                                                                            ui::MailComposeResult result,
-                                                                            const std::shared_ptr<ns::Error>&) {
+void MyProductViewController::mailComposeControllerDidFinishWithResultError(
+    ui::MailComposeViewController& controller, ui::MailComposeResult result,
+    const std::shared_ptr<ns::Error>&) {
     DocumentMail::finish(controller, result);
 }

@@ -24,7 +24,8 @@ class Label;
 class MyProductViewController : public ui::ViewController, public ui::MailComposeViewControllerDelegate {
 public:
     explicit MyProductViewController(std::shared_ptr<MyProduct> product);
-    static std::shared_ptr<MyProductViewController> initWithProduct(const std::shared_ptr<MyProduct>& product);
+    static std::shared_ptr<MyProductViewController>
+    initWithProduct(const std::shared_ptr<MyProduct>& product);
 
     void viewDidLoad() override;
     void openImage(ui::Control* sender);

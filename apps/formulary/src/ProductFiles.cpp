@@ -10,8 +10,8 @@
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 
-void ProductFiles::fetchAndStore(const std::string& url, Fits fits, Store store, DataDownloader::Completion completion,
-                                 DataDownloader::Progress progress) {
+void ProductFiles::fetchAndStore(const std::string& url, Fits fits, Store store,
+                                 DataDownloader::Completion completion, DataDownloader::Progress progress) {
     MyNetworkManager::instance()->downloadDataFromUrlWithBlockWithProgress(
         url,
         [fits = std::move(fits), store = std::move(store), completion = std::move(completion)](
@@ -32,8 +32,8 @@ void ProductFiles::fetchAndStore(const std::string& url, Fits fits, Store store,
 }
 
 void ProductFiles::applyPictureRule(const MyProduct& product, const std::shared_ptr<ui::ImageView>& view,
-                                    const std::shared_ptr<ui::ActivityIndicatorView>& loading, const Fetch& fetch,
-                                    std::function<void()> again) {
+                                    const std::shared_ptr<ui::ActivityIndicatorView>& loading,
+                                    const Fetch& fetch, std::function<void()> again) {
     if (auto data = product.imageData()) {
         if (view) {
             view->setImage(ui::Image::imageWithData(*data));

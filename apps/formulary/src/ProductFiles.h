@@ -32,9 +32,9 @@ public:
     // that calls again() once bytes arrived. Either view may be absent.
     using Fetch = std::function<void(DataDownloader::Completion)>;
     static void applyPictureRule(const MyProduct& product, const std::shared_ptr<ui::ImageView>& view,
-                                 const std::shared_ptr<ui::ActivityIndicatorView>& loading, const Fetch& fetch,
-                                 std::function<void()> again);
+                                 const std::shared_ptr<ui::ActivityIndicatorView>& loading,
+                                 const Fetch& fetch, std::function<void()> again);
 
-    static void fetchAndStore(const std::string& url, Fits fits, Store store, DataDownloader::Completion completion,
-                              DataDownloader::Progress progress);
+    static void fetchAndStore(const std::string& url, Fits fits, Store store,
+                              DataDownloader::Completion completion, DataDownloader::Progress progress);
 };

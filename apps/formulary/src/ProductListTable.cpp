@@ -14,7 +14,8 @@ void ProductListTable::registerCell(ui::TableView& tableView) {
                                                 "cellProductIdentifier");
 }
 
-std::shared_ptr<ui::TableViewCell> ProductListTable::cellForRow(ui::TableView& tableView, const Products& products,
+std::shared_ptr<ui::TableViewCell> ProductListTable::cellForRow(ui::TableView& tableView,
+                                                                const Products& products,
                                                                 const ui::IndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<MyProductTableViewCell>(
         tableView.dequeueReusableCellWithIdentifier("cellProductIdentifier"));
@@ -32,6 +33,6 @@ void ProductListTable::openProduct(ui::ViewController& screen, const Products& p
     if (size_t(indexPath.row) >= products.size())
         return;
     if (auto navigation = screen.navigationController())
-        navigation->pushViewControllerAnimated(MyProductViewController::initWithProduct(products[size_t(indexPath.row)]),
-                                               true);
+        navigation->pushViewControllerAnimated(
+            MyProductViewController::initWithProduct(products[size_t(indexPath.row)]), true);
 }

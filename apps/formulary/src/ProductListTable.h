@@ -23,5 +23,6 @@ public:
     static void registerCell(ui::TableView& tableView);
     static std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& tableView, const Products& products,
                                                          const ui::IndexPath& indexPath);
-    static void openProduct(ui::ViewController& screen, const Products& products, const ui::IndexPath& indexPath);
+    static void openProduct(ui::ViewController& screen, const Products& products,
+                            const ui::IndexPath& indexPath);
 };

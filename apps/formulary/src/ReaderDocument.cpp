@@ -35,19 +35,21 @@ std::string ReaderDocument::GUID() {
 
 std::string ReaderDocument::applicationSupportPath() {
     return ns::FileManager::defaultManager()
-        .URLForDirectoryInDomainAppropriateForURLCreateError(ns::ApplicationSupportDirectory, ns::UserDomainMask, "",
-                                                             true)
+        .URLForDirectoryInDomainAppropriateForURLCreateError(ns::ApplicationSupportDirectory,
+                                                             ns::UserDomainMask, "", true)
         .value_or("");
 }
 
 std::string ReaderDocument::documentsPath() {
     return ns::FileManager::defaultManager()
-        .URLForDirectoryInDomainAppropriateForURLCreateError(ns::DocumentDirectory, ns::UserDomainMask, "", true)
+        .URLForDirectoryInDomainAppropriateForURLCreateError(ns::DocumentDirectory, ns::UserDomainMask, "",
+                                                             true)
         .value_or("");
 }
 
 std::string ReaderDocument::archiveFilePath(const std::string& fileName) {
-    std::string folder = ns::FileManager::stringByAppendingPathComponent(applicationSupportPath(), "Reader Metadata");
+    std::string folder =
+        ns::FileManager::stringByAppendingPathComponent(applicationSupportPath(), "Reader Metadata");
     ns::FileManager::defaultManager().createDirectoryAtPathWithIntermediateDirectories(folder, false);
     std::string name = fileName;
     size_t dot = name.rfind('.');

@@ -16,7 +16,7 @@ class MyMedia;
 namespace ns {
 class KeyedArchiver;
 class KeyedUnarchiver;
-}
+} // namespace ns
 
 namespace ui {
 class ViewController;

@@ -13,8 +13,8 @@ std::shared_ptr<ReaderMainToolbar> ReaderMainToolbar::initWithFrame(const ui::Re
     return initWithFrameDocument(frame, nullptr);
 }
 
-std::shared_ptr<ReaderMainToolbar> ReaderMainToolbar::initWithFrameDocument(const ui::Rect& frame,
-                                                                            const std::shared_ptr<ReaderDocument>&) {
+std::shared_ptr<ReaderMainToolbar>
+ReaderMainToolbar::initWithFrameDocument(const ui::Rect& frame, const std::shared_ptr<ReaderDocument>&) {
     auto bar = std::make_shared<ReaderMainToolbar>(frame);
     double w = frame.width();
     bar->addSubview(bar->makeButton(ui::Rect(14, 14, buttonSize, buttonSize), "Reader-Close",
@@ -27,15 +27,15 @@ std::shared_ptr<ReaderMainToolbar> ReaderMainToolbar::initWithFrameDocument(cons
 std::shared_ptr<ui::Button> ReaderMainToolbar::makeButton(ui::Rect frame, const std::string& image,
                                                           void (ReaderMainToolbar::*action)(ui::Button*)) {
     auto button = buttonWithImageNamed(frame, image);
-    button->addTargetActionForControlEvents(std::static_pointer_cast<ReaderMainToolbar>(shared_from_this()), action,
-                                            ui::ControlEventTouchUpInside);
+    button->addTargetActionForControlEvents(std::static_pointer_cast<ReaderMainToolbar>(shared_from_this()),
+                                            action, ui::ControlEventTouchUpInside);
     return button;
 }
 
-#define FORWARD(action, call)                                                                                          \
-    void ReaderMainToolbar::action(ui::Button* button) {                                                               \
-        if (auto d = delegate())                                                                                       \
-            d->call(this, button);                                                                                     \
+#define FORWARD(action, call)                                                                                \
+    void ReaderMainToolbar::action(ui::Button* button) {                                                     \
+        if (auto d = delegate())                                                                             \
+            d->call(this, button);                                                                           \
     }
 FORWARD(doneButtonTapped, tappedInToolbarDoneButton)
 FORWARD(thumbsButtonTapped, tappedInToolbarThumbsButton)

@@ -25,8 +25,8 @@ public:
 class ReaderMainToolbar : public reader::ToolbarView {
 public:
     explicit ReaderMainToolbar(const ui::Rect& frame);
-    static std::shared_ptr<ReaderMainToolbar> initWithFrameDocument(const ui::Rect& frame,
-                                                                    const std::shared_ptr<ReaderDocument>& document);
+    static std::shared_ptr<ReaderMainToolbar>
+    initWithFrameDocument(const ui::Rect& frame, const std::shared_ptr<ReaderDocument>& document);
     static std::shared_ptr<ReaderMainToolbar> initWithFrame(const ui::Rect& frame);
 
     std::shared_ptr<ReaderMainToolbarDelegate> delegate() const { return _delegate.lock(); }
@@ -47,7 +47,8 @@ public:
     void updateBookmarkImage();
 
 private:
-    std::shared_ptr<ui::Button> makeButton(ui::Rect frame, const std::string& image, void (ReaderMainToolbar::*action)(ui::Button*));
+    std::shared_ptr<ui::Button> makeButton(ui::Rect frame, const std::string& image,
+                                           void (ReaderMainToolbar::*action)(ui::Button*));
 
     std::shared_ptr<ui::Button> markButton;
     std::shared_ptr<ui::Image> markImageN, markImageY;

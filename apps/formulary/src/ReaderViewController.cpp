@@ -26,7 +26,8 @@ const char* const barColour = "#00447c";
 
 std::optional<std::string> ReaderViewController::webAddressForLink(const std::string& url) {
     std::string lower = url;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (lower.rfind("www", 0) == 0)
         return "https://" + url;
     if (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0)
@@ -42,11 +43,12 @@ ReaderViewController::initWithReaderDocument(const std::shared_ptr<ReaderDocumen
     vc->userInterfaceIdiom_ = ui::Device::currentDevice().userInterfaceIdiom();
     std::weak_ptr<ReaderViewController> weak = vc;
     for (auto& name : {ui::ApplicationWillTerminateNotification, ui::ApplicationWillResignActiveNotification})
-        vc->observers_.push_back(ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
-            name, nullptr, nullptr, [weak](const ns::Notification&) {
-                if (auto self = weak.lock())
-                    self->applicationWillResign();
-            }));
+        vc->observers_.push_back(
+            ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
+                name, nullptr, nullptr, [weak](const ns::Notification&) {
+                    if (auto self = weak.lock())
+                        self->applicationWillResign();
+                }));
     vc->scrollViewOutset_ = vc->userInterfaceIdiom_ == ui::UserInterfaceIdiomPad ? 8 : 4;
     document->updateDocumentProperties();
     vc->document_ = document;
@@ -73,7 +75,8 @@ void ReaderViewController::viewDidLoad() {
     theScrollView_->setDelegate(std::static_pointer_cast<ui::ScrollViewDelegate>(self));
     root->addSubview(theScrollView_);
 
-    mainToolbar_ = ReaderMainToolbar::initWithFrameDocument(ui::Rect(b.minX(), b.minY(), b.width(), barHeight), document_);
+    mainToolbar_ = ReaderMainToolbar::initWithFrameDocument(
+        ui::Rect(b.minX(), b.minY(), b.width(), barHeight), document_);
     mainToolbar_->setDelegate(std::static_pointer_cast<ReaderMainToolbarDelegate>(self));
     mainToolbar_->setBackgroundColor(MyUtils::colorFromHexString(std::string(barColour)));
     root->addSubview(mainToolbar_);
@@ -85,10 +88,13 @@ void ReaderViewController::viewDidLoad() {
     root->addSubview(mainPagebar_);
 
     auto delegate = std::static_pointer_cast<ui::GestureRecognizerDelegate>(self);
-    auto singleTapOne = std::make_shared<ui::TapGestureRecognizer>(self, &ReaderViewController::handleSingleTap);
-    auto doubleTapOne = std::make_shared<ui::TapGestureRecognizer>(self, &ReaderViewController::handleDoubleTap);
+    auto singleTapOne =
+        std::make_shared<ui::TapGestureRecognizer>(self, &ReaderViewController::handleSingleTap);
+    auto doubleTapOne =
+        std::make_shared<ui::TapGestureRecognizer>(self, &ReaderViewController::handleDoubleTap);
     doubleTapOne->setNumberOfTapsRequired(2);
-    auto doubleTapTwo = std::make_shared<ui::TapGestureRecognizer>(self, &ReaderViewController::handleDoubleTap);
+    auto doubleTapTwo =
+        std::make_shared<ui::TapGestureRecognizer>(self, &ReaderViewController::handleDoubleTap);
     doubleTapTwo->setNumberOfTapsRequired(2);
     doubleTapTwo->setNumberOfTouchesRequired(2);
     singleTapOne->requireGestureRecognizerToFail(doubleTapOne);
@@ -175,7 +181,8 @@ void ReaderViewController::addContentViewPage(ui::ScrollView* s, long page) {
     contentViews_[page] = v;
     addedPages.push_back(page);
     s->addSubview(v);
-    v->showPageThumbFileURLPagePasswordGuid(document_->filePath(), page, document_->password(), document_->guid());
+    v->showPageThumbFileURLPagePasswordGuid(document_->filePath(), page, document_->password(),
+                                            document_->guid());
 }
 
 void ReaderViewController::layoutContentViews(ui::ScrollView* s) {
@@ -243,14 +250,16 @@ void ReaderViewController::showDocument() {
 void ReaderViewController::decrementPageNumber() {
     if (minimumPage_ < maximumPage_ && currentPage_ != minimumPage_) {
         ui::Point o = theScrollView_->contentOffset();
-        theScrollView_->setContentOffsetAnimated(ui::Point{o.x - theScrollView_->bounds().width(), o.y}, true);
+        theScrollView_->setContentOffsetAnimated(ui::Point{o.x - theScrollView_->bounds().width(), o.y},
+                                                 true);
     }
 }
 
 void ReaderViewController::incrementPageNumber() {
     if (minimumPage_ < maximumPage_ && currentPage_ != maximumPage_) {
         ui::Point o = theScrollView_->contentOffset();
-        theScrollView_->setContentOffsetAnimated(ui::Point{o.x + theScrollView_->bounds().width(), o.y}, true);
+        theScrollView_->setContentOffsetAnimated(ui::Point{o.x + theScrollView_->bounds().width(), o.y},
+                                                 true);
     }
 }
 
@@ -259,9 +268,13 @@ void ReaderViewController::scrollViewDidScroll(ui::ScrollView& s) {
         layoutContentViews(&s);
 }
 
-void ReaderViewController::scrollViewDidEndDecelerating(ui::ScrollView& s) { handleScrollViewDidEnd(&s); }
+void ReaderViewController::scrollViewDidEndDecelerating(ui::ScrollView& s) {
+    handleScrollViewDidEnd(&s);
+}
 
-void ReaderViewController::scrollViewDidEndScrollingAnimation(ui::ScrollView& s) { handleScrollViewDidEnd(&s); }
+void ReaderViewController::scrollViewDidEndScrollingAnimation(ui::ScrollView& s) {
+    handleScrollViewDidEnd(&s);
+}
 
 bool ReaderViewController::gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer*, ui::Touch* touch) {
     return touch && dynamic_cast<ui::ScrollView*>(touch->view().get()) != nullptr;
@@ -332,14 +345,17 @@ void ReaderViewController::contentViewTouchesBegan(reader::ContentView*, const u
     lastHideTime_ = ns::Date();
 }
 
-void ReaderViewController::tappedInToolbarDoneButton(ReaderMainToolbar*, ui::Button*) { closeDocument(); }
+void ReaderViewController::tappedInToolbarDoneButton(ReaderMainToolbar*, ui::Button*) {
+    closeDocument();
+}
 
 void ReaderViewController::tappedInToolbarThumbsButton(ReaderMainToolbar*, ui::Button*) {
     auto thumbs = ThumbsViewController::initWithReaderDocument(document_);
     if (!thumbs)
         return;
     thumbs->setTitle(title());
-    thumbs->setDelegate(std::static_pointer_cast<ThumbsViewControllerDelegate>(sharedAs<ReaderViewController>()));
+    thumbs->setDelegate(
+        std::static_pointer_cast<ThumbsViewControllerDelegate>(sharedAs<ReaderViewController>()));
     presentViewControllerAnimatedCompletion(thumbs, false, nullptr);
 }
 
@@ -365,24 +381,30 @@ void ReaderViewController::tappedInToolbarMarkButton(ReaderMainToolbar*, ui::But
     mainToolbar_->setBookmarkState(!marked);
 }
 
-void ReaderViewController::mailComposeControllerDidFinishWithResultError(ui::MailComposeViewController& controller,
-                                                                         ui::MailComposeResult,
-                                                                         const std::shared_ptr<ns::Error>&) {
+void ReaderViewController::mailComposeControllerDidFinishWithResultError(
+    ui::MailComposeViewController& controller, ui::MailComposeResult, const std::shared_ptr<ns::Error>&) {
     controller.dismissViewControllerAnimatedCompletion(true, nullptr);
 }
 
-void ReaderViewController::pagebarGotoPage(reader::MainPagebar*, long page) { showDocumentPage(page); }
+void ReaderViewController::pagebarGotoPage(reader::MainPagebar*, long page) {
+    showDocumentPage(page);
+}
 
-void ReaderViewController::thumbsViewControllerGotoPage(ThumbsViewController*, long page) { showDocumentPage(page); }
+void ReaderViewController::thumbsViewControllerGotoPage(ThumbsViewController*, long page) {
+    showDocumentPage(page);
+}
 
 void ReaderViewController::dismissThumbsViewController(ThumbsViewController*) {
     dismissViewControllerAnimatedCompletion(false, nullptr);
 }
 
-void ReaderViewController::willRotateToInterfaceOrientationDuration(long, double) { ignoreDidScroll_ = true; }
+void ReaderViewController::willRotateToInterfaceOrientationDuration(long, double) {
+    ignoreDidScroll_ = true;
+}
 
 void ReaderViewController::willAnimateRotationToInterfaceOrientationDuration(long, double) {
-    if (theScrollView_ && (theScrollView_->contentSize().width != 0 || theScrollView_->contentSize().height != 0)) {
+    if (theScrollView_ &&
+        (theScrollView_->contentSize().width != 0 || theScrollView_->contentSize().height != 0)) {
         ui::Rect b = view()->bounds();
         theScrollView_->setFrame(
             ui::Rect(b.minX() - scrollViewOutset_, b.minY(), b.width() + 2 * scrollViewOutset_, b.height()));
@@ -393,9 +415,13 @@ void ReaderViewController::willAnimateRotationToInterfaceOrientationDuration(lon
     }
 }
 
-void ReaderViewController::didRotateFromInterfaceOrientation(long) { ignoreDidScroll_ = false; }
+void ReaderViewController::didRotateFromInterfaceOrientation(long) {
+    ignoreDidScroll_ = false;
+}
 
-void ReaderViewController::applicationWillResign() { document_->archiveDocumentProperties(); }
+void ReaderViewController::applicationWillResign() {
+    document_->archiveDocumentProperties();
+}
 
 void ReaderViewController::closeDocument() {
     document_->archiveDocumentProperties();
@@ -409,10 +435,18 @@ void ReaderViewController::showHUD() {
     showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocUpdating", "", ""));
 }
 
-void ReaderViewController::showHUD(const std::string& text) { overlay_.show(*view(), text); }
+void ReaderViewController::showHUD(const std::string& text) {
+    overlay_.show(*view(), text);
+}
 
-void ReaderViewController::showHudNow() { overlay_.showNow(); }
+void ReaderViewController::showHudNow() {
+    overlay_.showNow();
+}
 
-void ReaderViewController::hideHUD() { hideHUDWithDuration(0.3f); }
+void ReaderViewController::hideHUD() {
+    hideHUDWithDuration(0.3f);
+}
 
-void ReaderViewController::hideHUDWithDuration(float duration) { overlay_.hideWithDuration(duration); }
+void ReaderViewController::hideHUDWithDuration(float duration) {
+    overlay_.hideWithDuration(duration);
+}

@@ -17,8 +17,8 @@
 #include "ui/ViewController.h"
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 class ReaderDocument;
 class ReaderViewController;
@@ -26,7 +26,7 @@ class ReaderViewController;
 namespace ns {
 class Timer;
 class ObserverToken;
-}
+} // namespace ns
 
 class ReaderViewControllerDelegate {
 public:
@@ -46,7 +46,8 @@ class ReaderViewController : public ui::ViewController,
                              public ui::MailComposeViewControllerDelegate {
 public:
     // The screen, or nothing without a document.
-    static std::shared_ptr<ReaderViewController> initWithReaderDocument(const std::shared_ptr<ReaderDocument>& document);
+    static std::shared_ptr<ReaderViewController>
+    initWithReaderDocument(const std::shared_ptr<ReaderDocument>& document);
     ~ReaderViewController() override;
 
     std::shared_ptr<ReaderViewControllerDelegate> delegate() const { return _delegate.lock(); }

@@ -6,10 +6,12 @@ std::shared_ptr<ThumbsMainToolbar> ThumbsMainToolbar::initWithFrame(const ui::Re
     return initWithFrameTitle(frame, "");
 }
 
-std::shared_ptr<ThumbsMainToolbar> ThumbsMainToolbar::initWithFrameTitle(const ui::Rect& frame, const std::string&) {
+std::shared_ptr<ThumbsMainToolbar> ThumbsMainToolbar::initWithFrameTitle(const ui::Rect& frame,
+                                                                         const std::string&) {
     auto bar = std::make_shared<ThumbsMainToolbar>(frame);
     auto button = buttonWithImageNamed(ui::Rect(14, 14, 60, 60), "Reader-Back");
-    button->addTargetActionForControlEvents(bar, &ThumbsMainToolbar::doneButtonTapped, ui::ControlEventTouchUpInside);
+    button->addTargetActionForControlEvents(bar, &ThumbsMainToolbar::doneButtonTapped,
+                                            ui::ControlEventTouchUpInside);
     bar->addSubview(button);
     return bar;
 }

@@ -19,7 +19,8 @@ public:
 class ThumbsMainToolbar : public reader::ToolbarView {
 public:
     explicit ThumbsMainToolbar(const ui::Rect& frame);
-    static std::shared_ptr<ThumbsMainToolbar> initWithFrameTitle(const ui::Rect& frame, const std::string& title);
+    static std::shared_ptr<ThumbsMainToolbar> initWithFrameTitle(const ui::Rect& frame,
+                                                                 const std::string& title);
     static std::shared_ptr<ThumbsMainToolbar> initWithFrame(const ui::Rect& frame);
 
     std::shared_ptr<ThumbsMainToolbarDelegate> delegate() const { return _delegate.lock(); }

@@ -43,7 +43,8 @@ void ThumbsViewController::viewDidLoad() {
             if (size_t dot = title.rfind('.'); dot != std::string::npos && dot > 0)
                 title.erase(dot);
         }
-    mainToolbar = ThumbsMainToolbar::initWithFrameTitle(ui::Rect(b.minX(), b.minY(), b.width(), barHeight), title);
+    mainToolbar =
+        ThumbsMainToolbar::initWithFrameTitle(ui::Rect(b.minX(), b.minY(), b.width(), barHeight), title);
     mainToolbar->setDelegate(std::static_pointer_cast<ThumbsMainToolbarDelegate>(self));
     mainToolbar->setBackgroundColor(MyUtils::colorFromHexString(std::string("#00447c")));
     root->addSubview(mainToolbar);
@@ -127,7 +128,8 @@ void ThumbsViewController::thumbsViewUpdateThumbCellForIndex(reader::ThumbsView*
     cell->showBookmark(document->bookmarks().containsIndex(uint64_t(page)));
     auto shared = std::static_pointer_cast<reader::ThumbView>(cell->shared_from_this());
     auto request = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(
-        shared, document->filePath(), document->password(), document->guid(), page, cell->maximumContentSize());
+        shared, document->filePath(), document->password(), document->guid(), page,
+        cell->maximumContentSize());
     if (auto image = reader::ThumbCache::sharedInstance().thumbRequestPriority(request, true))
         cell->showImage(image);
 }

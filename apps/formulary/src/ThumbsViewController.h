@@ -24,7 +24,8 @@ class ThumbsViewController : public ui::ViewController,
                              public ThumbsMainToolbarDelegate,
                              public reader::ThumbsViewDelegate {
 public:
-    static std::shared_ptr<ThumbsViewController> initWithReaderDocument(const std::shared_ptr<ReaderDocument>& document);
+    static std::shared_ptr<ThumbsViewController>
+    initWithReaderDocument(const std::shared_ptr<ReaderDocument>& document);
 
     std::shared_ptr<ThumbsViewControllerDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(std::weak_ptr<ThumbsViewControllerDelegate> d) { _delegate = std::move(d); }
@@ -43,7 +44,8 @@ public:
     long numberOfThumbsInThumbsView(reader::ThumbsView* thumbsView) override;
     std::shared_ptr<reader::ThumbView> thumbsViewThumbCellWithFrame(reader::ThumbsView* thumbsView,
                                                                     const ui::Rect& frame) override;
-    void thumbsViewUpdateThumbCellForIndex(reader::ThumbsView* thumbsView, reader::ThumbView* cell, long index) override;
+    void thumbsViewUpdateThumbCellForIndex(reader::ThumbsView* thumbsView, reader::ThumbView* cell,
+                                           long index) override;
     void thumbsViewRefreshThumbCellForIndex(reader::ThumbsView* thumbsView, reader::ThumbView* cell,
                                             long index) override;
     void thumbsViewDidSelectThumbWithIndex(reader::ThumbsView* thumbsView, long index) override;

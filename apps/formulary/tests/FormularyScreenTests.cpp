@@ -19,8 +19,8 @@
 #include "ui/ActivityIndicatorView.h"
 #include "ui/AlertController.h"
 #include "ui/BarButtonItem.h"
-#include "ui/NavigationItem.h"
 #include "ui/Button.h"
+#include "ui/NavigationItem.h"
 #include "ui/ProgressHUD.h"
 
 #include <filesystem>
@@ -54,7 +54,8 @@ protected:
     }
     // The composer presented over the screen's navigation, if any.
     std::shared_ptr<ui::MailComposeViewController> composer() {
-        return std::dynamic_pointer_cast<ui::MailComposeViewController>(navigation->presentedViewController());
+        return std::dynamic_pointer_cast<ui::MailComposeViewController>(
+            navigation->presentedViewController());
     }
     // The reader presented over the screen's navigation, if any.
     std::shared_ptr<MyPdfReaderViewController> reader() {
@@ -63,7 +64,8 @@ protected:
     std::vector<std::string> outbox() {
         std::vector<std::string> files;
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(testHome.home() + "/Library/Mail/Outbox", ec))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(testHome.home() + "/Library/Mail/Outbox", ec))
             files.push_back(entry.path().string());
         return files;
     }
@@ -118,7 +120,7 @@ TEST_F(FormularyScreens, SearchShowsTheOverlayUntilTheFirstSyncAndThenEveryProdu
 TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
     serveFiles();
     oncavir();
-    addProduct("P2", std::string("Senza"), std::string("ONC"));                         // no address
+    addProduct("P2", std::string("Senza"), std::string("ONC"));                       // no address
     addProduct("P3", std::string("Mancante"))->setImageUrl(std::string("manca.png")); // missing on the server
     auto stored = addProduct("P4", std::string("Salvato"));
     stored->setImageUrl(std::string("x.png"));
@@ -133,7 +135,8 @@ TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
     adapter->finish();
     waitForDownloads();
     auto data = MyDataManager::instance();
-    EXPECT_EQ(data->getProduct("P1")->imageData(), fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/images/" + Picture));
+    EXPECT_EQ(data->getProduct("P1")->imageData(),
+              fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/images/" + Picture));
     EXPECT_FALSE(data->getProduct("P2")->imageData());
     EXPECT_FALSE(data->getProduct("P3")->imageData());
     EXPECT_FALSE(data->getProduct("P5")->imageData());
@@ -235,8 +238,9 @@ TEST_F(FormularyScreens, DetailMailCarriesTheAddressAndEachResultIsHandled) {
     auto mail = composer();
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->subject(), "RCP : Oncavir");
-    EXPECT_EQ(mail->messageBody(), "Salve, \nCome da accordi ecco il seguente RCP\n\n Oncavir 50 mg compresse\n\nlink: " +
-                                       address + "/files/rcp/onc/oncavir-50-mg-compresse-rivestite.pdf");
+    EXPECT_EQ(mail->messageBody(),
+              "Salve, \nCome da accordi ecco il seguente RCP\n\n Oncavir 50 mg compresse\n\nlink: " +
+                  address + "/files/rcp/onc/oncavir-50-mg-compresse-rivestite.pdf");
     EXPECT_FALSE(mail->isHTML());
     EXPECT_TRUE(mail->toRecipients().empty());
 
@@ -297,7 +301,8 @@ TEST_F(FormularyScreens, DetailMailCarriesTheAddressAndEachResultIsHandled) {
 }
 
 TEST_F(FormularyScreens, NoDocumentAddressMeansNoMail) {
-    for (const std::optional<std::string>& rcp : {std::optional<std::string>(), std::optional<std::string>("null")}) {
+    for (const std::optional<std::string>& rcp :
+         {std::optional<std::string>(), std::optional<std::string>("null")}) {
         auto p = addProduct("X", std::string("X"));
         p->setRcpUrl(rcp);
         show(MyProductViewController::initWithProduct(p));
@@ -348,7 +353,8 @@ TEST_F(FormularyScreens, AreaListSearchesOnlyItsAreaAndOffersThePriceList) {
     waitForDownloads();
     auto area = MyDataManager::instance()->getAreaByCode("ONC");
     ASSERT_TRUE(area->listinoData());
-    EXPECT_EQ(*area->listinoData(), fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/listini/listino-onc.pdf"));
+    EXPECT_EQ(*area->listinoData(),
+              fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/listini/listino-onc.pdf"));
     ASSERT_TRUE(run("focus @searchBar"));
     ASSERT_TRUE(run("type onc"));
     EXPECT_EQ(namesOf(list->productsToShow()), (std::vector<std::string>{"Oncavir", "Taxel"}));
@@ -360,14 +366,16 @@ TEST_F(FormularyScreens, AreaListSearchesOnlyItsAreaAndOffersThePriceList) {
     for (const auto& action : sheet->actions())
         titles.push_back(action->title());
     EXPECT_EQ(titles, (std::vector<std::string>{"Annulla", "Visualizza Listino", "Invia Listino"}));
-    EXPECT_EQ(sheet->displayedTitles(), (std::vector<std::string>{"Visualizza Listino", "Invia Listino", "Annulla"}));
+    EXPECT_EQ(sheet->displayedTitles(),
+              (std::vector<std::string>{"Visualizza Listino", "Invia Listino", "Annulla"}));
     EXPECT_TRUE(sheet->popoverPresentationController()->barButtonItem());
     ASSERT_TRUE(run("press Invia Listino"));
     auto mail = composer();
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->subject(), "KV Listino Area : ONC - Oncologia");
-    EXPECT_EQ(mail->messageBody(), "Salve, \nCome da accordi ecco il listino dell'area ONC - Oncologia\n\nlink: " +
-                                       address + "/files/listini/listino-onc.pdf");
+    EXPECT_EQ(mail->messageBody(),
+              "Salve, \nCome da accordi ecco il listino dell'area ONC - Oncologia\n\nlink: " + address +
+                  "/files/listini/listino-onc.pdf");
     ASSERT_TRUE(run("tap Annulla"));
     ASSERT_TRUE(run("press Elimina bozza"));
     EXPECT_FALSE(composer());
@@ -441,7 +449,8 @@ TEST_F(FormularyScreens, StoredPictureAndDocumentsOpenInTheViewerAndTheReader) {
 
 TEST_F(FormularyScreens, AStoredPriceListOpensAtOnce) {
     addProduct("1", std::string("a"), std::string("ONC"));
-    auto area = addArea("A1", std::string("ONC"), std::string("Oncologia"), std::string("http://127.0.0.1:9/l.pdf"));
+    auto area =
+        addArea("A1", std::string("ONC"), std::string("Oncologia"), std::string("http://127.0.0.1:9/l.pdf"));
     area->setListinoData(fileBytes(std::string(SOLVENNA_SAMPLE_DATA) + "/files/listini/listino-onc.pdf"));
     auto list = MyProductAreaSearchViewController::initWithCategory("ONC");
     show(list);
@@ -456,7 +465,8 @@ TEST_F(FormularyScreens, APriceListNotYetStoredIsFetchedStoredAndThenOpened) {
     addProduct("1", std::string("a"), std::string("ONC"));
     show(MyProductAreaSearchViewController::initWithCategory("ONC"));
     // The area arrives after the screen has loaded, so nothing has fetched its price list yet.
-    auto area = addArea("A1", std::string("ONC"), std::string("Oncologia"), address + "/files/listini/listino-onc.pdf");
+    auto area = addArea("A1", std::string("ONC"), std::string("Oncologia"),
+                        address + "/files/listini/listino-onc.pdf");
     MyCoreDataManager::instance()->save();
     ASSERT_FALSE(area->listinoData());
     ASSERT_TRUE(run("tap Bookmarks"));

@@ -124,7 +124,8 @@ TEST_F(FormularyStore, DocumentAddressesFromFullAddressesOrTheFolder) {
         {std::string("see-http:x.png"), std::string("ONC"), "http://files.test/img/onc/see-http:x.png"},
         // What cannot stand in a path is percent-encoded; an existing escape stays.
         {std::string("a b#c?.png"), std::string("ONC"), "http://files.test/img/onc/a%20b%23c%3F.png"},
-        {std::string("vèlo%20x.png"), std::string("Car Dio"), "http://files.test/img/car%20dio/v%C3%A8lo%20x.png"},
+        {std::string("vèlo%20x.png"), std::string("Car Dio"),
+         "http://files.test/img/car%20dio/v%C3%A8lo%20x.png"},
         {std::string("sub/pic.png"), std::string("ONC"), "http://files.test/img/onc/sub/pic.png"},
         // A "." or ".." segment makes no address.
         {std::string("../secret.png"), std::string("ONC"), ""},

@@ -14,15 +14,20 @@ namespace {
 
 using namespace synctest;
 
-const std::vector<std::string> Tables = {"BK_CONSTANTS", "BK_AREA", "BK_PRODUCT_01", "BK_PRODUCT_02", "BK_PRODUCT_03"};
+const std::vector<std::string> Tables = {"BK_CONSTANTS", "BK_AREA", "BK_PRODUCT_01", "BK_PRODUCT_02",
+                                         "BK_PRODUCT_03"};
 
 ns::Dictionary product(const std::string& id, double created, std::optional<double> updated = std::nullopt,
                        const std::string& image = "p.png", const std::string& rcp = "p.pdf") {
-    return {{"objectId", id},     {"created", date(created)},
+    return {{"objectId", id},
+            {"created", date(created)},
             {"updated", updated ? ns::Value(date(*updated)) : ns::Value()},
-            {"Category", "ONC"},  {"Name", "Product " + id},
-            {"NameDetails", "10 mg"}, {"Rcp", rcp},
-            {"Description", "d"}, {"Image", image},
+            {"Category", "ONC"},
+            {"Name", "Product " + id},
+            {"NameDetails", "10 mg"},
+            {"Rcp", rcp},
+            {"Description", "d"},
+            {"Image", image},
             {"Status", "ENABLED"}};
 }
 
@@ -72,10 +77,11 @@ TEST_F(FormularySync, ARunWithoutChangesAsksTheFiveTablesInOrder) {
     EXPECT_FALSE(sync());
     EXPECT_EQ(proxy.targets().size(), 5u);
     EXPECT_EQ(tablesAsked(), Tables);
-    EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_AREA_COMPLETED",
-                                                "EVENT_SYNCH_PRODUCT_01_COMPLETED", "EVENT_SYNCH_PRODUCT_02_COMPLETED",
-                                                "EVENT_SYNCH_BASE_DATA_COMPLETED", "completion",
-                                                "EVENT_SYNCH_PRODUCT_03_COMPLETED"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_AREA_COMPLETED",
+                                        "EVENT_SYNCH_PRODUCT_01_COMPLETED",
+                                        "EVENT_SYNCH_PRODUCT_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
+                                        "completion", "EVENT_SYNCH_PRODUCT_03_COMPLETED"}));
 }
 
 TEST_F(FormularySync, EachTableKeepsItsOwnLastUpdateRow) {
@@ -167,11 +173,13 @@ TEST_F(FormularySync, AWriteDropsOnlyTheBytesWhoseAddressOrDateChanged) {
         {"new picture", product("P", Base, std::nullopt, "q.png"), false, true},
         {"new document", product("P", Base, std::nullopt, "p.png", "q.pdf"), true, false},
         {"updated", product("P", Base, Base + 60), false, false},
-        {"other category", [] {
+        {"other category",
+         [] {
              auto d = product("P", Base);
              d["Category"] = "CAR";
              return d;
-         }(), false, false},
+         }(),
+         false, false},
     };
     for (const auto& c : cases) {
         auto written = adapter->saveOnCoreDataProductWithCommit(product("P", Base), false);
@@ -185,8 +193,10 @@ TEST_F(FormularySync, AWriteDropsOnlyTheBytesWhoseAddressOrDateChanged) {
     }
     auto stored = adapter->saveOnCoreDataAreaWithCommit(area("A", Base, "http://h/l.pdf"), false);
     stored->setListinoData(bytesOf("%PDF"));
-    EXPECT_TRUE(adapter->saveOnCoreDataAreaWithCommit(area("A", Base, "http://h/l.pdf"), false)->listinoData());
-    EXPECT_FALSE(adapter->saveOnCoreDataAreaWithCommit(area("A", Base, "http://h/m.pdf"), false)->listinoData());
+    EXPECT_TRUE(
+        adapter->saveOnCoreDataAreaWithCommit(area("A", Base, "http://h/l.pdf"), false)->listinoData());
+    EXPECT_FALSE(
+        adapter->saveOnCoreDataAreaWithCommit(area("A", Base, "http://h/m.pdf"), false)->listinoData());
     // A record without an identifier writes nothing.
     auto anonymous = product("", Base);
     anonymous.erase("objectId");

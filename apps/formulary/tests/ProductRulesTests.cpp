@@ -37,7 +37,8 @@ TEST_F(ProductRules, SearchByNameOrDetailsFromTwoCharacters) {
         auto shown = ProductSearch::productsMatching(all, ProductSearch::queryForSearchText(c.typed));
         EXPECT_EQ(namesOf(shown), c.shown) << c.typed.value_or("(none)");
     }
-    EXPECT_EQ(namesOf(ProductSearch::productsOfCategory(all, "CAR")), (std::vector<std::string>{"Velmarin", "Vèlotrin"}));
+    EXPECT_EQ(namesOf(ProductSearch::productsOfCategory(all, "CAR")),
+              (std::vector<std::string>{"Velmarin", "Vèlotrin"}));
     EXPECT_TRUE(ProductSearch::productsOfCategory(all, "car").empty());
 }
 
@@ -48,7 +49,8 @@ TEST_F(ProductRules, AreaCodesOnceEachInPlainCharacterOrder) {
                       addProduct("4", std::string("d"), std::string("ONC")),
                       addProduct("5", std::string("e"), std::nullopt),
                       addProduct("6", std::string("f"), std::string("1A"))};
-    EXPECT_EQ(AreaCodes::distinctSortedCodes(products), (std::vector<std::string>{"1A", "CAR", "ONC", "car"}));
+    EXPECT_EQ(AreaCodes::distinctSortedCodes(products),
+              (std::vector<std::string>{"1A", "CAR", "ONC", "car"}));
 }
 
 TEST_F(ProductRules, MailBodyPlacesFilledOnceFromLeftToRight) {

@@ -65,15 +65,16 @@ TEST_F(ReaderDocumentTest, ANewDocumentWritesItsStateAtOnce) {
     std::optional<uint64_t> size;
     std::optional<ns::Date> last, date;
     std::optional<ns::IndexSet> marks;
-    ASSERT_TRUE(ns::KeyedUnarchiver::unarchiveObjectWithFile(statePath(), "ReaderDocument", [&](ns::KeyedUnarchiver& c) {
-        guid = c.decodeStringForKey("FileGUID");
-        page = c.decodeIntegerNumberForKey("PageNumber");
-        count = c.decodeIntegerNumberForKey("PageCount");
-        size = c.decodeUnsignedNumberForKey("FileSize");
-        last = c.decodeDateForKey("LastOpen");
-        date = c.decodeDateForKey("FileDate");
-        marks = c.decodeIndexSetForKey("Bookmarks");
-    }));
+    ASSERT_TRUE(ns::KeyedUnarchiver::unarchiveObjectWithFile(
+        statePath(), "ReaderDocument", [&](ns::KeyedUnarchiver& c) {
+            guid = c.decodeStringForKey("FileGUID");
+            page = c.decodeIntegerNumberForKey("PageNumber");
+            count = c.decodeIntegerNumberForKey("PageCount");
+            size = c.decodeUnsignedNumberForKey("FileSize");
+            last = c.decodeDateForKey("LastOpen");
+            date = c.decodeDateForKey("FileDate");
+            marks = c.decodeIndexSetForKey("Bookmarks");
+        }));
     EXPECT_EQ(guid, doc->guid());
     EXPECT_EQ(page, 1);
     EXPECT_EQ(count, 5);
@@ -100,7 +101,8 @@ TEST_F(ReaderDocumentTest, ASecondOpeningKeepsIdentifierAndBookmarks) {
 TEST_F(ReaderDocumentTest, MissingKeysAreFilledAndDamagedOrMistypedStatesGiveAFreshDocument) {
     // No identifier, no bookmarks.
     ASSERT_TRUE(ns::KeyedArchiver::archiveRootObjectToFile(
-        "ReaderDocument", [](ns::KeyedArchiver& c) { c.encodeIntegerNumberForKey(2, "PageNumber"); }, statePath()));
+        "ReaderDocument", [](ns::KeyedArchiver& c) { c.encodeIntegerNumberForKey(2, "PageNumber"); },
+        statePath()));
     auto doc = ReaderDocument::withDocumentFilePathPassword(path, "");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->guid().size(), 36u);
@@ -113,7 +115,8 @@ TEST_F(ReaderDocumentTest, MissingKeysAreFilledAndDamagedOrMistypedStatesGiveAFr
         {"page number as text", [](ns::KeyedArchiver& c) { c.encodeStringForKey("7", "PageNumber"); }},
         {"identifier as number", [](ns::KeyedArchiver& c) { c.encodeIntegerNumberForKey(1, "FileGUID"); }},
         {"bookmarks as text", [](ns::KeyedArchiver& c) { c.encodeStringForKey("3", "Bookmarks"); }},
-        {"huge page count", [](ns::KeyedArchiver& c) { c.encodeIntegerNumberForKey(int64_t(1) << 40, "PageCount"); }},
+        {"huge page count",
+         [](ns::KeyedArchiver& c) { c.encodeIntegerNumberForKey(int64_t(1) << 40, "PageCount"); }},
     };
     for (auto& [what, encode] : bad) {
         ASSERT_TRUE(ns::KeyedArchiver::archiveRootObjectToFile(

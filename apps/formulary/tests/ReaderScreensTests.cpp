@@ -40,8 +40,8 @@ protected:
         settle();
     }
     void TearDown() override {
-        ns::RunLoop::mainRunLoop().runUntil([] { return reader::ThumbQueue::sharedInstance().operationCount() == 0; },
-                                            20);
+        ns::RunLoop::mainRunLoop().runUntil(
+            [] { return reader::ThumbQueue::sharedInstance().operationCount() == 0; }, 20);
         settle();
     }
     void settle() {
@@ -269,9 +269,9 @@ struct StateReadingDelegate : ReaderViewControllerDelegate {
     std::string statePath;
     std::optional<int64_t> pageWhenAsked;
     void dismissReaderViewController(ReaderViewController*) override {
-        ns::KeyedUnarchiver::unarchiveObjectWithFile(statePath, "ReaderDocument", [&](ns::KeyedUnarchiver& c) {
-            pageWhenAsked = c.decodeIntegerNumberForKey("PageNumber");
-        });
+        ns::KeyedUnarchiver::unarchiveObjectWithFile(
+            statePath, "ReaderDocument",
+            [&](ns::KeyedUnarchiver& c) { pageWhenAsked = c.decodeIntegerNumberForKey("PageNumber"); });
     }
 };
 } // namespace
@@ -307,8 +307,12 @@ TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
         const char* link;
         std::optional<std::string> opened;
     } cases[] = {
-        {"https://a.it/x", "https://a.it/x"}, {"HTTP://a.it", "HTTP://a.it"}, {"www.a.it", "https://www.a.it"},
-        {"ftp://a.it", std::nullopt},         {"javascript:x", std::nullopt}, {"file:///etc/passwd", std::nullopt},
+        {"https://a.it/x", "https://a.it/x"},
+        {"HTTP://a.it", "HTTP://a.it"},
+        {"www.a.it", "https://www.a.it"},
+        {"ftp://a.it", std::nullopt},
+        {"javascript:x", std::nullopt},
+        {"file:///etc/passwd", std::nullopt},
         {"tel:123", std::nullopt},
     };
     for (auto& c : cases)
@@ -320,18 +324,18 @@ TEST_F(ReaderScreens, TheStateIsSavedOnCloseOnResignActiveAndOnTerminate) {
     auto r = reader();
     auto pageInState = [&] {
         std::optional<int64_t> page;
-        ns::KeyedUnarchiver::unarchiveObjectWithFile(statePath(), "ReaderDocument", [&](ns::KeyedUnarchiver& c) {
-            page = c.decodeIntegerNumberForKey("PageNumber");
-        });
+        ns::KeyedUnarchiver::unarchiveObjectWithFile(
+            statePath(), "ReaderDocument",
+            [&](ns::KeyedUnarchiver& c) { page = c.decodeIntegerNumberForKey("PageNumber"); });
         return page.value_or(-1);
     };
     r->showDocumentPage(2);
-    ns::NotificationCenter::defaultCenter().postNotificationNameObject(ui::ApplicationWillResignActiveNotification,
-                                                                       nullptr);
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(
+        ui::ApplicationWillResignActiveNotification, nullptr);
     EXPECT_EQ(pageInState(), 2);
     r->showDocumentPage(3);
-    ns::NotificationCenter::defaultCenter().postNotificationNameObject(ui::ApplicationWillTerminateNotification,
-                                                                       nullptr);
+    ns::NotificationCenter::defaultCenter().postNotificationNameObject(
+        ui::ApplicationWillTerminateNotification, nullptr);
     EXPECT_EQ(pageInState(), 3);
     r->showDocumentPage(4);
     window->tapAt({44, 44}); // the close button
@@ -408,7 +412,8 @@ TEST_F(ReaderScreens, ThumbnailsGoToAPageAndTwoLongPressesLeaveTheBookmarksAsThe
     ASSERT_TRUE(thumbs);
     auto grid = thumbs->thumbsView();
     ASSERT_TRUE(grid->visibleCells().count(2));
-    ui::Rect cell3 = grid->visibleCells().at(2)->convertRectToView(grid->visibleCells().at(2)->bounds(), nullptr);
+    ui::Rect cell3 =
+        grid->visibleCells().at(2)->convertRectToView(grid->visibleCells().at(2)->bounds(), nullptr);
     ui::Point onPage3{cell3.midX(), cell3.midY()};
     for (bool marked : {true, false}) {
         window->touchDown(onPage3);

@@ -33,7 +33,9 @@ inline std::vector<std::string> namesOf(const Products& list) {
     return names;
 }
 
-inline ns::Data bytesOf(const std::string& text) { return ns::Data(std::vector<uint8_t>(text.begin(), text.end())); }
+inline ns::Data bytesOf(const std::string& text) {
+    return ns::Data(std::vector<uint8_t>(text.begin(), text.end()));
+}
 
 inline ns::Data fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,7 +53,8 @@ protected:
                                           const std::optional<std::string>& category = std::string("ONC"),
                                           const std::optional<std::string>& details = std::nullopt,
                                           const std::string& status = "ENABLED") {
-        auto p = std::static_pointer_cast<MyProduct>(MyCoreDataManager::instance()->createEntity("MyProduct"));
+        auto p =
+            std::static_pointer_cast<MyProduct>(MyCoreDataManager::instance()->createEntity("MyProduct"));
         p->setEntityID(id);
         p->setName(name);
         p->setCategory(category);
@@ -70,7 +73,8 @@ protected:
         return a;
     }
     std::shared_ptr<MyConstants> addConstant(const std::string& key, const std::optional<std::string>& text) {
-        auto c = std::static_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
+        auto c =
+            std::static_pointer_cast<MyConstants>(MyCoreDataManager::instance()->createEntity("MyConstants"));
         c->setEntityID("const-" + key);
         c->setKey(key);
         c->setValueString(text);

@@ -41,11 +41,14 @@ TEST_F(SolvennaLaunch, TheRootIsTheProductSearchInANavigationControllerWithSolve
     app.setDelegate(delegate);
     ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions(app, {}));
     EXPECT_EQ(ns::Clock::now(), 1003);
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(delegate->window()->rootViewController());
+    auto navigation =
+        std::dynamic_pointer_cast<ui::NavigationController>(delegate->window()->rootViewController());
     ASSERT_TRUE(navigation);
     ASSERT_EQ(navigation->viewControllers().size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<MyProductSearchViewController>(navigation->viewControllers().front()));
-    EXPECT_TRUE(std::dynamic_pointer_cast<MyNetworkAdapterBackendLess>(MyNetworkManager::instance()->adapter()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<MyProductSearchViewController>(navigation->viewControllers().front()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<MyNetworkAdapterBackendLess>(MyNetworkManager::instance()->adapter()));
 }
 
 TEST_F(SolvennaLaunch, TitlesAreTwentyPointsAndTheSettingsAreSolvennasOwn) {

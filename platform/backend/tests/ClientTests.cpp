@@ -59,9 +59,10 @@ TEST_F(BackendClientTest, FindAsksForThePageWithCredentialsInHeadersAndReadsReco
     httplib::Request seen;
     server.server().Get(R"(/api/data/(\w+))", [&](const httplib::Request& req, httplib::Response& res) {
         seen = req;
-        res.set_content(R"([{"objectId":"A-1","Name":"Medicine","Price":"12,50","created":{"$date":"2024-05-01T10:00:00.000Z"},"updated":null},
+        res.set_content(
+            R"([{"objectId":"A-1","Name":"Medicine","Price":"12,50","created":{"$date":"2024-05-01T10:00:00.000Z"},"updated":null},
                             {"objectId":"A-2","Number":4.5,"Flag":true}])",
-                        "application/json");
+            "application/json");
     });
     auto query = backend::QueryBuilder::create();
     query->setPageSize(100);
@@ -74,7 +75,8 @@ TEST_F(BackendClientTest, FindAsksForThePageWithCredentialsInHeadersAndReadsReco
     EXPECT_EQ(seen.target, "/api/data/BK_MEDICINE_01?pageSize=100&offset=200&where="
                            "created%20%3E%20%2702%2F03%2F2000%2012%3A00%3A00%27%20OR%20"
                            "updated%20%3E%20%2702%2F03%2F2000%2012%3A00%3A00%27%20");
-    EXPECT_EQ(seen.get_param_value("where"), "created > '02/03/2000 12:00:00' OR updated > '02/03/2000 12:00:00' ");
+    EXPECT_EQ(seen.get_param_value("where"),
+              "created > '02/03/2000 12:00:00' OR updated > '02/03/2000 12:00:00' ");
     EXPECT_EQ(seen.get_header_value("X-Application-Id"), AppId);
     EXPECT_EQ(seen.get_header_value("X-Api-Key"), ApiKey);
     EXPECT_EQ(seen.target.find(ApiKey), std::string::npos);

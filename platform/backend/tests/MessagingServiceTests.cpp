@@ -22,5 +22,6 @@ TEST(MessagingService, NothingIsAskedBeforeTheDeviceIsRegisteredAndAnEmptyTokenR
     EXPECT_FALSE(messaging.unsubscribe("news", &fault));
     EXPECT_TRUE(fault);
     EXPECT_FALSE(messaging.deviceRegistrationId());
-    EXPECT_THROW(messaging.registerDeviceTokenResponseError(ns::Data(), nullptr, nullptr), std::invalid_argument);
+    EXPECT_THROW(messaging.registerDeviceTokenResponseError(ns::Data(), nullptr, nullptr),
+                 std::invalid_argument);
 }

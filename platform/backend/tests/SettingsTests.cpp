@@ -16,7 +16,8 @@ protected:
                  ("backend-settings-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(bundle);
-        std::ofstream(bundle / "Info.json") << R"({"BackendApplicationId": "BUNDLE-ID", "BackendApiKey": "BUNDLE-KEY",
+        std::ofstream(bundle / "Info.json")
+            << R"({"BackendApplicationId": "BUNDLE-ID", "BackendApiKey": "BUNDLE-KEY",
                                                   "BackendHost": "https://bundle.example"})";
         ns::Bundle::setMainBundlePath(bundle.string());
         clearEnvironment();

@@ -96,11 +96,13 @@ TEST(Math, EulerAnglesReadBackExactlyAroundThePoles) {
     // about y and z: setting the read angles gives the same rotation back.
     for (float pole : {90.0f, -90.0f})
         for (float off : {0.0f, 0.001f, -0.001f, 0.01f, -0.05f, 0.2f, -0.25f, 0.3f, 0.6f})
-            for (Vector3 turn : {Vector3{0, 0, 0}, Vector3{30, 0, 0}, Vector3{0, 20, 0}, Vector3{-40, 75, 0}}) {
+            for (Vector3 turn :
+                 {Vector3{0, 0, 0}, Vector3{30, 0, 0}, Vector3{0, 20, 0}, Vector3{-40, 75, 0}}) {
                 const Quaternion q = Quaternion::Euler(pole + off, turn.x, turn.y);
                 const Vector3 back = q.eulerAngles();
                 EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), q), 1e-3f)
-                    << "tilt " << pole + off << " turns " << turn.ToString() << " read back as " << back.ToString();
+                    << "tilt " << pole + off << " turns " << turn.ToString() << " read back as "
+                    << back.ToString();
                 // A tilt past the pole reads as the same tilt short of it, turned half round.
                 const float tilt = back.x > 180 ? back.x - 360 : back.x;
                 EXPECT_NEAR(tilt, pole > 0 ? 90 - std::fabs(off) : -90 + std::fabs(off), 1e-3f);

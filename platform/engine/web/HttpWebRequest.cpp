@@ -2,8 +2,8 @@
 
 #include "engine/web/WebException.h"
 #include "net/HTTPURLResponse.h"
-#include "net/URLResponseStream.h"
 #include "net/URLRequest.h"
+#include "net/URLResponseStream.h"
 
 namespace engine::web {
 

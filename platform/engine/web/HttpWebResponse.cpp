@@ -21,6 +21,8 @@ int HttpWebResponse::readBody(char* buffer, int capacity) {
     return static_cast<int>(n);
 }
 
-void HttpWebResponse::Close() { body_.reset(); }
+void HttpWebResponse::Close() {
+    body_.reset();
+}
 
 } // namespace engine::web

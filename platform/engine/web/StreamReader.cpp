@@ -111,7 +111,9 @@ int StreamReader::Read(char16_t* buffer, int index, int count) {
     return copied;
 }
 
-void StreamReader::Close() { response_.Close(); }
+void StreamReader::Close() {
+    response_.Close();
+}
 
 std::string StreamReader::ToUtf8(const char16_t* characters, std::size_t count) {
     std::string out;
@@ -119,7 +121,8 @@ std::string StreamReader::ToUtf8(const char16_t* characters, std::size_t count) 
         const char16_t c = characters[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && characters[i + 1] >= 0xDC00 &&
             characters[i + 1] <= 0xDFFF) {
-            ns::appendUTF8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (characters[i + 1] - 0xDC00));
+            ns::appendUTF8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
+                                    (characters[i + 1] - 0xDC00));
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             ns::appendUTF8(out, Replacement);

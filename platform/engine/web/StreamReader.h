@@ -29,11 +29,11 @@ private:
     void decode(bool atEnd);
 
     HttpWebResponse& response_;
-    std::string pending_;           // bytes of a character not complete yet
-    std::deque<char16_t> decoded_;  // characters not handed out yet
-    bool started_ = false;          // the byte order mark has been looked for
+    std::string pending_;          // bytes of a character not complete yet
+    std::deque<char16_t> decoded_; // characters not handed out yet
+    bool started_ = false;         // the byte order mark has been looked for
     bool ended_ = false;
-    bool blocked_ = false;          // the last piece came short
+    bool blocked_ = false; // the last piece came short
 };
 
 } // namespace engine::web

@@ -18,11 +18,13 @@ class BundleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = home.path() + "/App.bundle";
-        write(root + "/Info.json", R"({"CFBundleDevelopmentRegion": "en", "BackendHost": "https://api.example"})");
+        write(root + "/Info.json",
+              R"({"CFBundleDevelopmentRegion": "en", "BackendHost": "https://api.example"})");
         write(root + "/en.lproj/Localizable.strings",
               "/* Titles */\n\"strlocNews\" = \"News\";\n\"strlocOnlyEnglish\" = \"English only\";\n");
         write(root + "/it.lproj/Localizable.strings",
-              "// Italian\n\"strlocNews\" = \"Notizie\";\n\"strlocQuote\" = \"Dice \\\"ciao\\\"\\n\\U00e8\";\n");
+              "// Italian\n\"strlocNews\" = \"Notizie\";\n\"strlocQuote\" = \"Dice "
+              "\\\"ciao\\\"\\n\\U00e8\";\n");
         write(root + "/it.lproj/Other.strings", "\"strlocNews\" = \"Altro\";");
         write(root + "/logo.png", "png");
         write(root + "/it.lproj/flag.png", "it");
@@ -80,7 +82,7 @@ TEST_F(BundleTest, ResourcesAndInfoProperties) {
 
 TEST(Strings, ParserAcceptsCommentsEscapesAndRejectsBrokenText) {
     auto table = ns::Bundle::parseStrings("\xEF\xBB\xBF/* c */ \"a\" = \"1\"; // end\n b = \"x\\ty\"; \"c\";"
-                                         "\"e\" = \"\\UD83D\\UDE00\";");
+                                          "\"e\" = \"\\UD83D\\UDE00\";");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->at("a"), "1");
     EXPECT_EQ(table->at("b"), "x\ty");

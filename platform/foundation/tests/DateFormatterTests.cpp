@@ -64,7 +64,8 @@ TEST(DateFormatter, ParsesOnlyWholeTextsOfThePattern) {
     EXPECT_FALSE(f.dateFromString("13/45/2000 12:00:00"));
     EXPECT_FALSE(f.dateFromString("yesterday"));
 
-    auto rome = formatter("MM/dd/yyyy HH:mm:ss", "Europe/Rome", "en_US_POSIX").dateFromString("02/03/2000 13:00:00");
+    auto rome =
+        formatter("MM/dd/yyyy HH:mm:ss", "Europe/Rome", "en_US_POSIX").dateFromString("02/03/2000 13:00:00");
     ASSERT_TRUE(rome);
     EXPECT_EQ(*rome, *parsed);
 }
@@ -96,7 +97,8 @@ TEST(TimeZone, NamesOffsetsAndAbbreviations) {
     EXPECT_FALSE(ns::TimeZone::timeZoneWithName("Mars/Olympus"));
     EXPECT_FALSE(ns::TimeZone::timeZoneWithName(""));
     EXPECT_EQ(zone("Europe/Rome").secondsFromGMTForDate(kMay1), 7200);
-    EXPECT_EQ(zone("Europe/Rome").secondsFromGMTForDate(ns::Date::dateWithTimeIntervalSince1970(949579200)), 3600);
+    EXPECT_EQ(zone("Europe/Rome").secondsFromGMTForDate(ns::Date::dateWithTimeIntervalSince1970(949579200)),
+              3600);
     auto fixed = ns::TimeZone::timeZoneForSecondsFromGMT(-8 * 3600);
     EXPECT_EQ(fixed.name(), "GMT-0800");
     EXPECT_EQ(fixed.secondsFromGMTForDate(kMay1), -28800);

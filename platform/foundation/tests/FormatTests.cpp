@@ -51,10 +51,12 @@ TEST(Format, OutsideTextIsNeverReadAsAFormat) {
 TEST(Format, ErrorsShowTheirDescription) {
     auto error = ns::Error::errorWithDomainCodeUserInfo("NSURLErrorDomain", -1004,
                                                         {{ns::LocalizedDescriptionKey, "Could not connect"}});
-    EXPECT_EQ(ns::format("Error: %@", error), "Error: Error Domain=NSURLErrorDomain Code=-1004 \"Could not connect\"");
+    EXPECT_EQ(ns::format("Error: %@", error),
+              "Error: Error Domain=NSURLErrorDomain Code=-1004 \"Could not connect\"");
     EXPECT_EQ(ns::format("%@", ns::Error::emptyError()), "Error Domain= Code=0 \"(null)\"");
     EXPECT_EQ(ns::Error::emptyError()->localizedDescription(), "");
-    EXPECT_EQ(ns::Error("Store", 3).localizedDescription(), "The operation couldn\u2019t be completed. (Store error 3.)");
+    EXPECT_EQ(ns::Error("Store", 3).localizedDescription(),
+              "The operation couldn\u2019t be completed. (Store error 3.)");
 }
 
 TEST(Log, CaptureCollectsTextWithoutPrefix) {

@@ -14,7 +14,9 @@ namespace {
 
 using ns::Value;
 
-Value date(double seconds) { return Value(ns::Date::dateWithTimeIntervalSince1970(seconds)); }
+Value date(double seconds) {
+    return Value(ns::Date::dateWithTimeIntervalSince1970(seconds));
+}
 
 TEST(JSONReader, ReadsEveryKindIntoValues) {
     const struct {

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string pathIn(const ns::TestHome& home, const std::string& name) { return home.path() + "/" + name; }
+std::string pathIn(const ns::TestHome& home, const std::string& name) {
+    return home.path() + "/" + name;
+}
 
 struct Fields {
     std::optional<std::string> text;
@@ -88,8 +90,8 @@ TEST(KeyedArchiver, RefusesMissingDamagedAndMistypedArchives) {
         ASSERT_TRUE(ns::KeyedArchiver::archiveRootObjectToFile("Sample", wrong, path));
         EXPECT_FALSE(read(path, f));
     }
-    EXPECT_FALSE(ns::KeyedArchiver::archiveRootObjectToFile("Sample", [](ns::KeyedArchiver&) {},
-                                                            pathIn(home, "no-such-folder/c.plist")));
+    EXPECT_FALSE(ns::KeyedArchiver::archiveRootObjectToFile(
+        "Sample", [](ns::KeyedArchiver&) {}, pathIn(home, "no-such-folder/c.plist")));
 }
 
 namespace {
@@ -131,11 +133,14 @@ TEST(KeyedArchiver, RefusesIndexSetsThatAreCutShortOrTooLarge) {
         const char* what;
     };
     for (const Case& c : {
-             Case{{5}, [](plist_t o) { plist_dict_set_item(o, "NSLength", plist_new_uint(uint64_t(1) << 40)); },
+             Case{{5},
+                  [](plist_t o) { plist_dict_set_item(o, "NSLength", plist_new_uint(uint64_t(1) << 40)); },
                   "one huge range"},
-             Case{{5}, [](plist_t o) { plist_dict_set_item(o, "NSLocation", plist_new_uint(UINT64_MAX)); },
+             Case{{5},
+                  [](plist_t o) { plist_dict_set_item(o, "NSLocation", plist_new_uint(UINT64_MAX)); },
                   "a range past the largest index"},
-             Case{{1, 3, 5}, [](plist_t o) { plist_dict_set_item(o, "NSRangeCount", plist_new_uint(4)); },
+             Case{{1, 3, 5},
+                  [](plist_t o) { plist_dict_set_item(o, "NSRangeCount", plist_new_uint(4)); },
                   "more ranges named than stored"},
              Case{{1, 3, 5}, [](plist_t o) { plist_dict_remove_item(o, "NSRangeData"); }, "no range data"},
          }) {

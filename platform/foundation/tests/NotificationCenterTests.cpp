@@ -8,12 +8,12 @@ TEST(NotificationCenter, ObserversRunInRegistrationOrderWithNameAndSenderFilters
     ns::NotificationCenter center;
     std::vector<std::string> calls;
     int sender = 0, other = 0;
-    center.addObserverSelectorNameObject(&calls, [&](const ns::Notification& n) { calls.push_back("a:" + n.name); },
-                                         "EVENT_X", nullptr);
+    center.addObserverSelectorNameObject(
+        &calls, [&](const ns::Notification& n) { calls.push_back("a:" + n.name); }, "EVENT_X", nullptr);
     auto token = center.addObserverForNameObjectQueueUsingBlock(
         "", nullptr, nullptr, [&](const ns::Notification& n) { calls.push_back("all:" + n.name); });
-    center.addObserverSelectorNameObject(&other, [&](const ns::Notification&) { calls.push_back("from sender"); },
-                                         "EVENT_X", &sender);
+    center.addObserverSelectorNameObject(
+        &other, [&](const ns::Notification&) { calls.push_back("from sender"); }, "EVENT_X", &sender);
 
     center.postNotificationNameObject("EVENT_X", nullptr);
     center.postNotificationNameObjectUserInfo("EVENT_Y", &sender, {{"object01", "id-1"}});
@@ -26,14 +26,18 @@ TEST(NotificationCenter, RemovalDuringAPostStopsLaterObserversAdditionsWaitForTh
     ns::NotificationCenter center;
     std::vector<int> calls;
     int first = 0, second = 0, third = 0;
-    center.addObserverSelectorNameObject(&first, [&](const ns::Notification&) {
-        calls.push_back(1);
-        center.removeObserver(&first);  // itself
-        center.removeObserver(&second); // a later one
-        center.addObserverSelectorNameObject(&third, [&](const ns::Notification&) { calls.push_back(3); }, "E",
-                                             nullptr);
-    }, "E", nullptr);
-    center.addObserverSelectorNameObject(&second, [&](const ns::Notification&) { calls.push_back(2); }, "E", nullptr);
+    center.addObserverSelectorNameObject(
+        &first,
+        [&](const ns::Notification&) {
+            calls.push_back(1);
+            center.removeObserver(&first);  // itself
+            center.removeObserver(&second); // a later one
+            center.addObserverSelectorNameObject(
+                &third, [&](const ns::Notification&) { calls.push_back(3); }, "E", nullptr);
+        },
+        "E", nullptr);
+    center.addObserverSelectorNameObject(
+        &second, [&](const ns::Notification&) { calls.push_back(2); }, "E", nullptr);
 
     center.postNotificationNameObject("E", nullptr);
     EXPECT_EQ(calls, (std::vector<int>{1}));
@@ -44,10 +48,12 @@ TEST(NotificationCenter, RemovalDuringAPostStopsLaterObserversAdditionsWaitForTh
 TEST(NotificationCenter, RemovalByTokenAndByNameAndSender) {
     ns::NotificationCenter center;
     int count = 0, observer = 0, sender = 0;
-    auto token = center.addObserverForNameObjectQueueUsingBlock("E", nullptr, nullptr,
-                                                                [&](const ns::Notification&) { count += 100; });
-    center.addObserverSelectorNameObject(&observer, [&](const ns::Notification&) { count += 1; }, "E", nullptr);
-    center.addObserverSelectorNameObject(&observer, [&](const ns::Notification&) { count += 10; }, "F", nullptr);
+    auto token = center.addObserverForNameObjectQueueUsingBlock(
+        "E", nullptr, nullptr, [&](const ns::Notification&) { count += 100; });
+    center.addObserverSelectorNameObject(
+        &observer, [&](const ns::Notification&) { count += 1; }, "E", nullptr);
+    center.addObserverSelectorNameObject(
+        &observer, [&](const ns::Notification&) { count += 10; }, "F", nullptr);
     center.removeObserver(token);
     center.removeObserverNameObject(&observer, "F", &sender); // registered for any sender: stays
     center.postNotificationNameObject("E", nullptr);
@@ -67,7 +73,9 @@ TEST(NotificationCenter, BlockObserverWithTheMainQueueRunsOnTheMainRunLoop) {
             EXPECT_TRUE(ns::isMainThread());
             seen.push_back(n.userInfo.at("object01").asString());
         });
-    std::thread poster([&] { center.postNotificationNameObjectUserInfo("E", nullptr, {{"object01", "m1"}}); });
+    std::thread poster([&] {
+        center.postNotificationNameObjectUserInfo("E", nullptr, {{"object01", "m1"}});
+    });
     poster.join();
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return !seen.empty(); }, 5));

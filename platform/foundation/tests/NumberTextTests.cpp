@@ -7,10 +7,23 @@
 
 TEST(NumberText, OnlyWholeDecimalFiniteTextsAreNumbers) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"12", 12},      {"-0.5", -0.5},        {"+3", 3},       {"1e3", 1000},        {".5", 0.5},
-        {"1e308", 1e308}, {"", std::nullopt},   {"nan", std::nullopt}, {"-nan", std::nullopt},
-        {"inf", std::nullopt}, {"Infinity", std::nullopt}, {"1e999", std::nullopt}, {"+-5", std::nullopt},
-        {" 5", std::nullopt}, {"5 ", std::nullopt}, {"0x10", std::nullopt}, {"2s", std::nullopt},
+        {"12", 12},
+        {"-0.5", -0.5},
+        {"+3", 3},
+        {"1e3", 1000},
+        {".5", 0.5},
+        {"1e308", 1e308},
+        {"", std::nullopt},
+        {"nan", std::nullopt},
+        {"-nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"1e999", std::nullopt},
+        {"+-5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"2s", std::nullopt},
         {"1,5", std::nullopt},
     };
     for (const auto& [text, expected] : cases)

@@ -10,13 +10,16 @@
 #include <thread>
 
 namespace {
-ns::RunLoop& loop() { return ns::RunLoop::mainRunLoop(); }
+ns::RunLoop& loop() {
+    return ns::RunLoop::mainRunLoop();
+}
 } // namespace
 
 TEST(Timer, OneShotFiresOnceWhenItsClockTimeComes) {
     ns::TestClock clock(1000);
     int fired = 0;
-    auto timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(0.3, false, [&](ns::Timer&) { ++fired; });
+    auto timer =
+        ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(0.3, false, [&](ns::Timer&) { ++fired; });
     EXPECT_EQ(timer->fireDate().timeIntervalSince1970(), 1000.3);
     loop().runUntilIdle();
     clock.advance(0.29);
@@ -36,7 +39,11 @@ TEST(Timer, RepeatingTimerSkipsMissedFiringsAndStopsWhenInvalidated) {
     ns::TestClock clock(0);
     std::vector<double> at;
     auto timer = ns::Timer::scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(
-        1.0, [&](ns::Timer& t) { at.push_back(ns::Clock::now()); EXPECT_EQ(t.userInfo().asString(), "info"); },
+        1.0,
+        [&](ns::Timer& t) {
+            at.push_back(ns::Clock::now());
+            EXPECT_EQ(t.userInfo().asString(), "info");
+        },
         "info", true);
     clock.set(1);
     loop().runUntilIdle();
@@ -110,7 +117,8 @@ TEST(RunLoop, RunUntilTimesOutWhenNothingComes) {
 TEST(DispatchQueue, GlobalWorkHopsBackToTheMainThread) {
     ns::TestClock clock(0); // a far timer must not fire while the background work is pending
     bool timerFired = false;
-    auto timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(60, false, [&](ns::Timer&) { timerFired = true; });
+    auto timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(
+        60, false, [&](ns::Timer&) { timerFired = true; });
     std::atomic<bool> ranInBackground{false};
     bool backOnMain = false;
     ns::DispatchQueue::global().async([&] {

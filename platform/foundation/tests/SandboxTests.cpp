@@ -23,7 +23,8 @@ TEST(Sandbox, FoldersAreMadeUnderTheHomeOnDemand) {
         {ns::Sandbox::preferencesPath(), "/Library/Preferences"},
         {ns::Sandbox::cachesPath(), "/Library/Caches"},
         {ns::Sandbox::temporaryDirectory(), "/tmp/"},
-        {ns::SearchPathForDirectoriesInDomains(ns::DocumentDirectory, ns::UserDomainMask, true).front(), "/Documents"},
+        {ns::SearchPathForDirectoriesInDomains(ns::DocumentDirectory, ns::UserDomainMask, true).front(),
+         "/Documents"},
         {ns::SearchPathForDirectoriesInDomains(ns::CachesDirectory, ns::UserDomainMask, true).front(),
          "/Library/Caches"},
     };
@@ -99,8 +100,8 @@ TEST(Data, Base64AndAtomicWrites) {
 
 TEST(UUID, RandomVersion4InUpperCaseGroups) {
     ns::UUID a, b;
-    EXPECT_TRUE(std::regex_match(a.UUIDString(),
-                                 std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        a.UUIDString(), std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
         << a.UUIDString();
     EXPECT_NE(a.UUIDString(), b.UUIDString());
 }

@@ -38,7 +38,8 @@ TEST(UserDefaults, TheFileIsWrittenWholeWithNoTemporaryLeftBehind) {
     ASSERT_TRUE(parsed);
     EXPECT_TRUE((*parsed)["ADMIN_MODE"].isInteger());
     EXPECT_EQ((*parsed)["ADMIN_MODE"].asInt64(), 0);
-    auto names = ns::FileManager::defaultManager().contentsOfDirectoryAtPath(home.path() + "/Library/Preferences");
+    auto names =
+        ns::FileManager::defaultManager().contentsOfDirectoryAtPath(home.path() + "/Library/Preferences");
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, std::vector<std::string>{"defaults.json"});
 }
@@ -64,9 +65,14 @@ TEST(UserDefaults, IntegerAndBoolReadingOfStoredKinds) {
         bool flag;
     };
     const Case cases[] = {
-        {ns::Value(2), 2, true},        {ns::Value(0), 0, false},       {ns::Value(true), 1, true},
-        {ns::Value(3.9), 3, true},      {ns::Value("12"), 12, true},    {ns::Value("YES"), 0, true},
-        {ns::Value("abc"), 0, false},   {ns::Value(ns::Array{1}), 0, false},
+        {ns::Value(2), 2, true},
+        {ns::Value(0), 0, false},
+        {ns::Value(true), 1, true},
+        {ns::Value(3.9), 3, true},
+        {ns::Value("12"), 12, true},
+        {ns::Value("YES"), 0, true},
+        {ns::Value("abc"), 0, false},
+        {ns::Value(ns::Array{1}), 0, false},
         {ns::Value(ns::Date::dateWithTimeIntervalSince1970(9)), 0, false},
     };
     for (const auto& c : cases) {

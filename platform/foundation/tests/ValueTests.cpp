@@ -34,7 +34,8 @@ TEST(Value, JSONRoundTripKeepsKindsDatesAndData) {
 }
 
 TEST(Value, DateMarkersThatAreNotDatesStayDictionaries) {
-    auto v = Value::fromJSON(R"({"a":{"$date":"yesterday"},"b":{"$date":"2024-05-01T10:00:00Z","x":1},"c":{"$data":"@@"}})");
+    auto v = Value::fromJSON(
+        R"({"a":{"$date":"yesterday"},"b":{"$date":"2024-05-01T10:00:00Z","x":1},"c":{"$data":"@@"}})");
     ASSERT_TRUE(v);
     EXPECT_TRUE((*v)["a"].isDictionary());
     EXPECT_TRUE((*v)["b"].isDictionary());

@@ -7,7 +7,8 @@ namespace {
 
 class RecordingDelegate : public cl::LocationManagerDelegate {
 public:
-    void locationManagerDidChangeAuthorizationStatus(cl::LocationManager&, cl::AuthorizationStatus s) override {
+    void locationManagerDidChangeAuthorizationStatus(cl::LocationManager&,
+                                                     cl::AuthorizationStatus s) override {
         statuses.push_back(s);
     }
     void locationManagerDidUpdateLocations(cl::LocationManager&,
@@ -22,7 +23,9 @@ std::shared_ptr<cl::Location> at(double latitude, double longitude) {
     return std::make_shared<cl::Location>(cl::LocationCoordinate2D{latitude, longitude}, 5, ns::Date());
 }
 
-void turn() { ns::RunLoop::mainRunLoop().runUntilIdle(); }
+void turn() {
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+}
 
 // The authorisation is the application's, shared by every test of the
 // program: each test starts from "not determined", whatever ran before it.
@@ -50,8 +53,9 @@ TEST_F(LocationManager, AuthorisationChangesReachEveryDelegateLaterAndOnlyWhenTh
     cl::LocationManager::simulateAuthorizationStatus(cl::AuthorizationStatusAuthorizedWhenInUse);
     cl::LocationManager::simulateAuthorizationStatus(cl::AuthorizationStatusDenied);
     turn();
-    EXPECT_EQ(delegate->statuses, (std::vector<cl::AuthorizationStatus>{cl::AuthorizationStatusAuthorizedWhenInUse,
-                                                                         cl::AuthorizationStatusDenied}));
+    EXPECT_EQ(delegate->statuses,
+              (std::vector<cl::AuthorizationStatus>{cl::AuthorizationStatusAuthorizedWhenInUse,
+                                                    cl::AuthorizationStatusDenied}));
     EXPECT_EQ(cl::LocationManager::authorizationStatus(), cl::AuthorizationStatusDenied);
 
     // A manager gone before its call arrives is not reached.

@@ -27,8 +27,8 @@ struct SelfSignedCertificate {
         X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
         X509_set_pubkey(certificate, key);
         X509_NAME* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(certificate, name);
         X509_sign(certificate, key, EVP_sha256());
     }
@@ -55,7 +55,9 @@ TEST(URLConnectionTLS, UntrustedCertificateIsRefused) {
     SelfSignedCertificate credentials;
     httplib::SSLServer server(credentials.certificate, credentials.key);
     ASSERT_TRUE(server.is_valid());
-    server.Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    server.Get("/secret", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secret", "text/plain");
+    });
     int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
     while (!server.is_running()) {
@@ -64,7 +66,8 @@ TEST(URLConnectionTLS, UntrustedCertificateIsRefused) {
 
     auto recorder = std::make_shared<Recorder>();
     auto connection = net::URLConnection::connectionWithRequestDelegate(
-        net::URLRequest::requestWithURL(net::URL::URLWithString("https://127.0.0.1:" + std::to_string(port) + "/secret")),
+        net::URLRequest::requestWithURL(
+            net::URL::URLWithString("https://127.0.0.1:" + std::to_string(port) + "/secret")),
         recorder);
     EXPECT_TRUE(ns::RunLoop::currentRunLoop().runUntil([&] { return recorder->done; }, 30));
     server.stop();

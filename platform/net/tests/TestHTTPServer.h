@@ -45,7 +45,9 @@ public:
     }
 
     int port() const { return _port; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
 private:
     httplib::Server _server;

@@ -22,7 +22,8 @@ public:
     bool onOtherThread = false;
     std::function<void(net::URLConnection&)> afterData;
 
-    void connectionDidReceiveResponse(net::URLConnection&, const std::shared_ptr<net::URLResponse>& response) override {
+    void connectionDidReceiveResponse(net::URLConnection&,
+                                      const std::shared_ptr<net::URLResponse>& response) override {
         note();
         responses.push_back(response);
         data = ns::Data();
@@ -61,7 +62,9 @@ class URLConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& s = server.server();
-        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello world", "text/plain; charset=utf-8"); });
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello world", "text/plain; charset=utf-8");
+        });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -72,15 +75,16 @@ protected:
             res.set_content("moved", "text/plain");
         });
         s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                if (offset >= 300000) {
-                    sink.done();
+            res.set_chunked_content_provider(
+                "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= 300000) {
+                        sink.done();
+                        return true;
+                    }
+                    std::string block(1000, static_cast<char>('a' + (offset / 1000) % 26));
+                    sink.write(block.data(), block.size());
                     return true;
-                }
-                std::string block(1000, static_cast<char>('a' + (offset / 1000) % 26));
-                sink.write(block.data(), block.size());
-                return true;
-            });
+                });
         });
         // /hops/N redirects N times before it answers.
         s.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
@@ -122,7 +126,8 @@ protected:
         auto recorder = std::make_shared<Recorder>();
         if (!request.URL()) {
             request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
-                net::URL::URLWithString(address), net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 60);
+                net::URL::URLWithString(address), net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData,
+                60);
         }
         auto connection = net::URLConnection::connectionWithRequestDelegate(request, recorder);
         EXPECT_TRUE(connection);
@@ -153,7 +158,8 @@ TEST_F(URLConnectionTest, ErrorStatusIsAnOrdinaryAnswerAtThisLayer) {
 
 TEST_F(URLConnectionTest, RedirectIsFollowedAndEachAnswerIsAResponse) {
     auto recorder = load(server.url("/moved"));
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"response 302 5", "response 200 11", "data", "finish"}));
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"response 302 5", "response 200 11", "data", "finish"}));
     EXPECT_EQ(recorder->data.toString(), "hello world");
     EXPECT_EQ(recorder->responses.back()->URL()->absoluteString(), server.url("/hello"));
 }
@@ -185,7 +191,8 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class URLConnectionFailureTest : public URLConnectionTest, public ::testing::WithParamInterface<FailureCase> {};
+class URLConnectionFailureTest : public URLConnectionTest,
+                                 public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(URLConnectionFailureTest, FailsWithTheFailingAddress) {
     std::string address = GetParam().address(closedPort());
@@ -200,12 +207,13 @@ TEST_P(URLConnectionFailureTest, FailsWithTheFailingAddress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, URLConnectionFailureTest,
-    ::testing::Values(
-        FailureCase{"ClosedPort", [](int port) { return "http://127.0.0.1:" + std::to_string(port) + "/x"; },
-                    net::URLErrorCannotConnectToHost},
-        FailureCase{"OtherScheme", [](int) { return std::string("ftp://127.0.0.1/file.txt"); },
-                    net::URLErrorUnsupportedURL},
-        FailureCase{"FileScheme", [](int) { return std::string("file:///etc/passwd"); }, net::URLErrorUnsupportedURL}),
+    ::testing::Values(FailureCase{"ClosedPort",
+                                  [](int port) { return "http://127.0.0.1:" + std::to_string(port) + "/x"; },
+                                  net::URLErrorCannotConnectToHost},
+                      FailureCase{"OtherScheme", [](int) { return std::string("ftp://127.0.0.1/file.txt"); },
+                                  net::URLErrorUnsupportedURL},
+                      FailureCase{"FileScheme", [](int) { return std::string("file:///etc/passwd"); },
+                                  net::URLErrorUnsupportedURL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(URLConnectionTest, RedirectToAnotherSchemeFails) {
@@ -235,7 +243,8 @@ TEST_F(URLConnectionTest, CancelStopsCallbacksAndLetsTheDelegateGo) {
     auto* seen = &recorder->events;
     auto keep = recorder;
     recorder.reset();
-    ASSERT_TRUE(ns::RunLoop::currentRunLoop().runUntil([&] { return !seen->empty() && seen->back() == "data"; }, 30));
+    ASSERT_TRUE(
+        ns::RunLoop::currentRunLoop().runUntil([&] { return !seen->empty() && seen->back() == "data"; }, 30));
     gate.open();
     // A later load to the same server ends after anything the first could still send.
     auto later = load(server.url("/hello"));
@@ -263,7 +272,8 @@ TEST_F(URLConnectionTest, TwoLoadsAtOnceRunIndependently) {
 }
 
 TEST_F(URLConnectionTest, NoAddressGivesNoConnection) {
-    EXPECT_FALSE(net::URLConnection::connectionWithRequestDelegate(net::URLRequest(), std::make_shared<Recorder>()));
+    EXPECT_FALSE(
+        net::URLConnection::connectionWithRequestDelegate(net::URLRequest(), std::make_shared<Recorder>()));
 }
 
 TEST_F(URLConnectionTest, SynchronousRequestAnswersBodyResponseOrError) {
@@ -294,18 +304,22 @@ TEST_F(URLConnectionTest, RedirectsPastTheRequestsLimitFail) {
         int hops;
         bool arrives;
     };
-    const Case cases[] = {{2, 2, true}, {2, 3, false}, {0, 0, true}, {0, 1, false},
+    const Case cases[] = {{2, 2, true},
+                          {2, 3, false},
+                          {0, 0, true},
+                          {0, 1, false},
                           {std::nullopt, net::URLRequest::DefaultMaximumRedirects, true},
                           {std::nullopt, net::URLRequest::DefaultMaximumRedirects + 1, false}};
     for (const Case& c : cases) {
-        auto request =
-            net::URLRequest::requestWithURL(net::URL::URLWithString(server.url("/hops/" + std::to_string(c.hops))));
+        auto request = net::URLRequest::requestWithURL(
+            net::URL::URLWithString(server.url("/hops/" + std::to_string(c.hops))));
         if (c.limit) {
             request.setMaximumRedirects(*c.limit);
         }
         std::shared_ptr<net::URLResponse> response;
         std::shared_ptr<ns::Error> error;
-        auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
+        auto body =
+            net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
         std::string label = std::to_string(c.limit.value_or(-1)) + " " + std::to_string(c.hops);
         if (c.arrives) {
             ASSERT_TRUE(body) << label;
@@ -321,7 +335,8 @@ TEST_F(URLConnectionTest, RedirectsPastTheRequestsLimitFail) {
 TEST_F(URLConnectionTest, ResourceTimeOutBoundsALoadThatIsNotIdleTimedOut) {
     // The body stops after its first piece; the idle time-out is far off.
     auto request = net::URLRequest::requestWithURLCachePolicyTimeoutInterval(
-        net::URL::URLWithString(server.url("/slow-body")), net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 60);
+        net::URL::URLWithString(server.url("/slow-body")),
+        net::URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 60);
     request.setResourceTimeoutInterval(0.2);
     std::shared_ptr<ns::Error> error;
     auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, nullptr, &error);

@@ -52,7 +52,8 @@ TEST(URL, RedirectReferencesAndOrigins) {
     for (const auto& c : cases) {
         auto target = base->URLByResolvingReference(c.reference);
         ASSERT_TRUE(target) << c.reference;
-        EXPECT_EQ(target->hasSameOriginAs(*base), c.sameOrigin) << c.reference << " -> " << target->absoluteString();
+        EXPECT_EQ(target->hasSameOriginAs(*base), c.sameOrigin)
+            << c.reference << " -> " << target->absoluteString();
     }
 }
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string pdfFile(const std::vector<std::string>& objects) { return pdf::testPDFFile(objects); }
+std::string pdfFile(const std::vector<std::string>& objects) {
+    return pdf::testPDFFile(objects);
+}
 
 std::string stream(const std::string& content) {
     return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream";

@@ -21,8 +21,12 @@
 
 namespace {
 
-bool isBlack(ui::PixelRGBA p) { return p.r < 60 && p.g < 60 && p.b < 60 && p.a == 255; }
-bool isWhite(ui::PixelRGBA p) { return p.r > 200 && p.g > 200 && p.b > 200 && p.a == 255; }
+bool isBlack(ui::PixelRGBA p) {
+    return p.r < 60 && p.g < 60 && p.b < 60 && p.a == 255;
+}
+bool isWhite(ui::PixelRGBA p) {
+    return p.r > 200 && p.g > 200 && p.b > 200 && p.a == 255;
+}
 
 class ReaderComponent : public ::testing::Test {
 protected:
@@ -72,7 +76,7 @@ TEST_F(ReaderComponent, APageThatArrivesAfterItsViewIsGoneIsDropped) {
 TEST_F(ReaderComponent, APageViewShowsTheCachedThumbnailUntilItsPageArrives) {
     auto probe = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 300, 400));
     auto key = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(probe, path, "", "DOC-T", 2,
-                                                                          ui::Size{256, 256})
+                                                                           ui::Size{256, 256})
                    ->cacheKey();
     auto thumb = std::make_shared<ui::Image>(4, 4, std::vector<uint32_t>(16, 0xff000000));
     reader::ThumbCache::sharedInstance().setObjectForKey(thumb, key);
@@ -132,7 +136,7 @@ TEST_F(ReaderComponent, AThumbnailArrivesThroughTheRunLoopAndIsKeptOnDiskByDocum
     auto& cache = reader::ThumbCache::sharedInstance();
     auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 130, 150));
     auto request = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-1", 3,
-                                                                              ui::Size{100, 100});
+                                                                               ui::Size{100, 100});
     EXPECT_EQ(cache.thumbRequestPriority(request, true), nullptr);
     ASSERT_TRUE(waitFor([&] { return cell->image() != nullptr; }));
     EXPECT_EQ(cell->image()->pixelHeight(), 100);
@@ -152,23 +156,24 @@ TEST_F(ReaderComponent, AThumbnailArrivesThroughTheRunLoopAndIsKeptOnDiskByDocum
     // Another file under the same identifier gets other thumbnails.
     write(pdf::testPDFDocument(7));
     auto again = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-1", 3,
-                                                                            ui::Size{100, 100});
+                                                                             ui::Size{100, 100});
     EXPECT_NE(again->cacheKey(), request->cacheKey());
     EXPECT_EQ(cache.thumbRequestPriority(again, true), nullptr);
 
     // An identifier that is no plain name stays inside the cache folder.
-    EXPECT_EQ(std::filesystem::path(reader::ThumbCache::thumbCachePathForGUID("../../x")).filename(), "______x");
+    EXPECT_EQ(std::filesystem::path(reader::ThumbCache::thumbCachePathForGUID("../../x")).filename(),
+              "______x");
 }
 
 TEST_F(ReaderComponent, AThumbnailForACellNowShowingAnotherPageIsKeptButNotShownThere) {
     auto& cache = reader::ThumbCache::sharedInstance();
     auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 130, 150));
     auto first = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-R", 2,
-                                                                            ui::Size{100, 100});
+                                                                             ui::Size{100, 100});
     EXPECT_EQ(cache.thumbRequestPriority(first, true), nullptr);
     // The cell is given to page 4 before page 2's image arrives; page 4's own request is never made.
     auto second = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-R", 4,
-                                                                             ui::Size{100, 100});
+                                                                              ui::Size{100, 100});
     ASSERT_TRUE(waitFor([&] { return cache.objectForKey(first->cacheKey()) != nullptr; }));
     ns::RunLoop::mainRunLoop().runUntilIdle();
     EXPECT_EQ(cell->targetTag(), second->cacheKey());
@@ -206,10 +211,12 @@ public:
     long count = 10;
     std::vector<std::string> log;
     long numberOfThumbsInThumbsView(reader::ThumbsView*) override { return count; }
-    std::shared_ptr<reader::ThumbView> thumbsViewThumbCellWithFrame(reader::ThumbsView*, const ui::Rect& f) override {
+    std::shared_ptr<reader::ThumbView> thumbsViewThumbCellWithFrame(reader::ThumbsView*,
+                                                                    const ui::Rect& f) override {
         return std::make_shared<reader::ThumbView>(f);
     }
-    void thumbsViewUpdateThumbCellForIndex(reader::ThumbsView*, reader::ThumbView* cell, long index) override {
+    void thumbsViewUpdateThumbCellForIndex(reader::ThumbsView*, reader::ThumbView* cell,
+                                           long index) override {
         cell->showText(std::to_string(index + 1));
     }
     void thumbsViewRefreshThumbCellForIndex(reader::ThumbsView*, reader::ThumbView*, long index) override {

@@ -12,9 +12,10 @@ namespace {
 using cd::ManagedObject;
 using cd::ObjectArray;
 
-std::optional<ObjectArray> fetch(const std::shared_ptr<cd::ManagedObjectContext>& context, const std::string& entity,
-                                 const char* format = nullptr, const ns::Value& value = ns::Value(),
-                                 bool includesPendingChanges = true, std::shared_ptr<ns::Error>* error = nullptr) {
+std::optional<ObjectArray> fetch(const std::shared_ptr<cd::ManagedObjectContext>& context,
+                                 const std::string& entity, const char* format = nullptr,
+                                 const ns::Value& value = ns::Value(), bool includesPendingChanges = true,
+                                 std::shared_ptr<ns::Error>* error = nullptr) {
     cd::FetchRequest request;
     request.setEntity(cd::EntityDescription::entityForNameInManagedObjectContext(entity, context));
     if (format)
@@ -24,7 +25,8 @@ std::optional<ObjectArray> fetch(const std::shared_ptr<cd::ManagedObjectContext>
 }
 
 size_t count(const std::shared_ptr<cd::ManagedObjectContext>& context, const std::string& entity,
-             const char* format = nullptr, const ns::Value& value = ns::Value(), bool includesPending = true) {
+             const char* format = nullptr, const ns::Value& value = ns::Value(),
+             bool includesPending = true) {
     auto result = fetch(context, entity, format, value, includesPending);
     EXPECT_TRUE(result.has_value());
     return result ? result->size() : 0;
@@ -32,7 +34,8 @@ size_t count(const std::shared_ptr<cd::ManagedObjectContext>& context, const std
 
 std::shared_ptr<ManagedObject> insert(const std::shared_ptr<cd::ManagedObjectContext>& context,
                                       const std::string& entityID, const std::string& entity = "Item") {
-    auto object = cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext(entity, context);
+    auto object =
+        cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext(entity, context);
     EXPECT_TRUE(object);
     if (object)
         object->setValueForKey(entityID, "entityID");
@@ -200,7 +203,7 @@ TEST_F(ContextTest, PredicateValuesAreBoundNotSpliced) {
     EXPECT_EQ(count(context, "Item", "entityID == %@", "it's"), 1u);
     EXPECT_EQ(count(context, "Item", "entityID == %@", "PLAIN"), 0u); // exact, case-sensitive
     EXPECT_EQ(count(context, "Item", "name == %@", ns::Value()), 2u); // nil matches absent values
-    EXPECT_EQ(count(context, "Item", "when == %@", "plain"), 0u);      // not a date: matches nothing
+    EXPECT_EQ(count(context, "Item", "when == %@", "plain"), 0u);     // not a date: matches nothing
 }
 
 TEST_F(ContextTest, UnusableRequestsFailWithAnError) {
@@ -209,11 +212,8 @@ TEST_F(ContextTest, UnusableRequestsFailWithAnError) {
         const char* entity;
         const char* format;
     } cases[] = {
-        {"Item", "entityID = %@ OR 1"},
-        {"Item", "entityID > %@"},
-        {"Item", "noSuchAttribute == %@"},
-        {"Item", "entityID == 'x'"},
-        {"NoSuchEntity", nullptr},
+        {"Item", "entityID = %@ OR 1"}, {"Item", "entityID > %@"}, {"Item", "noSuchAttribute == %@"},
+        {"Item", "entityID == 'x'"},    {"NoSuchEntity", nullptr},
     };
     for (const auto& c : cases) {
         std::shared_ptr<ns::Error> error;

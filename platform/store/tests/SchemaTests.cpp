@@ -35,9 +35,7 @@ protected:
         return rows;
     }
 
-    void writeFile(const std::string& bytes) {
-        std::ofstream(storePath, std::ios::binary) << bytes;
-    }
+    void writeFile(const std::string& bytes) { std::ofstream(storePath, std::ios::binary) << bytes; }
 
     // An older store: the model text kept in the file and the tables made by hand.
     void makeStore(const std::string& storedModel, const std::vector<std::string>& statements) {
@@ -56,7 +54,8 @@ protected:
     }
 
     std::optional<cd::ObjectArray> fetchAll(const std::shared_ptr<cd::ManagedObjectContext>& context,
-                                            const std::string& entity, std::shared_ptr<ns::Error>* error = nullptr) {
+                                            const std::string& entity,
+                                            std::shared_ptr<ns::Error>* error = nullptr) {
         cd::FetchRequest request;
         request.setEntity(cd::EntityDescription::entityForNameInManagedObjectContext(entity, context));
         return context->executeFetchRequestError(request, error);
@@ -73,11 +72,14 @@ TEST_F(SchemaTest, OneTablePerEntityWithPlainColumns) {
     std::shared_ptr<ns::Error> error;
     ASSERT_TRUE(context->save(&error));
 
-    EXPECT_EQ(query("SELECT name FROM pragma_table_info('Item') ORDER BY cid"),
-              (std::vector<std::string>{"Z_PK", "entityID", "name", "count", "price", "flag", "when", "blob"}));
-    EXPECT_EQ(query("SELECT typeof(\"when\"), \"when\", typeof(blob), hex(blob), flag, typeof(name) FROM Item"),
-              (std::vector<std::string>{"real|86400.5|blob|78797A|1|null"}));
-    EXPECT_EQ(query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Item', 'Note', 'Z_METADATA')"),
+    EXPECT_EQ(
+        query("SELECT name FROM pragma_table_info('Item') ORDER BY cid"),
+        (std::vector<std::string>{"Z_PK", "entityID", "name", "count", "price", "flag", "when", "blob"}));
+    EXPECT_EQ(
+        query("SELECT typeof(\"when\"), \"when\", typeof(blob), hex(blob), flag, typeof(name) FROM Item"),
+        (std::vector<std::string>{"real|86400.5|blob|78797A|1|null"}));
+    EXPECT_EQ(query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Item', 'Note', "
+                    "'Z_METADATA')"),
               (std::vector<std::string>{"3"}));
     // Lookups by entityID use the index, not a scan.
     auto plan = query("EXPLAIN QUERY PLAN SELECT * FROM Item WHERE entityID = 'x'");
@@ -91,7 +93,8 @@ TEST_F(SchemaTest, AnOlderStoreGainsNewColumnsAndTablesAndKeepsItsRows) {
     makeStore(R"({"entities":[{"name":"Item","attributes":[{"name":"entityID","type":"string","indexed":true},
               {"name":"name","type":"string"},{"name":"count","type":"integer"},{"name":"flag","type":"boolean"},
               {"name":"when","type":"date"},{"name":"gone","type":"string"}]}]})",
-              {"CREATE TABLE Item (Z_PK INTEGER PRIMARY KEY, entityID TEXT, name TEXT, count INTEGER, flag INTEGER, "
+              {"CREATE TABLE Item (Z_PK INTEGER PRIMARY KEY, entityID TEXT, name TEXT, count INTEGER, flag "
+               "INTEGER, "
                "\"when\" REAL, gone TEXT)",
                "INSERT INTO Item (entityID, name, count, gone) VALUES ('old', 'Old row', 3, 'x')"});
     std::shared_ptr<ns::Error> error;
@@ -151,7 +154,8 @@ TEST_F(SchemaTest, DamagedAndForeignFilesAreRefused) {
     } cases[] = {
         {"text", [&] { writeFile("this is not a database, only some text that is long enough"); },
          cd::StoreError::FileReadCorruptFile},
-        {"truncated header", [&] { writeFile(std::string("SQLite format 3\0", 16) + std::string(100, '\x7f')); },
+        {"truncated header",
+         [&] { writeFile(std::string("SQLite format 3\0", 16) + std::string(100, '\x7f')); },
          cd::StoreError::FileReadCorruptFile},
         {"foreign database",
          [&] {
@@ -178,7 +182,8 @@ TEST_F(SchemaTest, DamagedAndForeignFilesAreRefused) {
 TEST_F(SchemaTest, CoordinatorRefusesWhatItCannotOpen) {
     auto coordinator = std::make_shared<cd::PersistentStoreCoordinator>(model());
     std::shared_ptr<ns::Error> error;
-    EXPECT_FALSE(coordinator->addPersistentStoreWithTypeConfigurationURLOptionsError("Binary", "", storePath, {}, &error));
+    EXPECT_FALSE(coordinator->addPersistentStoreWithTypeConfigurationURLOptionsError("Binary", "", storePath,
+                                                                                     {}, &error));
     EXPECT_EQ(error->code(), cd::StoreError::InvalidType);
     EXPECT_FALSE(coordinator->addPersistentStoreWithTypeConfigurationURLOptionsError(
         cd::SQLiteStoreType, "", "http://example.com/x.sqlite", {}, &error));
@@ -193,7 +198,8 @@ TEST_F(SchemaTest, CoordinatorRefusesWhatItCannotOpen) {
     EXPECT_FALSE(error);
     EXPECT_TRUE(std::filesystem::exists(folder + "/My Documents/x.sqlite"));
     auto bare = std::make_shared<cd::PersistentStoreCoordinator>(nullptr);
-    EXPECT_FALSE(bare->addPersistentStoreWithTypeConfigurationURLOptionsError(cd::SQLiteStoreType, "", storePath, {}, &error));
+    EXPECT_FALSE(bare->addPersistentStoreWithTypeConfigurationURLOptionsError(cd::SQLiteStoreType, "",
+                                                                              storePath, {}, &error));
 }
 
 TEST_F(SchemaTest, ModelFilesAreCheckedAndMerged) {
@@ -239,7 +245,8 @@ TEST_F(SchemaTest, AnAbsentOrEmptyModelNeverOpensAStoreWithTables) {
     {
         auto context = openContext();
         for (const char* id : {"a", "b"}) {
-            auto item = cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext("Item", context);
+            auto item =
+                cd::EntityDescription::insertNewObjectForEntityForNameInManagedObjectContext("Item", context);
             item->setValueForKey(id, "entityID");
         }
         ASSERT_TRUE(context->save(nullptr));
@@ -267,11 +274,13 @@ TEST_F(SchemaTest, AnAbsentOrEmptyModelNeverOpensAStoreWithTables) {
             cd::SQLiteStoreType, "", storePath, migrationOptions(), &error))
             << c.what;
         ASSERT_TRUE(error) << c.what;
-        EXPECT_NE(error->localizedDescription().find("data model"), std::string::npos) << error->localizedDescription();
+        EXPECT_NE(error->localizedDescription().find("data model"), std::string::npos)
+            << error->localizedDescription();
         EXPECT_EQ(contents(), before) << c.what;
     }
     auto context = openContext();
-    auto items = context->executeFetchRequestError(*cd::FetchRequest::fetchRequestWithEntityName("Item"), nullptr);
+    auto items =
+        context->executeFetchRequestError(*cd::FetchRequest::fetchRequestWithEntityName("Item"), nullptr);
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 2u);
 }

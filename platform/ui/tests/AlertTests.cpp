@@ -12,7 +12,9 @@ class Listener : public ui::Responder, public ui::AlertViewDelegate, public ui::
 public:
     std::vector<std::pair<long, long>> clicks; // (tag, index)
     void alertViewClickedButtonAtIndex(ui::AlertView& a, long i) override { clicks.emplace_back(a.tag(), i); }
-    void actionSheetClickedButtonAtIndex(ui::ActionSheet& s, long i) override { clicks.emplace_back(s.tag(), i); }
+    void actionSheetClickedButtonAtIndex(ui::ActionSheet& s, long i) override {
+        clicks.emplace_back(s.tag(), i);
+    }
 };
 
 class Alerts : public UiTest {
@@ -48,8 +50,9 @@ TEST_F(Alerts, SheetButtonsAreIndexedDestructiveFirstThenOthersThenCancel) {
         {std::nullopt, "Delete", {"A"}, {"Delete", "A"}, -1, 0, 1},
     };
     for (auto& c : cases) {
-        auto sheet = ui::ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
-            "Title", listener, c.cancel, c.destructive, c.others);
+        auto sheet =
+            ui::ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
+                "Title", listener, c.cancel, c.destructive, c.others);
         ASSERT_EQ(sheet->numberOfButtons(), long(c.expected.size()));
         for (size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_EQ(sheet->buttonTitleAtIndex(long(i)), c.expected[i]);
@@ -60,14 +63,16 @@ TEST_F(Alerts, SheetButtonsAreIndexedDestructiveFirstThenOthersThenCancel) {
 }
 
 TEST_F(Alerts, PressingASheetButtonTellsTheDelegateItsIndexAndCloses) {
-    auto sheet = ui::ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
-        "Se chiudi la lista verrà resettata", listener, "Annulla", "CHIUDI");
+    auto sheet =
+        ui::ActionSheet::initWithTitleDelegateCancelButtonTitleDestructiveButtonTitleOtherButtonTitles(
+            "Se chiudi la lista verrà resettata", listener, "Annulla", "CHIUDI");
     sheet->setTag(2);
     sheet->showInView(screen->view());
     settle();
     EXPECT_EQ(window->topAlertView(), sheet);
     std::string text = ui::ScreenDescription::describe(*window);
-    EXPECT_NE(text.find("sheet \"Se chiudi la lista verrà resettata\"\nsheet-button \"CHIUDI\"\nsheet-button \"Annulla\""),
+    EXPECT_NE(text.find("sheet \"Se chiudi la lista verrà resettata\"\nsheet-button \"CHIUDI\"\nsheet-button "
+                        "\"Annulla\""),
               std::string::npos)
         << text;
     press("Annulla");
@@ -98,12 +103,13 @@ TEST_F(Alerts, AlertButtonsPutCancelFirstAndATextInputAlertTakesTheKeyboard) {
 }
 
 TEST_F(Alerts, AnAlertWithoutDelegateShowsItsTextsAndGoesAwayOnOk) {
-    auto alert = ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles("Errore", "Password errata",
-                                                                                              {}, "Ok");
+    auto alert = ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(
+        "Errore", "Password errata", {}, "Ok");
     alert->show();
     settle();
     std::string text = ui::ScreenDescription::describe(*window);
-    EXPECT_NE(text.find("alert \"Errore\"\nmessage \"Password errata\"\nalert-button \"Ok\"\n"), std::string::npos)
+    EXPECT_NE(text.find("alert \"Errore\"\nmessage \"Password errata\"\nalert-button \"Ok\"\n"),
+              std::string::npos)
         << text;
     // Touches outside the box do not reach the screen below and keep the alert.
     window->tapAt(ui::Point{5, 600});

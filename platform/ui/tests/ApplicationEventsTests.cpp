@@ -24,10 +24,13 @@ class EventDelegate : public ui::ApplicationDelegate {
 public:
     void applicationWillResignActive(ui::Application&) override { events.push_back("delegate resign"); }
     void applicationDidEnterBackground(ui::Application&) override { events.push_back("delegate background"); }
-    void applicationWillEnterForeground(ui::Application&) override { events.push_back("delegate foreground"); }
+    void applicationWillEnterForeground(ui::Application&) override {
+        events.push_back("delegate foreground");
+    }
     void applicationDidBecomeActive(ui::Application&) override { events.push_back("delegate active"); }
     void applicationWillTerminate(ui::Application&) override { events.push_back("delegate terminate"); }
-    void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&, const ns::Data& t) override {
+    void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&,
+                                                                     const ns::Data& t) override {
         tokens.push_back(t);
     }
     std::vector<ns::Data> tokens;
@@ -39,9 +42,9 @@ const ui::ApplicationDelegateRegistrar<EventDelegate> registrar("EventDelegate")
 class NotificationLog {
 public:
     NotificationLog() {
-        for (const auto& name : {ui::ApplicationWillResignActiveNotification,
-                                 ui::ApplicationDidEnterBackgroundNotification,
-                                 ui::ApplicationWillTerminateNotification})
+        for (const auto& name :
+             {ui::ApplicationWillResignActiveNotification, ui::ApplicationDidEnterBackgroundNotification,
+              ui::ApplicationWillTerminateNotification})
             tokens_.push_back(ns::NotificationCenter::defaultCenter().addObserverForNameObjectQueueUsingBlock(
                 name, nullptr, nullptr, [](const ns::Notification& n) { events.push_back(n.name); }));
     }
@@ -78,10 +81,11 @@ TEST(ApplicationEvents, ScriptVerbsRunTheCallbacksThenPostTheNotificationsAndSto
         return runner.run(in);
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"delegate resign", ui::ApplicationWillResignActiveNotification,
-                                                "delegate background", ui::ApplicationDidEnterBackgroundNotification,
-                                                "delegate foreground", "delegate active", "delegate terminate",
-                                                ui::ApplicationWillTerminateNotification}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"delegate resign", ui::ApplicationWillResignActiveNotification,
+                                        "delegate background", ui::ApplicationDidEnterBackgroundNotification,
+                                        "delegate foreground", "delegate active", "delegate terminate",
+                                        ui::ApplicationWillTerminateNotification}));
     EXPECT_EQ(ui::Application::sharedApplication().applicationState(), ui::ApplicationStateActive);
     EXPECT_TRUE(ui::Application::sharedApplication().isTerminated());
 }

@@ -17,12 +17,14 @@ public:
     }
     void applicationWillResignActive(ui::Application&) override { calls.push_back("resign"); }
     void applicationDidEnterBackground(ui::Application& a) override {
-        calls.push_back(a.applicationState() == ui::ApplicationStateBackground ? "background" : "wrong state");
+        calls.push_back(a.applicationState() == ui::ApplicationStateBackground ? "background"
+                                                                               : "wrong state");
     }
     void applicationWillEnterForeground(ui::Application&) override { calls.push_back("foreground"); }
     void applicationDidBecomeActive(ui::Application&) override { calls.push_back("active"); }
     void applicationWillTerminate(ui::Application&) override { calls.push_back("terminate"); }
-    void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&, const ns::Data& t) override {
+    void applicationDidRegisterForRemoteNotificationsWithDeviceToken(ui::Application&,
+                                                                     const ns::Data& t) override {
         calls.push_back("token " + t.toString());
     }
 };

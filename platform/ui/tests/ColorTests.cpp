@@ -8,12 +8,14 @@ TEST(Color, ComponentsOfSystemAndMadeColours) {
         double r, g, b, a;
     };
     const Case cases[] = {
-        {ui::Color::whiteColor(), 1, 1, 1, 1},        {ui::Color::blackColor(), 0, 0, 0, 1},
-        {ui::Color::clearColor(), 0, 0, 0, 0},        {ui::Color::orangeColor(), 1, 0.5, 0, 1},
+        {ui::Color::whiteColor(), 1, 1, 1, 1},
+        {ui::Color::blackColor(), 0, 0, 0, 1},
+        {ui::Color::clearColor(), 0, 0, 0, 0},
+        {ui::Color::orangeColor(), 1, 0.5, 0, 1},
         {ui::Color::lightGrayColor(), 2.0 / 3, 2.0 / 3, 2.0 / 3, 1},
         {ui::Color::colorWithWhiteAlpha(0.25, 0.5), 0.25, 0.25, 0.25, 0.5},
-        {ui::Color::colorWithRedGreenBlueAlpha(32 / 255.0, 52 / 255.0, 111 / 255.0, 1), 32 / 255.0, 52 / 255.0,
-         111 / 255.0, 1},
+        {ui::Color::colorWithRedGreenBlueAlpha(32 / 255.0, 52 / 255.0, 111 / 255.0, 1), 32 / 255.0,
+         52 / 255.0, 111 / 255.0, 1},
     };
     for (const auto& c : cases) {
         double r, g, b, a;

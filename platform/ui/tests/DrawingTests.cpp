@@ -40,9 +40,16 @@ TEST(Drawing, ARoundCappedLineCoversItsWidthAndCapsButNoMore) {
         int x, y;
         ui::PixelRGBA expected;
     };
-    for (auto c : std::vector<Case>{{50, 30, yellow}, {50, 23, yellow}, {50, 36, yellow}, {50, 40, none},
-                                    {50, 19, none}, {14, 30, yellow}, {85, 30, yellow}, {10, 30, none},
-                                    {90, 30, none}, {13, 23, none}})
+    for (auto c : std::vector<Case>{{50, 30, yellow},
+                                    {50, 23, yellow},
+                                    {50, 36, yellow},
+                                    {50, 40, none},
+                                    {50, 19, none},
+                                    {14, 30, yellow},
+                                    {85, 30, yellow},
+                                    {10, 30, none},
+                                    {90, 30, none},
+                                    {13, 23, none}})
         EXPECT_EQ(image->pixelAt(c.x, c.y), c.expected) << c.x << "," << c.y;
     EXPECT_FALSE(ui::GraphicsGetCurrentContext()) << "the context ended";
 }

@@ -20,7 +20,8 @@ public:
     void single(ui::GestureRecognizer*) { log.push_back("single"); }
     void twice(ui::GestureRecognizer* r) { log.push_back("double/" + std::to_string(r->numberOfTouches())); }
     void pressed(ui::GestureRecognizer* r) {
-        log.push_back(std::string("press/") + (r->state() == ui::GestureRecognizerState::Began ? "began" : "ended"));
+        log.push_back(std::string("press/") +
+                      (r->state() == ui::GestureRecognizerState::Began ? "began" : "ended"));
     }
     bool gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer*, ui::Touch* touch) override {
         return !onlyScrollViews || dynamic_cast<ui::ScrollView*>(touch->view().get());
@@ -123,7 +124,8 @@ TEST_F(Gestures, ALongPressBeginsAfterHalfASecondHeldStillAndTakesTheTouchFromTa
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"press/began"}));
     window->touchUp(ui::Point{100, 100});
     advance(1);
-    EXPECT_EQ(recorder->log, (std::vector<std::string>{"press/began", "press/ended"})) << "no tap after a long press";
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"press/began", "press/ended"}))
+        << "no tap after a long press";
 
     // A short touch is a tap; a finger that moves away is no press.
     recorder->log.clear();
@@ -196,12 +198,13 @@ TEST(Application, RecordsAndLogsTheAddressesItIsAskedToOpenAndRunsNone) {
         const char* url;
         bool opens;
     } cases[] = {{"https://example.com/a.pdf", true}, {"http://x.it", true}, {"mailto:a@b.it", true},
-                 {"www.example.com", false},          {"", false},          {"1http://x", false}};
+                 {"www.example.com", false},          {"", false},           {"1http://x", false}};
     for (auto& c : cases) {
         EXPECT_EQ(app.canOpenURL(c.url), c.opens) << c.url;
         EXPECT_EQ(app.openURL(c.url), c.opens) << c.url;
     }
-    EXPECT_EQ(app.openedURLs(), (std::vector<std::string>{"https://example.com/a.pdf", "http://x.it", "mailto:a@b.it"}));
+    EXPECT_EQ(app.openedURLs(),
+              (std::vector<std::string>{"https://example.com/a.pdf", "http://x.it", "mailto:a@b.it"}));
     EXPECT_TRUE(capture.contains("opening https://example.com/a.pdf"));
 }
 

@@ -84,9 +84,10 @@ TEST_F(Layouts, WhatTheClassDoesNotHaveIsALoadErrorNamingFileViewAndName) {
     };
     std::vector<Case> cases{
         {R"({"subviews": [{"class": "Label", "outlet": "greeting"}]})", plain.get(), nullptr,
-         "layout \"Broken\", root.subviews[0] (Label @greeting): the class PlainController has no outlet \"greeting\""},
-        {R"({"subviews": [{"class": "Button", "actions": {"touchUpInside": "missing:"}}]})", binding.get(), table,
-         "the class BindingController has no action \"missing:\""},
+         "layout \"Broken\", root.subviews[0] (Label @greeting): the class PlainController has no outlet "
+         "\"greeting\""},
+        {R"({"subviews": [{"class": "Button", "actions": {"touchUpInside": "missing:"}}]})", binding.get(),
+         table, "the class BindingController has no action \"missing:\""},
         {R"({"subviews": [{"class": "Button", "outlet": "greeting"}]})", binding.get(), table,
          "the outlet \"greeting\" of BindingController does not take a view of this class"},
         {R"({"subviews": [{"class": "Label", "txt": "x"}]})", binding.get(), table,

@@ -49,8 +49,8 @@ TEST_F(Lifecycle, PushAndPopCallBothScreensInThePlatformsOrder) {
     // The "will" half runs at once; the "did" half once the run loop turns.
     EXPECT_EQ(appearance(log), (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear"}));
     settle();
-    EXPECT_EQ(appearance(log), (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear", "A.viewDidDisappear",
-                                    "B.viewDidAppear"}));
+    EXPECT_EQ(appearance(log), (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear",
+                                    "A.viewDidDisappear", "B.viewDidAppear"}));
     EXPECT_TRUE(nav->lastTransitionAnimated());
     EXPECT_EQ(nav->topViewController(), b);
     EXPECT_EQ(b->navigationController(), nav);
@@ -59,7 +59,8 @@ TEST_F(Lifecycle, PushAndPopCallBothScreensInThePlatformsOrder) {
     log.clear();
     EXPECT_EQ(nav->popViewControllerAnimated(false), b);
     settle();
-    EXPECT_EQ(appearance(log), (Log{"B.viewWillDisappear", "A.viewWillAppear", "B.viewDidDisappear", "A.viewDidAppear"}));
+    EXPECT_EQ(appearance(log),
+              (Log{"B.viewWillDisappear", "A.viewWillAppear", "B.viewDidDisappear", "A.viewDidAppear"}));
     EXPECT_FALSE(nav->lastTransitionAnimated());
     EXPECT_FALSE(b->parentViewController());
     EXPECT_EQ(nav->popViewControllerAnimated(true), nullptr) << "the root stays";
@@ -76,7 +77,8 @@ TEST_F(Lifecycle, PopToRootSkipsTheScreensInBetween) {
     auto popped = nav->popToRootViewControllerAnimated(true);
     settle();
     EXPECT_EQ(popped.size(), 2u);
-    EXPECT_EQ(appearance(log), (Log{"C.viewWillDisappear", "A.viewWillAppear", "C.viewDidDisappear", "A.viewDidAppear"}));
+    EXPECT_EQ(appearance(log),
+              (Log{"C.viewWillDisappear", "A.viewWillAppear", "C.viewDidDisappear", "A.viewDidAppear"}));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
@@ -90,8 +92,8 @@ TEST_F(Lifecycle, PresentAndDismissWithCompletions) {
     // Presenting from a screen inside the navigation controller presents over the controller.
     a->presentViewControllerAnimatedCompletion(modal, true, [&] { log.push_back("presented"); });
     settle();
-    EXPECT_EQ(appearance(log), (Log{"G.viewDidLoad", "A.viewWillDisappear", "G.viewWillAppear", "G.viewDidAppear",
-                                    "A.viewDidDisappear", "presented"}));
+    EXPECT_EQ(appearance(log), (Log{"G.viewDidLoad", "A.viewWillDisappear", "G.viewWillAppear",
+                                    "G.viewDidAppear", "A.viewDidDisappear", "presented"}));
     EXPECT_EQ(nav->presentedViewController(), modal);
     EXPECT_EQ(g->presentingViewController(), nav);
     EXPECT_TRUE(modal->presentedAnimated());
@@ -106,8 +108,8 @@ TEST_F(Lifecycle, PresentAndDismissWithCompletions) {
     // The presented screen dismisses itself.
     g->dismissViewControllerAnimatedCompletion(false, [&] { log.push_back("dismissed"); });
     settle();
-    EXPECT_EQ(appearance(log), (Log{"G.viewWillDisappear", "A.viewWillAppear", "G.viewDidDisappear", "A.viewDidAppear",
-                                    "dismissed"}));
+    EXPECT_EQ(appearance(log), (Log{"G.viewWillDisappear", "A.viewWillAppear", "G.viewDidDisappear",
+                                    "A.viewDidAppear", "dismissed"}));
     EXPECT_FALSE(nav->presentedViewController());
     EXPECT_FALSE(modal->dismissedAnimated());
     EXPECT_EQ(nav->view()->superview().get(), window.get());

@@ -42,7 +42,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(home, ec);
     }
-    std::shared_ptr<ui::MailComposeViewController> present(const std::string& subject, const std::string& body) {
+    std::shared_ptr<ui::MailComposeViewController> present(const std::string& subject,
+                                                           const std::string& body) {
         auto mail = ui::MailComposeViewController::make();
         mail->setMailComposeDelegate(screen);
         mail->setSubject(subject);
@@ -166,17 +167,19 @@ TEST_F(MailAndSheets, TheMessageIsAStandardOneWithHeadersOnOneLine) {
 
 TEST_F(MailAndSheets, ASheetShowsItsActionsCancelLastAndRunsTheChosenOneAfterClosing) {
     std::vector<std::string> ran;
-    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle("", "",
-                                                                                   ui::AlertControllerStyle::ActionSheet);
-    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler("Annulla", ui::AlertActionStyle::Cancel,
-                                                                  [&](ui::AlertAction&) { ran.push_back("cancel"); }));
+    auto sheet = ui::AlertController::alertControllerWithTitleMessagePreferredStyle(
+        "", "", ui::AlertControllerStyle::ActionSheet);
     sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(
-        "Primo", ui::AlertActionStyle::Default, [&, weak = std::weak_ptr<Recorder>(screen)](ui::AlertAction&) {
+        "Annulla", ui::AlertActionStyle::Cancel, [&](ui::AlertAction&) { ran.push_back("cancel"); }));
+    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler(
+        "Primo", ui::AlertActionStyle::Default,
+        [&, weak = std::weak_ptr<Recorder>(screen)](ui::AlertAction&) {
             // The sheet is gone when the handler runs: the screen may present again.
             if (auto s = weak.lock())
                 ran.push_back(s->presentedViewController() ? "first, sheet still up" : "first");
         }));
-    sheet->addAction(ui::AlertAction::actionWithTitleStyleHandler("Secondo", ui::AlertActionStyle::Default, nullptr));
+    sheet->addAction(
+        ui::AlertAction::actionWithTitleStyleHandler("Secondo", ui::AlertActionStyle::Default, nullptr));
     EXPECT_EQ(sheet->displayedTitles(), (std::vector<std::string>{"Primo", "Secondo", "Annulla"}));
     screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
     settle();

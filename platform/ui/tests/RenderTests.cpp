@@ -50,7 +50,8 @@ public:
 class Rendering : public UiTest {
 protected:
     std::shared_ptr<SmallScreen> screen = std::make_shared<SmallScreen>();
-    std::shared_ptr<ui::NavigationController> nav = ui::NavigationController::initWithRootViewController(screen);
+    std::shared_ptr<ui::NavigationController> nav =
+        ui::NavigationController::initWithRootViewController(screen);
     void SetUp() override {
         nav->navigationBar()->setBarTintColor(ui::Color::redColor());
         nav->navigationBar()->setTranslucent(false);
@@ -75,7 +76,8 @@ TEST_F(Rendering, TheWindowDrawsBarContentAndTextAtTheDeviceSize) {
     auto image = ui::ScreenRenderer::renderWindow(*window);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), (ui::Size{375, 667}));
-    EXPECT_EQ(image->pixelAt(5, 5), (ui::PixelRGBA{255, 0, 0, 255})) << "the bar runs up under the status bar";
+    EXPECT_EQ(image->pixelAt(5, 5), (ui::PixelRGBA{255, 0, 0, 255}))
+        << "the bar runs up under the status bar";
     EXPECT_EQ(image->pixelAt(5, 40), (ui::PixelRGBA{255, 0, 0, 255}));
     EXPECT_EQ(image->pixelAt(5, 300), (ui::PixelRGBA{255, 255, 255, 255}));
     // Content sits below the bar: the label at y 20 in the screen is at 84 in the window.
@@ -93,13 +95,12 @@ TEST_F(Rendering, TheWindowDrawsBarContentAndTextAtTheDeviceSize) {
 }
 
 TEST_F(Rendering, TheTextDescriptionListsVisibleElementsInScreenOrder) {
-    EXPECT_EQ(ui::ScreenDescription::describe(*window),
-              "title \"MIRADUNE\"\n"
-              "bar-button \"CONFRONTO\"\n"
-              "label \"Hello world\"\n"
-              "label \"A text far too long for its narrow label\"\n"
-              "button \"Start\" @startButton\n"
-              "field \"\" (placeholder \"Password\")\n");
+    EXPECT_EQ(ui::ScreenDescription::describe(*window), "title \"MIRADUNE\"\n"
+                                                        "bar-button \"CONFRONTO\"\n"
+                                                        "label \"Hello world\"\n"
+                                                        "label \"A text far too long for its narrow label\"\n"
+                                                        "button \"Start\" @startButton\n"
+                                                        "field \"\" (placeholder \"Password\")\n");
     nav->pushViewControllerAnimated(std::make_shared<ui::ViewController>(), true);
     settle();
     EXPECT_EQ(ui::ScreenDescription::describe(*window), "back \"MIRADUNE\"\n");

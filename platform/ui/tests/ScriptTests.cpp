@@ -31,22 +31,25 @@ public:
     std::weak_ptr<ui::Label> chosen;
     std::weak_ptr<ui::SearchBar> search;
     std::weak_ptr<ui::TableView> table;
-    std::vector<std::string> all{"Apple", "Apricot", "Banana", "Cherry", "Grape", "Kiwi", "Lemon", "Mango",
-                                 "Melon", "Orange", "Papaya", "Peach", "Pear", "Plum", "Quince", "Zucchini"};
+    std::vector<std::string> all{"Apple", "Apricot", "Banana", "Cherry",  "Grape",  "Kiwi",
+                                 "Lemon", "Mango",   "Melon",  "Orange",  "Papaya", "Peach",
+                                 "Pear",  "Plum",    "Quince", "Zucchini"};
     std::vector<std::string> shown = all;
 
     const ui::LayoutBindings* layoutBindings() const override {
         static const ui::LayoutBindings t{
-            ui::outlet("name", &FruitScreen::name),     ui::outlet("chosen", &FruitScreen::chosen),
-            ui::outlet("search", &FruitScreen::search), ui::outlet("table", &FruitScreen::table),
+            ui::outlet("name", &FruitScreen::name),
+            ui::outlet("chosen", &FruitScreen::chosen),
+            ui::outlet("search", &FruitScreen::search),
+            ui::outlet("table", &FruitScreen::table),
             ui::action("saveClicked:", &FruitScreen::saveClicked),
         };
         return &t;
     }
     void viewDidLoad() override { navigationItem()->setTitle("SHOP"); }
     void saveClicked() {
-        ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles("Saved", name.lock()->text(), {},
-                                                                                     "Ok")
+        ui::AlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(
+            "Saved", name.lock()->text(), {}, "Ok")
             ->show();
     }
     bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& f, ui::Range r,
@@ -62,7 +65,8 @@ public:
         table.lock()->reloadData();
     }
     long tableViewNumberOfRowsInSection(ui::TableView&, long) override { return long(shown.size()); }
-    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& t, const ui::IndexPath& ip) override {
+    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& t,
+                                                                      const ui::IndexPath& ip) override {
         auto cell = t.dequeueReusableCellWithIdentifier("fruit");
         if (!cell)
             cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "fruit");
@@ -125,7 +129,8 @@ wait-idle
 )",
                  &error);
     ASSERT_EQ(rc, 0) << error;
-    EXPECT_EQ(screen->name.lock()->text(), "Banan") << "typing goes through the delegate character by character";
+    EXPECT_EQ(screen->name.lock()->text(), "Banan")
+        << "typing goes through the delegate character by character";
     EXPECT_EQ(screen->search.lock()->text(), "");
     EXPECT_NE(printed.str().find("title \"SHOP\"\n"), std::string::npos) << printed.str();
     EXPECT_NE(printed.str().find("row \"Zucchini\" (selected)"), std::string::npos) << printed.str();
@@ -138,9 +143,9 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         std::string expected;
     };
     std::vector<Case> cases{
-        {"expect Fruits\n\ntap Missing\ntap Save\n",
-         "test.script:3: tap Missing: no visible button, bar button or label with the text \"Missing\"\nscreen:\n"
-         "title \"SHOP\"\nlabel \"Fruits\"\n"},
+        {"expect Fruits\n\ntap Missing\ntap Save\n", "test.script:3: tap Missing: no visible button, bar "
+                                                     "button or label with the text \"Missing\"\nscreen:\n"
+                                                     "title \"SHOP\"\nlabel \"Fruits\"\n"},
         {"type abc\n", "no field, search bar or text view has the keyboard"},
         {"press Ok\n", "no alert or sheet is shown"},
         {"tap Save\npress Cancel\n", "the alert on top has no button \"Cancel\" (its buttons: \"Ok\")"},
@@ -152,7 +157,8 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"drag 1,2\n", "drag needs X1,Y1 X2,Y2 [STEPS]"},
         {"jump\n", "unknown command \"jump\""},
         // Numbers are finite and within their command's range.
-        {"expect Fruits\nwait inf\n", "test.script:2: wait inf: wait needs a number of seconds; \"inf\" is not a finite number"},
+        {"expect Fruits\nwait inf\n",
+         "test.script:2: wait inf: wait needs a number of seconds; \"inf\" is not a finite number"},
         {"wait nan\n", "\"nan\" is not a finite number"},
         {"wait 1e999\n", "\"1e999\" is not a finite number"},
         {"wait 1e308\n", "wait takes from 0 to 3600 seconds"},
@@ -174,7 +180,8 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"location 91,9\n", "location needs LAT,LON [ACCURACY]"},
         {"location 45,9 inf\n", "location needs LAT,LON [ACCURACY]"},
         // This test's snapshot folder was never made.
-        {"snapshot shot\n", "test.script:1: snapshot shot: the snapshot folder " + snapshots + " does not exist"},
+        {"snapshot shot\n",
+         "test.script:1: snapshot shot: the snapshot folder " + snapshots + " does not exist"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -187,7 +194,8 @@ TEST_F(Scripts, AStepThatCannotBeCarriedOutStopsTheRunWithItsLine) {
 
 TEST_F(Scripts, WaitAdvancesTheClockAndDragsReachTheScreen) {
     bool fired = false;
-    auto timer = ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(2.0, false, [&](ns::Timer&) { fired = true; });
+    auto timer =
+        ns::Timer::scheduledTimerWithTimeIntervalRepeatsBlock(2.0, false, [&](ns::Timer&) { fired = true; });
     ASSERT_EQ(run("wait 1.9\n"), 0);
     EXPECT_FALSE(fired);
     ASSERT_EQ(run("wait 0.2\n"), 0);

@@ -31,7 +31,9 @@ UI_REGISTER_VIEW_CLASS(TestNameCell);
 
 namespace {
 
-class ListController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ListController : public ui::ViewController,
+                       public ui::TableViewDataSource,
+                       public ui::TableViewDelegate {
 public:
     std::shared_ptr<ui::TableView> table;
     std::vector<std::string> items;
@@ -64,8 +66,12 @@ public:
         return cell;
     }
     double tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return height; }
-    double tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 50; }
-    void tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override { selected.push_back(ip); }
+    double tableViewEstimatedHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
+        return 50;
+    }
+    void tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
+        selected.push_back(ip);
+    }
 };
 
 class Tables : public UiTest {

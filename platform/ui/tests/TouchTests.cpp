@@ -69,9 +69,14 @@ TEST_F(Touches, ReachTheDeepestViewUnderThePointWithLocationsInAnyView) {
 }
 
 TEST_F(Touches, PassOverHiddenAndNonInteractiveViewsToTheScreen) {
-    for (auto change : {std::function<void()>([&] { inner->setHidden(true); }),
-                        std::function<void()>([&] { inner->setHidden(false); panel->setUserInteractionEnabled(false); }),
-                        std::function<void()>([&] { panel->setUserInteractionEnabled(true); panel->setAlpha(0); })}) {
+    for (auto change : {std::function<void()>([&] { inner->setHidden(true); }), std::function<void()>([&] {
+                            inner->setHidden(false);
+                            panel->setUserInteractionEnabled(false);
+                        }),
+                        std::function<void()>([&] {
+                            panel->setUserInteractionEnabled(true);
+                            panel->setAlpha(0);
+                        })}) {
         change();
         screen->log.clear();
         window->tapAt(ui::Point{75, 135});
@@ -100,7 +105,8 @@ TEST_F(Touches, ATapRecogniserFiresAndCancelsTheTouchesUnlessToldNot) {
 
 TEST_F(Touches, AButtonsTapWinsOverARecogniserAroundIt) {
     auto counter = std::make_shared<Counter>();
-    screen->view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(counter, &Counter::tapped));
+    screen->view()->addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>(counter, &Counter::tapped));
     auto button = std::make_shared<ui::Button>(ui::Rect(10, 400, 100, 44));
     button->addTargetActionForControlEvents(counter, &Counter::pressed, ui::ControlEventTouchUpInside);
     screen->view()->addSubview(button);

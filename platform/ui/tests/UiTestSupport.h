@@ -47,7 +47,8 @@ protected:
 // A screen that writes down its life-cycle calls ("A.viewDidLoad", "A.viewWillAppear"...).
 class RecordingController : public ui::ViewController {
 public:
-    RecordingController(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    RecordingController(std::string name, std::vector<std::string>& log)
+        : name_(std::move(name)), log_(log) {}
     void viewDidLoad() override { log_.push_back(name_ + ".viewDidLoad"); }
     void viewWillAppear(bool) override { log_.push_back(name_ + ".viewWillAppear"); }
     void viewDidAppear(bool) override { log_.push_back(name_ + ".viewDidAppear"); }

@@ -34,7 +34,9 @@ public:
         ++returns;
         return false;
     }
-    void searchBarTextDidChange(ui::SearchBar&, const std::string& text) override { searches.push_back(text); }
+    void searchBarTextDidChange(ui::SearchBar&, const std::string& text) override {
+        searches.push_back(text);
+    }
 };
 
 } // namespace
@@ -44,7 +46,11 @@ TEST_F(Views, AnimationsRunOnTheRunLoopsClockAndCompleteOnce) {
     screen->view()->addSubview(v);
     std::vector<bool> done;
     ui::View::animateWithDurationAnimationsCompletion(
-        1.0, [&] { v->setAlpha(0); v->setFrame(ui::Rect(100, 0, 100, 100)); },
+        1.0,
+        [&] {
+            v->setAlpha(0);
+            v->setFrame(ui::Rect(100, 0, 100, 100));
+        },
         [&](bool finished) { done.push_back(finished); });
     EXPECT_EQ(v->alpha(), 0) << "the model value changes at once";
     EXPECT_EQ(v->presentationAlpha(), 1);
@@ -61,9 +67,11 @@ TEST_F(Views, AnimationsRunOnTheRunLoopsClockAndCompleteOnce) {
 
     // A later animation of the same property cuts the first short: it completes unfinished.
     done.clear();
-    ui::View::animateWithDurationAnimationsCompletion(1.0, [&] { v->setAlpha(1); }, [&](bool f) { done.push_back(f); });
+    ui::View::animateWithDurationAnimationsCompletion(
+        1.0, [&] { v->setAlpha(1); }, [&](bool f) { done.push_back(f); });
     advance(0.2);
-    ui::View::animateWithDurationAnimationsCompletion(0.1, [&] { v->setAlpha(0.3); }, [&](bool f) { done.push_back(f); });
+    ui::View::animateWithDurationAnimationsCompletion(
+        0.1, [&] { v->setAlpha(0.3); }, [&](bool f) { done.push_back(f); });
     advance(1.0);
     EXPECT_EQ(done, (std::vector<bool>{true, false}));
 }
@@ -93,10 +101,12 @@ TEST_F(Views, FieldsAskTheirDelegateWithUtf16RangesAndTakeTheKeyboard) {
     screen->view()->addSubview(field);
     std::vector<std::string> notes;
     auto& center = ns::NotificationCenter::defaultCenter();
-    auto t1 = center.addObserverForNameObjectQueueUsingBlock(ui::KeyboardWillShowNotification, nullptr, nullptr,
-                                                             [&](const ns::Notification&) { notes.push_back("show"); });
-    auto t2 = center.addObserverForNameObjectQueueUsingBlock(ui::KeyboardWillHideNotification, nullptr, nullptr,
-                                                             [&](const ns::Notification&) { notes.push_back("hide"); });
+    auto t1 = center.addObserverForNameObjectQueueUsingBlock(
+        ui::KeyboardWillShowNotification, nullptr, nullptr,
+        [&](const ns::Notification&) { notes.push_back("show"); });
+    auto t2 = center.addObserverForNameObjectQueueUsingBlock(
+        ui::KeyboardWillHideNotification, nullptr, nullptr,
+        [&](const ns::Notification&) { notes.push_back("hide"); });
     window->tapAt(ui::Point{100, 120});
     EXPECT_TRUE(field->isFirstResponder());
     for (std::string c : {"é", "😀", "a", "b"})

@@ -104,8 +104,8 @@ TEST_F(ViewControllerTest, SkipsAnUnknownPluginClassWithALogLine) {
     ns::LogCapture logged(true);
     auto controller = loadedController();
 
-    EXPECT_EQ(logged.lines(),
-              std::vector<std::string>{"Unknown plug-in class \"Missing\" in the shell configuration; skipped"});
+    EXPECT_EQ(logged.lines(), std::vector<std::string>{
+                                  "Unknown plug-in class \"Missing\" in the shell configuration; skipped"});
     EXPECT_EQ(*log, (EventLog{"First created", "First initialised"}));
     EXPECT_EQ(controller->pluginObjects().size(), 1u);
     EXPECT_EQ(controller->webView()->URL(), www() / "index.html");

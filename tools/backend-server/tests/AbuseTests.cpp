@@ -41,7 +41,8 @@ public:
 
     // False once the server has closed the connection.
     bool send(const std::string& bytes) {
-        return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
     }
     // What arrives until the server closes the connection (or the time is up).
     std::string readUntilClosed(std::chrono::milliseconds within, bool* closed = nullptr) {
@@ -75,8 +76,9 @@ private:
 class AbuseTest : public ::testing::Test {
 protected:
     AbuseTest() {
-        folder.write("BK_ITEMS.json",
-                     R"([{"objectId": "i1", "created": {"$date": "2024-01-01T00:00:00.000Z"}, "updated": null}])");
+        folder.write(
+            "BK_ITEMS.json",
+            R"([{"objectId": "i1", "created": {"$date": "2024-01-01T00:00:00.000Z"}, "updated": null}])");
         store.loadDirectory(folder.path());
         Server::Settings settings{kAppId, kApiKey, true, {}, [] { return std::int64_t{0}; }};
         settings.requestReadBound = std::chrono::milliseconds(400);
@@ -96,7 +98,8 @@ protected:
 TEST_F(AbuseTest, ABodyWithoutContentLengthIsRefusedUnread) {
     for (const char* path : {"/control/upsert?table=BK_ITEMS", "/api/data/BK_ITEMS", "/nowhere"}) {
         for (bool credentials : {true, false}) {
-            std::string head = std::string("POST ") + path + " HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n";
+            std::string head =
+                std::string("POST ") + path + " HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n";
             if (credentials) {
                 head += "X-Application-Id: " + kAppId + "\r\nX-Api-Key: " + kApiKey + "\r\n";
             }

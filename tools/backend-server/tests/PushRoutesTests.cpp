@@ -31,9 +31,12 @@ protected:
     std::string registerToken(const std::string& token) {
         auto result = post("/api/messaging/registrations", {{"deviceToken", token}});
         EXPECT_TRUE(result && result->status == 200) << (result ? result->body : "no answer");
-        return result && result->status == 200 ? json::parse(result->body)["registrationId"].get<std::string>() : "";
+        return result && result->status == 200
+                   ? json::parse(result->body)["registrationId"].get<std::string>()
+                   : "";
     }
-    int channelStatus(const std::string& channel, const std::string& action, const std::string& registration) {
+    int channelStatus(const std::string& channel, const std::string& action,
+                      const std::string& registration) {
         auto result = post("/api/messaging/" + channel + "/" + action, {{"registrationId", registration}});
         return result ? result->status : 0;
     }
@@ -90,7 +93,10 @@ TEST_F(PushRoutesTest, BadRequestsAreRefusedAndChangeNothing) {
         {"token not a text", "/api/messaging/registrations", {{"deviceToken", 12}}, 400},
         {"no token", "/api/messaging/registrations", json::object(), 400},
         {"channel with a dot", "/api/messaging/a.b/subscribe", {{"registrationId", id}}, 400},
-        {"channel too long", "/api/messaging/" + std::string(65, 'c') + "/subscribe", {{"registrationId", id}}, 400},
+        {"channel too long",
+         "/api/messaging/" + std::string(65, 'c') + "/subscribe",
+         {{"registrationId", id}},
+         400},
         {"channel with a quote", "/api/messaging/a%27b/subscribe", {{"registrationId", id}}, 400},
         {"unknown registration", "/api/messaging/news/subscribe", {{"registrationId", "NOPE"}}, 404},
         {"no registration", "/api/messaging/news/subscribe", json::array(), 400},
