@@ -142,10 +142,12 @@ double scrollScreen(const std::string& folder, bool news) {
     Shown shown = show(makeScreen(news), news ? newsTable : pickerTable);
     auto& table = *shown.table;
     const double screen = table.bounds().height();
-    ui::Point offset{0, std::floor(table.contentSize().height / 2)};
+    constexpr int screens = 5, steps = 20;
+    // From the middle, or higher where the list is too short for five screens below it.
+    const double height = table.contentSize().height;
+    ui::Point offset{0, std::floor(std::max(0.0, std::min(height / 2, height - (screens + 1) * screen)))};
     table.setContentOffset(offset);
     table.layoutIfNeeded();
-    constexpr int screens = 5, steps = 20;
     const double s = bench::seconds([&] {
         for (int i = 0; i < screens * steps; ++i) {
             offset.y += screen / steps;
