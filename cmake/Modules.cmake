@@ -31,15 +31,18 @@ function(project_warnings target)
   endif()
 endfunction()
 
-# add_module(<target> [LIBS public-deps...] [PRIVATE_LIBS deps...])
-# A static library of every .cpp below the current folder except tests/ and
-# the folders with a CMakeLists.txt of their own (targets of their own).
+# add_module(<target> [LIBS public-deps...] [PRIVATE_LIBS deps...] [EXCLUDE files...])
+# A static library of every .cpp below the current folder except tests/, the
+# folders with a CMakeLists.txt of their own and the EXCLUDE files (targets of
+# their own).
 # Platform layers are included as "<layer>/<Class>.h", so the include root
 # is platform/.
 function(add_module target)
-  cmake_parse_arguments(M "" "" "LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(M "" "" "LIBS;PRIVATE_LIBS;INCLUDE_DIRS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
+  list(TRANSFORM M_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(REMOVE_ITEM srcs ${M_EXCLUDE})
   file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(list_file IN LISTS own_lists)
     get_filename_component(folder ${list_file} DIRECTORY)
