@@ -3,6 +3,7 @@
 # Installed files: the programs in bin/, their bundles, sample data and demo
 # scripts in share/<project>/. A program finds its bundle there, relative to
 # its own folder (platform/foundation/Bundle.cpp), so the tree can be moved.
+include(GNUInstallDirs)
 string(TOLOWER ${PROJECT_NAME} PROJECT_DATA_NAME)
 set(PROJECT_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_DATA_NAME})
 file(RELATIVE_PATH PROJECT_DATA_FROM_PROGRAMS ${CMAKE_INSTALL_FULL_BINDIR}
