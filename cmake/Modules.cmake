@@ -162,6 +162,6 @@ endfunction()
 # linked with the application's assembly.
 function(add_native_app_program program core)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/framework/program/main.cpp)
-  target_link_libraries(${program} PRIVATE ${core})
+  target_link_libraries(${program} PRIVATE ${core} platform_cli)
   project_warnings(${program})
 endfunction()

@@ -78,9 +78,14 @@ Answer send(const net::URLRequest& request) {
         std::shared_ptr<ns::Error> error;
         auto body =
             net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
-        if (!body)
+        if (!body) {
+            // The address tried (without its query) tells a wrong --backend or a server that is down.
+            std::string tried = request.URL() ? request.URL()->absoluteString() : std::string();
+            tried = tried.substr(0, tried.find('?'));
             return {{},
-                    std::make_shared<Fault>(error ? error->localizedDescription() : "The request failed.")};
+                    std::make_shared<Fault>(ns::format(
+                        "%@ (%@)", error ? error->localizedDescription() : "The request failed.", tried))};
+        }
         auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
         if (!http)
             return {{}, std::make_shared<Fault>("The backend gave no answer.")};
