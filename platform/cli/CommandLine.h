@@ -34,7 +34,8 @@ public:
     CommandLine(std::string usage, std::string description) : usage_(std::move(usage)) {
         app_.description(std::move(description));
         app_.set_help_flag("-h,--help", "print this help and exit (status 0)");
-        app_.set_version_flag("--version", std::string(PROJECT_VERSION_TEXT), "print the version and exit (status 0)");
+        app_.set_version_flag("--version", std::string(PROJECT_VERSION_TEXT),
+                              "print the version and exit (status 0)");
         app_.option_defaults()->always_capture_default();
         app_.formatter(std::make_shared<Formatter>(*this));
     }
