@@ -124,6 +124,11 @@ TEST_P(BackendFaultTest, AnswerBecomesOneFault) {
     EXPECT_FALSE(outcome.records);
     ASSERT_TRUE(outcome.fault);
     EXPECT_NE(outcome.fault->message().find(c.message), std::string::npos) << outcome.fault->message();
+    // An error answer also names the address that gave it, without its query.
+    if (c.status != 200) {
+        EXPECT_NE(outcome.fault->message().find("/api/data/BK_CONSTANTS)"), std::string::npos)
+            << outcome.fault->message();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
