@@ -66,12 +66,7 @@ public:
         std::vector<std::string> arguments;
         for (int i = argc - 1; i >= 1; --i)
             arguments.emplace_back(argv[i]);
-        return parse(std::move(arguments));
-    }
-
-    // Arguments in their order, without the program.
-    std::optional<int> parseArguments(const std::vector<std::string>& arguments) {
-        return parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+        return parseReversed(std::move(arguments));
     }
 
     // A wrong argument found after parsing (a file that cannot be read...):
@@ -128,7 +123,8 @@ private:
         const CommandLine& owner_;
     };
 
-    std::optional<int> parse(std::vector<std::string> reversed) {
+    // CLI11 takes the arguments last first.
+    std::optional<int> parseReversed(std::vector<std::string> reversed) {
         try {
             app_.parse(reversed);
         } catch (const CLI::CallForHelp&) {
