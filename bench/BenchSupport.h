@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli/CommandLine.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,13 +45,21 @@ inline double seconds(const std::function<void()>& work) {
 }
 
 // The record count of the command line ("PROGRAM [COUNT]"), 20,000 by
-// default; exits with the usage when it is below the minimum.
-inline int countArgument(int argc, char** argv, int minimum) {
-    int count = argc > 1 ? std::atoi(argv[1]) : 20000;
-    if (count < minimum) {
-        std::fprintf(stderr, "usage: %s [COUNT >= %d]\n", argv[0], minimum);
-        std::exit(2);
-    }
+// default, at least the minimum. figures: what the program measures and what
+// its figures mean, for --help. Exits after --help or --version (status 0)
+// and after a wrong argument (named, status 2).
+inline int countArgument(int argc, char** argv, int minimum, const std::string& figures = "") {
+    const std::string program = std::filesystem::path(argv[0]).filename().string();
+    cli::CommandLine line(program + " [COUNT]", figures);
+    int count = 20000;
+    line.app()
+        .add_option("COUNT", count, "the records of the first size, at least " + std::to_string(minimum))
+        ->check(CLI::Range(minimum, 1 << 24).description(""));
+    line.exitStatus(0, "every target was met");
+    line.exitStatus(1, "a target was missed (FAIL)");
+    line.exitStatus(2, "a wrong command line, or a measured run could not be made");
+    if (auto status = line.parse(argc, argv))
+        std::exit(*status);
     return count;
 }
 

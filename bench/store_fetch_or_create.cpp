@@ -135,7 +135,13 @@ double upsertRun(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int count = bench::countArgument(argc, argv, pageSize);
+    int count = bench::countArgument(
+        argc, argv, pageSize,
+        "Fetch-or-create of new medicines through the application's store in pages of 100 with a save per "
+        "page, against a plain SQLite upsert of the same rows with a commit per page, at COUNT and twice "
+        "COUNT records. Figures: records/s of each and store/upsert, the ratio of their times (target <= "
+        "1.5); the store's time at twice the records over its time at COUNT (target <= 2.3: linear growth). "
+        "Each figure is the best of 9 runs.");
     // Each figure is the best of a few runs, so that other work on the
     // machine does not count.
     constexpr int repetitions = 9;

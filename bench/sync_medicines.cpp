@@ -183,7 +183,14 @@ long peakKilobytesOf(pid_t pid) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int count = bench::countArgument(argc, argv, pageSize);
+    int count = bench::countArgument(
+        argc, argv, pageSize,
+        "The table sync of a large medicine table from the sample backend on loopback into an empty store, "
+        "against parsing the same pages of JSON and upserting the same rows straight into SQLite (one "
+        "transaction per page), at COUNT, twice and four times COUNT records. Figures: records/s of each "
+        "path and sync/direct, the ratio of their rates (target >= 0.60); the sync's time at twice and four "
+        "times the records over its time at COUNT (targets <= 2.15 and <= 4.4: linear growth); the peak "
+        "memory per record of the application and of the backend. Each figure is the best of a few runs.");
     constexpr int sizes = 3;
     bool pass = true;
     double syncTimes[sizes];

@@ -192,7 +192,7 @@ endfunction()
 # linked with the application's assembly.
 function(add_native_app_program program core)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/framework/program/main.cpp)
-  target_link_libraries(${program} PRIVATE ${core})
+  target_link_libraries(${program} PRIVATE ${core} platform_cli)
   project_warnings(${program})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -4,11 +4,11 @@
 #include "KestovaClasses.h"
 #include "ScriptRunner.h"
 
+#include "cli/CommandLine.h"
 #include "engine/BuildData.h"
 #include "engine/Engine.h"
 #include "engine/Exceptions.h"
 #include "engine/Random.h"
-#include "foundation/NumberText.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,52 +17,33 @@
 #include <optional>
 #include <string>
 
-namespace {
-constexpr const char* kUsage =
-    "usage: kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]\n";
-int usage() {
-    std::cerr << kUsage;
-    return 2;
-}
-
-// A whole number from 0 to maximum, written in decimal notation.
-std::optional<long long> wholeNumberArgument(const char* text, long long maximum) {
-    const auto n = ns::finiteNumberFromText(text);
-    return n ? ns::wholeNumberInRange(*n, 0, maximum) : std::nullopt;
-}
-} // namespace
-
 int main(int argc, char** argv) {
     std::string build = KESTOVA_BUILD_DIR, script, scene;
-    int frames = -1;
-    std::optional<std::uint32_t> seed;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (i + 1 >= argc)
-            return usage();
-        if (a == "--build")
-            build = argv[++i];
-        else if (a == "--script")
-            script = argv[++i];
-        else if (a == "--scene")
-            scene = argv[++i];
-        else if (a == "--seed") {
-            const auto n = wholeNumberArgument(argv[++i], 0xffffffffll);
-            if (!n)
-                return usage();
-            seed = static_cast<std::uint32_t>(*n);
-        } else if (a == "--frames") {
-            const auto n = wholeNumberArgument(argv[++i], ScriptRunner::kMaximumCount);
-            if (!n)
-                return usage();
-            frames = static_cast<int>(*n);
-        } else
-            return usage();
-    }
+    std::optional<long long> frames;
+    std::optional<long long> seed;
+    cli::CommandLine line(
+        "kestova [--build DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE]",
+        "Loads the build, starts its first scene (or the named one), seeds the engine's random "
+        "numbers and runs frames headless: the script's, or the bundled demo's "
+        "(BUILD/demo.kscript) when neither a script nor frames are given.");
+    auto& app = line.app();
+    app.add_option("--build", build, "the engine build to load")->type_name("DIR");
+    app.add_option("--scene", scene, "the scene to start (default: the build's first)")->type_name("NAME");
+    app.add_option("--seed", seed, "the seed of the engine's random numbers, 0 to 4294967295 (default: none)")
+        ->type_name("N")
+        ->check(CLI::Range(0LL, 0xffffffffLL).description(""));
+    app.add_option("--frames", frames,
+                   "frames to run after the script, 0 to " + std::to_string(ScriptRunner::kMaximumCount) +
+                       " (default: none)")
+        ->type_name("N")
+        ->check(CLI::Range(0LL, static_cast<long long>(ScriptRunner::kMaximumCount)).description(""));
+    app.add_option("--script", script, "the scene script to run (default: the bundled demo)")
+        ->type_name("FILE");
+    line.exitStatus(0, "the frames ran");
+    line.exitStatus(1, "the build or the script cannot be read");
+    line.exitStatus(2, "a wrong command line, or a script step that fails");
+    if (auto status = line.parse(argc, argv))
+        return *status;
     registerKestovaClasses();
     try {
         engine::BuildData::load(build);
@@ -71,7 +52,7 @@ int main(int argc, char** argv) {
         if (!scene.empty() && !engine::BuildData::hasScene(scene))
             throw engine::BuildDataError("the build has no scene '" + scene + "'");
         if (seed)
-            engine::Random::InitState(*seed);
+            engine::Random::InitState(static_cast<std::uint32_t>(*seed));
         engine::Engine::get().loadSceneNow(scene.empty() ? engine::BuildData::sceneNames().front() : scene);
     } catch (const engine::BuildDataError& e) {
         std::cerr << "kestova: " << e.what() << "\n";
@@ -79,7 +60,7 @@ int main(int argc, char** argv) {
     }
     ScriptRunner runner(std::cout);
     try {
-        if (script.empty() && frames < 0)
+        if (script.empty() && !frames)
             script = build + "/demo.kscript";
         if (!script.empty()) {
             std::error_code ec;
@@ -97,8 +78,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        if (frames > 0)
-            runner.runFrames(frames);
+        if (frames && *frames > 0)
+            runner.runFrames(static_cast<int>(*frames));
     } catch (const ScriptError& e) {
         std::cerr << "kestova: " << e.what() << "\n";
         return 2;

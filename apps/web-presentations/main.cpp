@@ -6,6 +6,7 @@
 
 #include "DisableStatusbar.h"
 
+#include "cli/CommandLine.h"
 #include "webshell/AppDelegate.h"
 #include "webshell/Device.h"
 #include "webshell/PluginRegistry.h"
@@ -17,29 +18,22 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
-int usage(const char* program, FILE* out = stderr) {
-    std::fprintf(out, "usage: %s [--os-version V]  (V like 10.3, 11.0 or 13.0)\n", program);
-    return out == stdout ? 0 : 2;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            return usage(argv[0], stdout);
-        }
-        if (argument == "--os-version" && i + 1 < argc) {
-            if (!webshell::Device::currentDevice().setSystemVersion(argv[++i])) {
-                return usage(argv[0]);
-            }
-        } else {
-            return usage(argv[0]);
-        }
-    }
+    const std::string program = std::filesystem::path(argv[0]).filename().string();
+    cli::CommandLine line(program + " [--os-version V]",
+                          "Loads the application's start page in its web view and prints one line describing "
+                          "the web view.");
+    std::string version = "13.0";
+    line.app()
+        .add_option("--os-version", version, "the system version to run as, like 10.3, 11.0 or 13.0")
+        ->type_name("V");
+    line.exitStatus(0, "the start page loaded");
+    line.exitStatus(1, "the bundle's start page cannot be loaded");
+    line.exitStatus(2, "a wrong command line");
+    if (auto status = line.parse(argc, argv))
+        return *status;
+    if (!webshell::Device::currentDevice().setSystemVersion(version))
+        return line.refuse("--os-version: " + version + " is not a system version like 13.0");
 
     webshell::PluginRegistry registry;
     registry.registerClass<DisableStatusbar>("DisableStatusbar");

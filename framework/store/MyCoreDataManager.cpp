@@ -106,6 +106,11 @@ void MyCoreDataManager::deleteEntity(const std::shared_ptr<cd::ManagedObject>& e
         context->deleteObject(entity);
 }
 
+bool MyCoreDataManager::hasStore() {
+    auto coordinator = persistentStoreCoordinator();
+    return coordinator && !coordinator->persistentStores().empty();
+}
+
 std::shared_ptr<cd::ManagedObjectContext> MyCoreDataManager::managedObjectContext() {
     if (_managedObjectContext)
         return _managedObjectContext;

@@ -47,6 +47,10 @@ public:
     // Marks the record deleted (removed at the next save); null does nothing.
     void deleteEntity(const std::shared_ptr<cd::ManagedObject>& entity);
 
+    // Whether the store file is open (opening it on first use): false when
+    // the data model is missing or the file cannot be opened (logged).
+    bool hasStore();
+
     std::shared_ptr<cd::ManagedObjectContext> managedObjectContext();
     std::shared_ptr<cd::ManagedObjectModel> managedObjectModel();
     std::shared_ptr<cd::PersistentStoreCoordinator> persistentStoreCoordinator();

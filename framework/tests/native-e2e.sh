@@ -1,22 +1,21 @@
 # Shared part of the end-to-end runs of a native application's program
 # against the real sample backend on loopback (a free port each time).
-# Source it after setting: scenario, program, server, sample.
+# Source it after setting: scenario, program, server, sample (and, for options
+# the program takes on every run, the array program_options).
 # It gives: $work (removed at exit), $data (a copy of the sample data that a
 # scenario may edit before the server reads it), $home, and the functions
 # fail, start_server, stop_server, run and expect_log.
 
+# shellcheck source=../../tools/backend-server/serve.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/backend-server/serve.sh"
+
 work=$(mktemp -d)
-server_pid=""
 cleanup() {
-  stop_server
+  stop_backend
   rm -rf "$work"
 }
 stop_server() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-    server_pid=""
-  fi
+  stop_backend
 }
 trap cleanup EXIT
 
@@ -25,26 +24,16 @@ fail() {
   exit 1
 }
 
+[ -n "${program_options+set}" ] || program_options=()
+
 data="$work/data"
 cp -r "$sample" "$data"
 home="$work/home"
 
 # start_server [server options...]: sets $url.
 start_server() {
-  # The files exist before the server starts, so the first read below cannot race its redirection.
-  : >"$work/server.out"
-  : >"$work/server.err"
-  "$server" --data "$data" --port 0 "$@" >"$work/server.out" 2>"$work/server.err" &
-  server_pid=$!
-  url=""
-  for _ in $(seq 100); do
-    url=$(sed -n 's/^listening on //p' "$work/server.out" | head -n 1)
-    [ -n "$url" ] && return 0
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$work/server.err" >&2
-  fail "the backend did not start"
+  start_backend "$server" "$work/server" --data "$data" "$@" || fail "the backend did not start"
+  url=$backend_url
 }
 
 # run NAME SCRIPT: runs the program with the script text; output in $work/NAME.out and .err.
@@ -53,7 +42,7 @@ run() {
   printf '%s\n' "$2" >"$work/$name.script"
   mkdir -p "$work/snapshots"
   if ! "$program" --home "$home" --backend "$url" --script "$work/$name.script" --snapshots "$work/snapshots" \
-    >"$work/$name.out" 2>"$work/$name.err"; then
+    "${program_options[@]}" >"$work/$name.out" 2>"$work/$name.err"; then
     cat "$work/$name.out" "$work/$name.err" >&2
     fail "run $name failed"
   fi

@@ -78,16 +78,25 @@ Answer send(const net::URLRequest& request) {
         std::shared_ptr<ns::Error> error;
         auto body =
             net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
+        // The address tried (without its query) tells a wrong --backend, a server that is down or
+        // the table that failed.
+        std::string tried = request.URL() ? request.URL()->absoluteString() : std::string();
+        tried = tried.substr(0, tried.find('?'));
         if (!body)
             return {{},
-                    std::make_shared<Fault>(error ? error->localizedDescription() : "The request failed.")};
+                    std::make_shared<Fault>(ns::format(
+                        "%@ (%@)", error ? error->localizedDescription() : "The request failed.", tried))};
         auto http = std::dynamic_pointer_cast<net::HTTPURLResponse>(response);
         if (!http)
             return {{}, std::make_shared<Fault>("The backend gave no answer.")};
         // Read in place: the answer is in this one buffer only.
         std::string_view text(reinterpret_cast<const char*>(body->bytes()), body->length());
-        if (!net::URLError::isSuccessStatusCode(http->statusCode()))
-            return {{}, faultOfErrorAnswer(http->statusCode(), text, request.URL()->absoluteString())};
+        if (!net::URLError::isSuccessStatusCode(http->statusCode())) {
+            auto fault = faultOfErrorAnswer(http->statusCode(), text, request.URL()->absoluteString());
+            return {
+                {},
+                std::make_shared<Fault>(ns::format("%@ (%@)", fault->message(), tried), fault->faultCode())};
+        }
         std::string parseError;
         auto value = ns::JSONReader::read(text, &parseError, MaximumAnswerDepth);
         if (!value)

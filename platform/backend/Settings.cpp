@@ -3,7 +3,6 @@
 #include "foundation/Bundle.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -42,21 +41,9 @@ Settings Settings::currentSettings() {
     return settings;
 }
 
-void Settings::parseCommandLine(int& argc, char** argv) {
-    if (argc < 1) {
-        return;
-    }
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--backend") == 0 && i + 1 < argc) {
-            std::lock_guard<std::mutex> lock(commandLineMutex);
-            commandLineHost = argv[++i];
-            continue;
-        }
-        argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[kept] = nullptr;
+void Settings::setCommandLineHost(const std::string& hostURL) {
+    std::lock_guard<std::mutex> lock(commandLineMutex);
+    commandLineHost = hostURL;
 }
 
 void Settings::resetCommandLine() {

@@ -8,7 +8,7 @@ namespace backend {
 // identifier, API key and host address. Read from the main bundle's
 // Info.json ("BackendApplicationId", "BackendApiKey", "BackendHost"); the
 // environment (BACKEND_APP_ID, BACKEND_API_KEY, BACKEND_HOST) overrides those,
-// and "--backend URL" on the command line overrides the host.
+// and the program's "--backend URL" overrides the host.
 class Settings {
 public:
     std::string applicationId;
@@ -17,9 +17,9 @@ public:
 
     static Settings currentSettings();
 
-    // Takes "--backend URL" out of the arguments and remembers the address.
-    static void parseCommandLine(int& argc, char** argv);
-    // Forgets the address taken from the command line (tests).
+    // The host address given on the program's command line, above the others.
+    static void setCommandLineHost(const std::string& hostURL);
+    // Forgets the address of the command line (tests).
     static void resetCommandLine();
 };
 

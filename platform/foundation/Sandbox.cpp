@@ -87,29 +87,4 @@ std::string Sandbox::temporaryDirectory() {
     return ensure(home() + "/tmp") + "/";
 }
 
-bool Sandbox::parseCommandLine(int& argc, char** argv) {
-    bool ok = true;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--home") {
-            if (i + 1 < argc) {
-                setHome(argv[++i]);
-            } else {
-                ok = false;
-            }
-            continue;
-        }
-        if (arg.rfind("--home=", 0) == 0) {
-            setHome(arg.substr(7));
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    if (argc >= 0)
-        argv[argc] = nullptr;
-    return ok;
-}
-
 } // namespace ns

@@ -20,10 +20,6 @@ public:
     static std::string cachesPath();             // <home>/Library/Caches
     static std::string temporaryDirectory();     // <home>/tmp/
 
-    // Takes "--home DIR" (or "--home=DIR") out of the arguments and sets the
-    // home; false when "--home" has no folder after it.
-    static bool parseCommandLine(int& argc, char** argv);
-
     // The running program's file name.
     static std::string programName();
 };

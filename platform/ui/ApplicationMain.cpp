@@ -2,7 +2,6 @@
 
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
-#include "foundation/Sandbox.h"
 #include "ui/Application.h"
 #include "ui/ApplicationDelegate.h"
 #include "ui/LayoutLoader.h"
@@ -52,11 +51,7 @@ void setApplicationMainRunner(std::function<int(Application&)> hook) {
     runner() = std::move(hook);
 }
 
-int ApplicationMain(int argc, char** argv, const std::string&, const std::string& delegateClassName) {
-    if (argv && !ns::Sandbox::parseCommandLine(argc, argv)) {
-        ns::Log("Missing folder after --home");
-        return 1;
-    }
+int ApplicationMain(int, char**, const std::string&, const std::string& delegateClassName) {
     auto delegate = makeApplicationDelegate(delegateClassName);
     if (!delegate) {
         ns::Log("Unknown application delegate class: %@", delegateClassName);

@@ -29,12 +29,13 @@ template <typename T> struct ApplicationDelegateRegistrar {
 // its answer becomes ApplicationMain's.
 void setApplicationMainRunner(std::function<int(Application&)> runner);
 
-// The application loop: takes "--home DIR" from the arguments, makes the
-// delegate of that class name, tells it the launch finished and that the
+// The application loop (the program has read its command line before): makes
+// the delegate of that class name, tells it the launch finished and that the
 // application became active, then runs the main run loop until
 // Application::terminate() (or the runner), and finally sends the
 // will-terminate callbacks when no terminate event has. principalClassName is unused
-// (one application class). Answers 0, or 1 for an unknown delegate class.
+// (one application class). Answers the runner's status (0 without one), or 1
+// for an unknown delegate class or a broken bundle.
 int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
                     const std::string& delegateClassName);
 

@@ -205,8 +205,11 @@ bool ScriptRunner::runCommand(const std::string& line) {
     else if (verb == "wait-idle")
         ok = waitIdle();
     else if (verb == "print") {
-        (options_.output ? *options_.output : std::cout)
-            << ScreenDescription::describe(*window()) << std::flush;
+        // A heading names the screen in a long run's output.
+        std::ostream& out = options_.output ? *options_.output : std::cout;
+        if (!arg.empty())
+            out << "== " << arg << " ==\n";
+        out << ScreenDescription::describe(*window()) << std::flush;
         ok = true;
     } else if (verb == "snapshot")
         ok = snapshot(arg);
@@ -607,51 +610,18 @@ bool ScriptRunner::location(const std::string& args) {
     return true;
 }
 
-void ScriptRunner::installFromCommandLine(int& argc, char** argv) {
-    std::string script, snapshots = ".";
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if ((a == "--script" || a == "--snapshots" || a == "--size" || a == "--idiom") && i + 1 < argc) {
-            std::string v = argv[++i];
-            if (a == "--script")
-                script = v;
-            else if (a == "--snapshots")
-                snapshots = v;
-            else if (a == "--idiom")
-                Device::currentDevice().setUserInterfaceIdiom(v == "pad" ? UserInterfaceIdiomPad
-                                                                         : UserInterfaceIdiomPhone);
-            else {
-                const std::string_view text(v);
-                const size_t x = text.find('x');
-                auto w = ns::finiteNumberFromText(text.substr(0, x));
-                auto h = ns::finiteNumberFromText(x == std::string::npos ? std::string_view()
-                                                                         : text.substr(x + 1));
-                auto fits = [](const std::optional<double>& d) {
-                    return d && *d >= 1 && *d <= MaximumScreenPoints;
-                };
-                if (fits(w) && fits(h))
-                    Screen::mainScreen().setSize(Size{*w, *h});
-                else
-                    ns::Log("Ignoring --size %@: it takes WxH, each from 1 to %d points", v,
-                            int(MaximumScreenPoints));
-            }
-        } else {
-            argv[out++] = argv[i];
-        }
-    }
-    argc = out;
-    argv[argc] = nullptr;
-    if (script.empty())
-        return;
-    setApplicationMainRunner([script, snapshots](Application&) {
-        ns::TestClock clock(ns::Clock::now());
-        ScriptOptions options;
-        options.snapshotDirectory = snapshots;
-        options.clock = &clock;
-        ScriptRunner runner(options);
-        return runner.runFile(script);
-    });
+std::optional<Size> ScriptRunner::screenSizeFromText(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto w = ns::finiteNumberFromText(text.substr(0, x));
+    const auto h = ns::finiteNumberFromText(text.substr(x + 1));
+    const auto fits = [](const std::optional<double>& d) {
+        return d && *d >= 1 && *d <= MaximumScreenPoints;
+    };
+    if (!fits(w) || !fits(h))
+        return std::nullopt;
+    return Size{*w, *h};
 }
 
 } // namespace ui

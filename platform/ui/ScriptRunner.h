@@ -13,7 +13,9 @@
 #include "ui/Geometry.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ns {
 class TestClock;
@@ -51,10 +53,9 @@ public:
     // Runs posted work and finishes running animations (advancing the test clock to their end).
     void settle();
 
-    // For programs: takes "--script FILE" and "--snapshots DIR" from the arguments and,
-    // when a script is given, runs it in place of the endless application loop under a
-    // test clock; "--size WxH" sets the screen's size in points.
-    static void installFromCommandLine(int& argc, char** argv);
+    // A screen size written "WxH" in points, each from 1 to MaximumScreenPoints
+    // (a program's "--size"); nothing for any other text.
+    static std::optional<Size> screenSizeFromText(std::string_view text);
 
 private:
     bool fail(const std::string& message);

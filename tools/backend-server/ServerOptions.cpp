@@ -1,6 +1,7 @@
 #include "ServerOptions.h"
 
-#include <charconv>
+#include "cli/CommandLine.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -36,67 +37,52 @@ void readSettings(ServerOptions& options) {
 
 } // namespace
 
-const char* ServerOptions::usage() {
-    return "usage: backend-server --data DIR [--port N] [--host 127.0.0.1] [--app-id ID --api-key KEY]\n"
-           "                      [--control] [--fail-table TABLE]...\n"
-           "       backend-server --help\n";
-}
-
-ServerOptions ServerOptions::fromCommandLine(const std::vector<std::string>& arguments) {
-    ServerOptions options;
-    for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-            return options;
-        }
-    }
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size()) {
-                throw std::invalid_argument(argument + " needs a value");
-            }
-            return arguments[++i];
-        };
-        if (argument == "--data") {
-            options.dataDirectory = value();
-        } else if (argument == "--port") {
-            const std::string& text = value();
-            int port = -1;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 0 ||
-                port > 65535) {
-                throw std::invalid_argument("--port needs a number from 0 to 65535");
-            }
-            options.port = port;
-        } else if (argument == "--host") {
-            options.host = value();
-        } else if (argument == "--app-id") {
-            options.appId = value();
-        } else if (argument == "--api-key") {
-            options.apiKey = value();
-        } else if (argument == "--control") {
-            options.control = true;
-        } else if (argument == "--fail-table") {
-            options.failTables.push_back(value());
-        } else {
-            throw std::invalid_argument("unknown argument " + argument);
-        }
-    }
-    if (options.dataDirectory.empty()) {
-        throw std::invalid_argument("--data DIR is required");
-    }
+std::optional<int> ServerOptions::fromCommandLine(int argc, const char* const* argv, ServerOptions& options) {
+    cli::CommandLine line(
+        "backend-server --data DIR [--port N] [--host 127.0.0.1] [--app-id ID --api-key KEY]\n"
+        "                      [--control] [--fail-table TABLE]...",
+        "Serves the tables and files of DIR as the application's backend "
+        "(docs/backend-protocol.md); prints \"listening on URL\" when it is ready and stops "
+        "on SIGINT or SIGTERM.");
+    auto& app = line.app();
+    std::string data;
+    app.add_option("--data", data,
+                   "the sample data: one BK_<TABLE>.json per table, files/, settings.json (required)")
+        ->type_name("DIR");
+    app.add_option("--port", options.port, "the port, 0 for a free one")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535).description(""));
+    app.add_option("--host", options.host, "the address to listen on")->type_name("ADDRESS");
+    app.add_option("--app-id", options.appId, "the application id (default: DIR/settings.json's appId)")
+        ->type_name("ID");
+    app.add_option("--api-key", options.apiKey, "the API key (default: DIR/settings.json's apiKey)")
+        ->type_name("KEY");
+    app.add_flag("--control", options.control, "serve the /control endpoints the tests drive");
+    app.add_option("--fail-table", options.failTables, "answer 500 to every request of that table")
+        ->type_name("TABLE")
+        ->allow_extra_args(false)
+        ->default_str("");
+    line.exitStatus(0, "stopped by SIGINT or SIGTERM");
+    line.exitStatus(1, "the data cannot be read, the port cannot be taken, or serving stopped");
+    line.exitStatus(2, "a wrong command line");
+    if (auto status = line.parse(argc, argv))
+        return status;
+    if (data.empty())
+        return line.refuse("--data DIR is required");
+    options.dataDirectory = data;
     std::error_code error;
-    if (!std::filesystem::is_directory(options.dataDirectory, error)) {
-        throw std::invalid_argument("--data: " + options.dataDirectory.string() + " is not a folder");
-    }
-    if (options.appId.empty() != options.apiKey.empty()) {
-        throw std::invalid_argument("--app-id and --api-key go together");
-    }
+    if (!std::filesystem::is_directory(options.dataDirectory, error))
+        return line.refuse("--data: " + options.dataDirectory.string() + " is not a folder");
+    if (options.appId.empty() != options.apiKey.empty())
+        return line.refuse("--app-id and --api-key go together");
     if (options.appId.empty()) {
-        readSettings(options);
+        try {
+            readSettings(options);
+        } catch (const std::invalid_argument& refused) {
+            return line.refuse(refused.what());
+        }
     }
-    return options;
+    return std::nullopt;
 }
 
 } // namespace backendserver

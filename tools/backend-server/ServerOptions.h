@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,12 @@ struct ServerOptions {
     std::string apiKey;
     bool control = false;
     std::vector<std::string> failTables;
-    // --help (or -h) was given: nothing else is read or checked.
-    bool help = false;
 
-    // Throws std::invalid_argument with a message for the user.
-    static ServerOptions fromCommandLine(const std::vector<std::string>& arguments);
-    static const char* usage();
+    // Reads the program's command line into options. Answers the status to
+    // exit with when the program is not to go on: 0 after --help or
+    // --version (printed), 2 after a wrong argument (named in one line on
+    // standard error).
+    static std::optional<int> fromCommandLine(int argc, const char* const* argv, ServerOptions& options);
 };
 
 } // namespace backendserver

@@ -24,16 +24,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     ServerOptions options;
-    try {
-        options = ServerOptions::fromCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "backend-server: " << error.what() << '\n' << ServerOptions::usage();
-        return 2;
-    }
-    if (options.help) {
-        std::cout << ServerOptions::usage();
-        return 0;
-    }
+    if (auto status = ServerOptions::fromCommandLine(argc, argv, options))
+        return *status;
 
     TableStore store;
     try {

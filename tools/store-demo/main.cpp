@@ -9,6 +9,7 @@
 #include "MyMedicine.h"
 #include "MyUpdateManager.h"
 
+#include "cli/CommandLine.h"
 #include "foundation/Bundle.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/Sandbox.h"
@@ -16,7 +17,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -105,30 +105,37 @@ void printRecords() {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool homeGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("usage: store-demo [--home DIR]\n");
-            return 0;
-        }
-        homeGiven = homeGiven || std::strncmp(argv[i], "--home", 6) == 0;
-    }
-    if (!ns::Sandbox::parseCommandLine(argc, argv) || argc > 1) {
-        std::fprintf(stderr, "usage: store-demo [--home DIR]\n");
-        return 2;
-    }
-    if (!homeGiven) {
+    cli::CommandLine line("store-demo [--home DIR]",
+                          "Opens Miradune's store in a home, writes a few constants and medicines through "
+                          "MyCoreDataManager, saves, reads them back through MyDataManager and prints them.");
+    std::string home;
+    line.app()
+        .add_option("--home", home,
+                    "the home whose Documents/MyDatabase.sqlite is used (default: a new "
+                    "folder store-demo-XXXXXX in the temporary folder, kept)")
+        ->type_name("DIR");
+    line.exitStatus(0, "the records were written and read back");
+    line.exitStatus(1, "no home folder could be made, or the store cannot be opened");
+    line.exitStatus(2, "a wrong command line");
+    if (auto status = line.parse(argc, argv))
+        return *status;
+    if (home.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "store-demo-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::perror("store-demo: mkdtemp");
             return 1;
         }
-        ns::Sandbox::setHome(pattern);
+        home = pattern;
     }
+    ns::Sandbox::setHome(home);
     ns::Bundle::setMainBundlePath(MIRADUNE_BUNDLE_DIR);
 
     auto manager = MyCoreDataManager::instance();
     std::printf("Store: %s/MyDatabase.sqlite\n", manager->applicationDocumentsDirectory().c_str());
+    if (!manager->hasStore()) {
+        std::fprintf(stderr, "store-demo: the store cannot be opened (see the log above)\n");
+        return 1;
+    }
     writeRecords();
     printRecords();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "MyAppColors.h"
 #include "MyConstants.h"
+#include "MyCoreDataManager.h"
 #include "MyDataManager.h"
 #include "MyNetworkAdapter.h"
 #include "MyNetworkManager.h"
@@ -79,7 +80,9 @@ bool MyHome2ViewController::isPasswordLockNeeded() {
 }
 
 void MyHome2ViewController::synchCompleted() {
-    MySystem::setDownloadEverythingOnce(true);
+    // A store that could not be opened took nothing in: the first download is not done.
+    if (MyCoreDataManager::instance()->hasStore())
+        MySystem::setDownloadEverythingOnce(true);
     hideHUD();
     if (isPasswordLockNeeded())
         MyPasswordLockViewController::presentOver(*this);

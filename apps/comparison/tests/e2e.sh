@@ -4,7 +4,8 @@
 #
 #   e2e.sh SCENARIO MIRADUNE BACKEND_SERVER SAMPLE_DATA
 #
-# Scenarios: first-and-second-launch, password-lock, failing-table, life-cycle, login, news.
+# Scenarios: first-and-second-launch, password-lock, failing-table, life-cycle, login, news,
+# bundle-without-data-model.
 set -euo pipefail
 
 scenario=$1
@@ -205,6 +206,30 @@ expect INIZIA CONFRONTO'
   grep -qF '"KEY_LOGIN_USERNAME": "qzvb"' "$home/Library/Preferences/defaults.json" ||
     grep -qF '"KEY_LOGIN_USERNAME":"qzvb"' "$home/Library/Preferences/defaults.json" ||
     fail "the registration did not log in"
+  ;;
+bundle-without-data-model)
+  # A bundle without its data model: the store cannot be opened, so the first
+  # download is not recorded and the program fails after its message.
+  cp -r "$(dirname "$miradune")/miradune.bundle" "$work/bundle"
+  rm "$work/bundle/MyDataModel.datamodel.json"
+  start_server
+  printf 'wait-idle\n' >"$work/broken.script"
+  status=0
+  APP_BUNDLE="$work/bundle" "$program" --home "$home" --backend "$url" --script "$work/broken.script" \
+    >"$work/broken.out" 2>"$work/broken.err" || status=$?
+  [ "$status" -eq 1 ] || { cat "$work/broken.err" >&2; fail "exit status $status, expected 1"; }
+  expect_log broken "empty data model"
+  expect_log broken "miradune: the store cannot be opened"
+  if grep -qs '"DOWNLOADED_EVERYTHING_ONCE"' "$home/Library/Preferences/defaults.json"; then
+    fail "the first download was recorded without a store"
+  fi
+
+  # A bundle folder that is not one stops the program before its launch.
+  status=0
+  APP_BUNDLE="$work/no-bundle" "$program" --home "$home" --backend "$url" >"$work/none.out" 2>"$work/none.err" ||
+    status=$?
+  [ "$status" -eq 1 ] || fail "without a bundle: exit status $status, expected 1"
+  expect_log none "miradune: no application bundle at $work/no-bundle"
   ;;
 *)
   fail "unknown scenario"

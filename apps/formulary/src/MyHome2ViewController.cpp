@@ -1,6 +1,7 @@
 #include "MyHome2ViewController.h"
 
 #include "MyAppColors.h"
+#include "MyCoreDataManager.h"
 #include "MyNetworkAdapter.h"
 #include "MyNetworkManager.h"
 #include "MyPasswordLockViewController.h"
@@ -25,7 +26,9 @@ void MyHome2ViewController::viewDidLoad() {
 }
 
 void MyHome2ViewController::synchCompleted() {
-    MySystem::setDownloadEverythingOnce(true);
+    // A store that could not be opened took nothing in: the first download is not done.
+    if (MyCoreDataManager::instance()->hasStore())
+        MySystem::setDownloadEverythingOnce(true);
     hideHUD();
     if (MyPasswordLockViewController::isPasswordLockNeeded())
         MyPasswordLockViewController::presentOver(*this);

@@ -2,6 +2,7 @@
 
 #include "MyAppColors.h"
 #include "MyConstants.h"
+#include "MyCoreDataManager.h"
 #include "MyDataManager.h"
 #include "MyNetworkAdapter.h"
 #include "MyNetworkManager.h"
@@ -59,9 +60,11 @@ void MyProductSearchViewController::viewDidLoad() {
                 label->setText(*text);
 }
 
-// Whatever the result: the first download is done, and the whole list shows.
+// Whatever the sync's result the whole list shows.
 void MyProductSearchViewController::synchCompleted() {
-    MySystem::setDownloadEverythingOnce(true);
+    // A store that could not be opened took nothing in: the first download is not done.
+    if (MyCoreDataManager::instance()->hasStore())
+        MySystem::setDownloadEverythingOnce(true);
     _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
     hideHUD();
     reloadData("");

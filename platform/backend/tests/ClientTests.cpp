@@ -124,6 +124,11 @@ TEST_P(BackendFaultTest, AnswerBecomesOneFault) {
     EXPECT_FALSE(outcome.records);
     ASSERT_TRUE(outcome.fault);
     EXPECT_NE(outcome.fault->message().find(c.message), std::string::npos) << outcome.fault->message();
+    // An error answer also names the address that gave it, without its query.
+    if (c.status != 200) {
+        EXPECT_NE(outcome.fault->message().find("/api/data/BK_CONSTANTS)"), std::string::npos)
+            << outcome.fault->message();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,14 +153,18 @@ TEST_F(BackendClientTest, BodyCutOffIsAFault) {
     });
     FindOutcome outcome = find("BK_CONSTANTS", backend::QueryBuilder::create());
     ASSERT_TRUE(outcome.fault);
-    EXPECT_EQ(outcome.fault->message(), "The network connection was lost.");
+    EXPECT_EQ(outcome.fault->message().rfind("The network connection was lost. (http://127.0.0.1:", 0), 0u)
+        << outcome.fault->message();
 }
 
 TEST_F(BackendClientTest, UnreachableOrMissingHostIsAFault) {
-    backend::Client::sharedInstance().setHostURL("http://127.0.0.1:" + std::to_string(closedPort()));
+    // The fault names the address tried, without its query.
+    const std::string host = "http://127.0.0.1:" + std::to_string(closedPort());
+    backend::Client::sharedInstance().setHostURL(host);
     FindOutcome outcome = find("BK_CONSTANTS", backend::QueryBuilder::create());
     ASSERT_TRUE(outcome.fault);
-    EXPECT_EQ(outcome.fault->message(), "Could not connect to the server.");
+    EXPECT_EQ(outcome.fault->message(),
+              "Could not connect to the server. (" + host + "/api/data/BK_CONSTANTS)");
 
     backend::Client::sharedInstance().setHostURL("");
     outcome = find("BK_CONSTANTS", backend::QueryBuilder::create());

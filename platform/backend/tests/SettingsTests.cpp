@@ -50,14 +50,9 @@ TEST_F(BackendSettingsTest, BundleThenEnvironmentThenCommandLine) {
     EXPECT_EQ(settings.apiKey, "ENV-KEY");
     EXPECT_EQ(settings.hostURL, "http://127.0.0.1:9");
 
-    std::string program = "miradune", flag = "--backend", address = "http://127.0.0.1:8", other = "--script";
-    char* argv[] = {program.data(), other.data(), flag.data(), address.data(), nullptr};
-    int argc = 4;
-    backend::Settings::parseCommandLine(argc, argv);
-    ASSERT_EQ(argc, 2);
-    EXPECT_EQ(std::string(argv[1]), "--script");
-    EXPECT_EQ(argv[2], nullptr);
+    backend::Settings::setCommandLineHost("http://127.0.0.1:8");
     EXPECT_EQ(backend::Settings::currentSettings().hostURL, "http://127.0.0.1:8");
+    EXPECT_EQ(backend::Settings::currentSettings().apiKey, "ENV-KEY");
 }
 
 } // namespace

@@ -37,23 +37,6 @@ TEST(Sandbox, FoldersAreMadeUnderTheHomeOnDemand) {
               "~/Library");
 }
 
-TEST(Sandbox, ParseCommandLineTakesTheHomeOut) {
-    std::string a0 = "app", a1 = "--home", a2 = "/tmp/some-home", a3 = "--script", a4 = "x";
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
-    int argc = 5;
-    EXPECT_TRUE(ns::Sandbox::parseCommandLine(argc, argv));
-    ASSERT_EQ(argc, 3);
-    EXPECT_STREQ(argv[1], "--script");
-    EXPECT_STREQ(argv[2], "x");
-    EXPECT_EQ(argv[3], nullptr);
-
-    std::string b0 = "app", b1 = "--home";
-    char* bad[] = {b0.data(), b1.data(), nullptr};
-    int badc = 2;
-    EXPECT_FALSE(ns::Sandbox::parseCommandLine(badc, bad));
-    EXPECT_EQ(badc, 1);
-}
-
 TEST(FileManager, AttributesListingAndErrors) {
     ns::TestHome home;
     auto& files = ns::FileManager::defaultManager();

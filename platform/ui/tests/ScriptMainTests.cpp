@@ -1,14 +1,17 @@
 #include "UiTestSupport.h"
 
-#include "foundation/Log.h"
+#include "foundation/Clock.h"
+#include "foundation/TestClock.h"
 #include "ui/Application.h"
 #include "ui/ApplicationDelegate.h"
 #include "ui/ApplicationMain.h"
 #include "ui/Button.h"
+#include "ui/Screen.h"
 #include "ui/ScriptRunner.h"
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -40,27 +43,43 @@ std::string testFolder() {
     return dir;
 }
 
+// What a program does with "--script FILE --size WxH --snapshots DIR": the screen's
+// size set, then the script run in place of the endless application loop.
 int runProgram(const std::string& script, const std::string& size, const std::string& scriptPath = "") {
     std::string dir = testFolder();
     std::ofstream(dir + "/run.script") << script;
-    std::vector<std::string> args{
-        "program",     "--script", scriptPath.empty() ? dir + "/run.script" : scriptPath, "--size", size,
-        "--snapshots", dir};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int argc = int(args.size());
-    ui::ScriptRunner::installFromCommandLine(argc, argv.data());
-    EXPECT_EQ(argc, 1) << "the runner's arguments are taken out";
+    const auto screenSize = ui::ScriptRunner::screenSizeFromText(size);
+    EXPECT_TRUE(screenSize) << size;
+    if (screenSize)
+        ui::Screen::mainScreen().setSize(*screenSize);
+    const std::string path = scriptPath.empty() ? dir + "/run.script" : scriptPath;
+    ui::setApplicationMainRunner([path, dir](ui::Application&) {
+        ns::TestClock clock(ns::Clock::now());
+        ui::ScriptOptions options;
+        options.snapshotDirectory = dir;
+        options.clock = &clock;
+        ui::ScriptRunner runner(options);
+        return runner.runFile(path);
+    });
     ui::registerApplicationDelegateClass("ScriptedDelegate",
                                          [] { return std::make_shared<ScriptedDelegate>(); });
-    return ui::ApplicationMain(argc, argv.data(), "", "ScriptedDelegate");
+    char program[] = "program";
+    char* argv[] = {program, nullptr};
+    return ui::ApplicationMain(1, argv, "", "ScriptedDelegate");
 }
+
+// Leaves no runner and the screen's usual size behind.
+class ScriptMain : public testing::Test {
+protected:
+    void TearDown() override {
+        ui::setApplicationMainRunner(nullptr);
+        ui::Screen::mainScreen().setSize(ui::Size{375, 667});
+    }
+};
 
 } // namespace
 
-TEST(ScriptMain, AProgramRunsItsScriptInPlaceOfTheLoopAndAnswersItsResult) {
+TEST_F(ScriptMain, AProgramRunsItsScriptInPlaceOfTheLoopAndAnswersItsResult) {
     EXPECT_EQ(runProgram("tap Count\ntap Count\nexpect Count\nsnapshot shot\n", "320x480"), 0);
     EXPECT_EQ(ScriptedDelegate::taps, 2);
     EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{320, 480}));
@@ -71,11 +90,11 @@ TEST(ScriptMain, AProgramRunsItsScriptInPlaceOfTheLoopAndAnswersItsResult) {
     EXPECT_EQ(shot->size(), (ui::Size{320, 480}));
 }
 
-TEST(ScriptMain, AFailingStepMakesTheProgramFail) {
+TEST_F(ScriptMain, AFailingStepMakesTheProgramFail) {
     EXPECT_EQ(runProgram("tap Nothing\n", "375x667"), 1);
 }
 
-TEST(ScriptMain, AScriptThatIsAFolderMakesTheProgramFail) {
+TEST_F(ScriptMain, AScriptThatIsAFolderMakesTheProgramFail) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(runProgram("", "375x667", testFolder()), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the script " + testFolder() +
@@ -83,10 +102,25 @@ TEST(ScriptMain, AScriptThatIsAFolderMakesTheProgramFail) {
               std::string::npos);
 }
 
-TEST(ScriptMain, AScreenSizeOutOfRangeIsIgnoredWithALogLine) {
-    ns::LogCapture log;
-    EXPECT_EQ(runProgram("expect Count\n", "1e308x480"), 0);
-    EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{375, 667}));
-    EXPECT_TRUE(log.contains("Ignoring --size 1e308x480"))
-        << (log.lines().empty() ? "" : log.lines().front());
+TEST_F(ScriptMain, AScreenSizeIsWidthByHeightInPointsWithinItsRange) {
+    const struct {
+        const char* text;
+        std::optional<ui::Size> size;
+    } cases[] = {
+        {"320x480", ui::Size{320, 480}},
+        {"1024x768", ui::Size{1024, 768}},
+        {"1x10000", ui::Size{1, 10000}},
+        {"0x480", std::nullopt},
+        {"320x10001", std::nullopt},
+        {"1e308x480", std::nullopt},
+        {"nanx480", std::nullopt},
+        {"-320x480", std::nullopt},
+        {"320", std::nullopt},
+        {"320x", std::nullopt},
+        {"x480", std::nullopt},
+        {"320x480x2", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::ScriptRunner::screenSizeFromText(c.text), c.size) << c.text;
 }

@@ -122,7 +122,7 @@ expect Chosen: Apple
 type \b\b
 select Zucchini
 expect Chosen: Zucchini
-print
+print "the fruits"
 snapshot fruits
 wait 0.5
 wait-idle
@@ -132,7 +132,8 @@ wait-idle
     EXPECT_EQ(screen->name.lock()->text(), "Banan")
         << "typing goes through the delegate character by character";
     EXPECT_EQ(screen->search.lock()->text(), "");
-    EXPECT_NE(printed.str().find("title \"SHOP\"\n"), std::string::npos) << printed.str();
+    EXPECT_EQ(printed.str().rfind("== the fruits ==\ntitle \"SHOP\"\n", 0), 0u)
+        << "the heading, then the screen: " << printed.str();
     EXPECT_NE(printed.str().find("row \"Zucchini\" (selected)"), std::string::npos) << printed.str();
     EXPECT_TRUE(std::filesystem::exists(snapshots + "/fruits.png"));
 }

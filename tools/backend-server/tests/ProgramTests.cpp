@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -170,12 +171,15 @@ TEST_F(ProgramTest, RefusesToStartOnABadCommandLineOrBadData) {
         std::string message;
     } cases[] = {
         {{}, 2, "--data DIR is required"},
-        {{"--data"}, 2, "--data needs a value"},
+        {{"--data"}, 2, "--data: 1 required DIR missing"},
         {{"--data", data + "/missing"}, 2, "/missing is not a folder"},
-        {{"--data", data, "--port", "65536"}, 2, "--port needs a number from 0 to 65535"},
-        {{"--data", data, "--port", "80x"}, 2, "--port needs a number"},
+        {{"--data=" + data + "/missing"}, 2, "/missing is not a folder"},
+        {{"--data", data, "--port", "65536"}, 2, "--port: Value 65536 not in range 0 to 65535"},
+        {{"--data", data, "--port=-1"}, 2, "--port: Value -1 not in range 0 to 65535"},
+        {{"--data", data, "--port", "80x"}, 2, "--port"},
         {{"--data", data, "--app-id", "ID"}, 2, "--app-id and --api-key go together"},
-        {{"--data", data, "--verbose"}, 2, "unknown argument --verbose"},
+        {{"--data", data, "--verbose"}, 2, "unknown option --verbose"},
+        {{"--data", data, "stray"}, 2, "unexpected argument stray"},
         {{"--data", data, "--fail-table", "NOPE"}, 2, "unknown table NOPE"},
         {{"--data", empty.path().string()}, 2, "no application id and API key"},
         {{"--data", broken.path().string()}, 1, "BK_X.json: record 1: no 'created' date"},
@@ -185,6 +189,9 @@ TEST_F(ProgramTest, RefusesToStartOnABadCommandLineOrBadData) {
         EXPECT_EQ(program.wait(), c.status);
         const std::string errors = program.errors();
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one line: " << errors;
+        }
     }
 }
 
