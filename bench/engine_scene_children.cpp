@@ -1,7 +1,6 @@
 // Loading a scene whose one object has many children (each with a light), at a tenth of the
 // count and at the count: the time should grow with the count, not with its square.
-// Target: ten times the children in at most 15 times the time (printed, not the exit status:
-// small runs are too short to judge).
+// Target: ten times the children in at most 15 times the time.
 //
 //   engine_scene_children [COUNT]   (default: 20000; at least 100)
 
@@ -50,11 +49,15 @@ double loadSeconds(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int count = bench::countArgument(argc, argv, 100);
+    const int count = bench::countArgument(
+        argc, argv, 100,
+        "Loading a scene whose one object has COUNT / 10 and then COUNT children (each with a light), the "
+        "best of three loads each. Figures: the two load times and their ratio (target <= 15: the time "
+        "grows with the children, not with their square).");
     const double small = loadSeconds(count / 10);
     const double large = loadSeconds(count);
     const double ratio = large / small;
     std::printf("scene with %d children: %.3f s; with %d: %.3f s; ratio %.1f (target <= 15: %s)\n",
                 count / 10, small, count, large, ratio, ratio <= 15 ? "met" : "missed");
-    return 0;
+    return ratio <= 15 ? 0 : 1;
 }

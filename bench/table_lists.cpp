@@ -6,8 +6,6 @@
 //   at COUNT rows.
 // Targets: a screen of scrolling at COUNT within 2 times its cost at
 // COUNT / 10, for both lists; opening the news list within 3 times the query.
-// The figures are printed with "met" or "missed"; the exit status says only
-// that the runs worked.
 //
 //   table_lists [COUNT]   (default: 20000; at least 1000)
 
@@ -175,7 +173,14 @@ const char* verdict(bool met) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int count = bench::countArgument(argc, argv, 1000);
+    const int count = bench::countArgument(
+        argc, argv, 1000,
+        "Miradune's lists over a store on disk, each figure the best of three fresh processes. Figures: "
+        "opening the news list of COUNT news against the sorted query of the same rows straight from "
+        "SQLite (target <= 3); one screen of scrolling down the middle of the news list and of the medicine "
+        "picker at COUNT rows against COUNT / 10 rows (targets <= 2: the cost of a screen does not grow with "
+        "the rows).");
+    bool pass = true;
     const std::string small = bench::makeFolder("lists-bench"), large = bench::makeFolder("lists-bench");
     bench::inChild([&] { return fill(small, count / 10); });
     bench::inChild([&] { return fill(large, count); });
@@ -191,8 +196,9 @@ int main(int argc, char** argv) {
                     "2: %s)\n",
                     news ? "news list" : "medicine picker", count / 10, a * 1e3, count, b * 1e3, b / a,
                     verdict(b / a <= 2));
+        pass = pass && b / a <= 2;
     }
     std::filesystem::remove_all(small);
     std::filesystem::remove_all(large);
-    return 0;
+    return pass ? 0 : 1;
 }
