@@ -270,7 +270,10 @@ TEST_F(FormularyScreens, DetailMailCarriesTheAddressAndEachResultIsHandled) {
     const Case cases[] = {
         {std::nullopt, {"tap Annulla", "press Elimina bozza"}, "Mail cancelled", nullptr},
         {std::nullopt, {"tap Annulla", "press Salva bozza"}, "Mail saved", nullptr},
-        {ui::MailAvailability::Failing, {"tap Invia"}, nullptr, "Email Non Inviata"},
+        {ui::MailAvailability::Failing,
+         {"focus @mailTo", "type medico@ospedale.example", "tap Invia"},
+         nullptr,
+         "Email Non Inviata"},
     };
     for (const auto& c : cases) {
         ui::MailComposeViewController::setAvailability(c.setting);
