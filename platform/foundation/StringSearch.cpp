@@ -5,15 +5,19 @@
 
 namespace ns {
 
-namespace {
-
-// The text composed (NFC) and case-folded, so that equal letters compare equal.
-icu::UnicodeString unicodeText(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
-}
-
-icu::UnicodeString foldedText(std::string_view text) {
-    icu::UnicodeString s = unicodeText(text);
+std::string caseFoldedForSearch(std::string_view text) {
+    // Plain ASCII is already composed, and folds to its small letters.
+    bool ascii = true;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        return out;
+    }
+    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_SUCCESS(status)) {
@@ -21,15 +25,15 @@ icu::UnicodeString foldedText(std::string_view text) {
         if (U_SUCCESS(status))
             s = composed;
     }
-    return s.foldCase(U_FOLD_CASE_DEFAULT);
+    std::string out;
+    s.foldCase(U_FOLD_CASE_DEFAULT).toUTF8String(out);
+    return out;
 }
-
-} // namespace
 
 bool stringContainsStringCaseInsensitive(std::string_view text, std::string_view part) {
     if (part.empty())
         return false;
-    return foldedText(text).indexOf(foldedText(part)) >= 0;
+    return caseFoldedForSearch(text).find(caseFoldedForSearch(part)) != std::string::npos;
 }
 
 } // namespace ns

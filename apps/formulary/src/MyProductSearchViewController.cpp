@@ -2,6 +2,7 @@
 
 #include "MyAppColors.h"
 #include "MyConstants.h"
+#include "MyCoreDataManager.h"
 #include "MyDataManager.h"
 #include "MyNetworkAdapter.h"
 #include "MyNetworkManager.h"
@@ -11,6 +12,7 @@
 #include "ProductSearch.h"
 
 #include "foundation/Bundle.h"
+#include "store/ManagedObjectContext.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Label.h"
 #include "ui/LayoutBindings.h"
@@ -30,7 +32,7 @@ const ui::LayoutBindings* MyProductSearchViewController::layoutBindings() const 
 
 void MyProductSearchViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    readProducts();
     if (!MySystem::isDownloadEverythingOnce())
         showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocUpdating", "", ""));
     std::weak_ptr<MyProductSearchViewController> weakSelf = sharedAs<MyProductSearchViewController>();
@@ -59,10 +61,31 @@ void MyProductSearchViewController::viewDidLoad() {
                 label->setText(*text);
 }
 
+namespace {
+
+// How often the store's products changed so far; nothing without a store.
+std::optional<uint64_t> productsChangeCount() {
+    auto context = MyCoreDataManager::instance()->managedObjectContext();
+    return context ? std::optional<uint64_t>(context->changeCountOfEntity("MyProduct")) : std::nullopt;
+}
+
+} // namespace
+
+// The enabled products by name, with their folded forms for the search.
+void MyProductSearchViewController::readProducts() {
+    _productsChangeCount = productsChangeCount();
+    _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    _search.setProducts(_allProducts);
+}
+
 // Whatever the result: the first download is done, and the whole list shows.
+// The products are read again only when the store's changed since they were
+// read: a sync that brought nothing leaves the same list.
 void MyProductSearchViewController::synchCompleted() {
     MySystem::setDownloadEverythingOnce(true);
-    _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    auto changes = productsChangeCount();
+    if (!changes || changes != _productsChangeCount)
+        readProducts();
     hideHUD();
     reloadData("");
 }
@@ -85,7 +108,7 @@ void MyProductSearchViewController::viewTapped() {
 }
 
 void MyProductSearchViewController::reloadData(const std::string& text) {
-    _productsToShow = ProductSearch::productsMatching(_allProducts, text);
+    _productsToShow = _search.productsMatching(text);
     if (auto table = tableView.lock())
         table->reloadData();
 }

@@ -22,4 +22,19 @@ public:
     static Products productsMatching(const Products& all, const std::string& query);
     // The products of `all`, in their order, whose category equals the code exactly.
     static Products productsOfCategory(const Products& all, const std::string& code);
+
+    // A list searched keystroke after keystroke, with the same results as
+    // the rule above: the folded forms of its names and details are made
+    // once, with the list, and a query whose folded form holds the previous
+    // one's (the text grew) looks only through the previous result.
+    void setProducts(Products all);
+    const Products& products() const { return all_; }
+    Products productsMatching(const std::string& query);
+
+private:
+    Products all_;
+    std::vector<std::optional<std::string>> foldedNames_;
+    std::vector<std::optional<std::string>> foldedDetails_;
+    std::optional<std::string> lastQuery_; // folded; none before a search
+    std::vector<uint32_t> lastResult_;     // indices into all_
 };
