@@ -5,28 +5,34 @@
 
 namespace ns {
 
-std::string caseFoldedForSearch(std::string_view text) {
+void appendCaseFoldedForSearch(std::string& out, std::string_view text) {
     // Plain ASCII is already composed, and folds to its small letters.
-    bool ascii = true;
-    for (char c : text)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        return out;
+    size_t at = out.size();
+    out.resize(at + text.size());
+    size_t i = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            break;
+        out[at + i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
     }
+    if (i == text.size())
+        return;
+    out.resize(at);
     icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_SUCCESS(status)) {
+    if (U_SUCCESS(status) && nfc->quickCheck(s, status) != UNORM_YES && U_SUCCESS(status)) {
         icu::UnicodeString composed = nfc->normalize(s, status);
         if (U_SUCCESS(status))
             s = composed;
     }
-    std::string out;
     s.foldCase(U_FOLD_CASE_DEFAULT).toUTF8String(out);
+}
+
+std::string caseFoldedForSearch(std::string_view text) {
+    std::string out;
+    appendCaseFoldedForSearch(out, text);
     return out;
 }
 

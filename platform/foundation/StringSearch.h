@@ -17,5 +17,7 @@ bool stringContainsStringCaseInsensitive(std::string_view text, std::string_view
 // the part is not empty and its folded form is a substring of the text's,
 // so a list searched again and again can keep its folded forms.
 std::string caseFoldedForSearch(std::string_view text);
+// The same form appended to `out`.
+void appendCaseFoldedForSearch(std::string& out, std::string_view text);
 
 } // namespace ns

@@ -35,30 +35,35 @@ ProductSearch::Products ProductSearch::productsOfCategory(const Products& all, c
 
 void ProductSearch::setProducts(Products all) {
     all_ = std::move(all);
-    foldedNames_.clear();
-    foldedDetails_.clear();
-    foldedNames_.reserve(all_.size());
-    foldedDetails_.reserve(all_.size());
-    // An absent name or details never matches.
-    auto folded = [](const std::optional<std::string>& text) {
-        return text ? std::optional<std::string>(ns::caseFoldedForSearch(*text)) : std::nullopt;
+    folded_.clear();
+    names_.assign(all_.size(), Place{});
+    details_.assign(all_.size(), Place{});
+    auto fold = [this](const std::optional<std::string>& text, Place& place) {
+        if (!text)
+            return;
+        place.start = uint32_t(folded_.size());
+        ns::appendCaseFoldedForSearch(folded_, *text);
+        place.length = uint32_t(folded_.size() - place.start);
+        place.present = true;
     };
-    for (const auto& product : all_) {
-        foldedNames_.push_back(folded(product->name()));
-        foldedDetails_.push_back(folded(product->nameDetails()));
+    for (size_t i = 0; i < all_.size(); ++i) {
+        fold(all_[i]->name(), names_[i]);
+        fold(all_[i]->nameDetails(), details_[i]);
     }
     lastQuery_.reset();
     lastResult_.clear();
+}
+
+bool ProductSearch::holds(const Place& place, std::string_view part) const {
+    return place.present &&
+           std::string_view(folded_).substr(place.start, place.length).find(part) != std::string_view::npos;
 }
 
 ProductSearch::Products ProductSearch::productsMatching(const std::string& query) {
     if (MyUtils::isStringEmptyOrNull(query))
         return all_;
     std::string folded = ns::caseFoldedForSearch(query);
-    auto matches = [&](uint32_t i) {
-        return (foldedNames_[i] && foldedNames_[i]->find(folded) != std::string::npos) ||
-               (foldedDetails_[i] && foldedDetails_[i]->find(folded) != std::string::npos);
-    };
+    auto matches = [&](uint32_t i) { return holds(names_[i], folded) || holds(details_[i], folded); };
     std::vector<uint32_t> result;
     if (lastQuery_ && folded.find(*lastQuery_) != std::string::npos) {
         // Whatever holds this query holds the previous one.

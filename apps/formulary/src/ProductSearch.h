@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class MyProduct;
@@ -32,9 +34,17 @@ public:
     Products productsMatching(const std::string& query);
 
 private:
+    // Where a product's folded name and details lie in folded_; an absent
+    // text has no place and never matches.
+    struct Place {
+        uint32_t start = 0, length = 0;
+        bool present = false;
+    };
+    bool holds(const Place& place, std::string_view part) const;
+
     Products all_;
-    std::vector<std::optional<std::string>> foldedNames_;
-    std::vector<std::optional<std::string>> foldedDetails_;
+    std::string folded_;
+    std::vector<Place> names_, details_;
     std::optional<std::string> lastQuery_; // folded; none before a search
     std::vector<uint32_t> lastResult_;     // indices into all_
 };
