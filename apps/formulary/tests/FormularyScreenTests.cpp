@@ -10,6 +10,7 @@
 #include "MyProductAreaChooserViewController.h"
 #include "MyProductAreaSearchViewController.h"
 #include "MyProductSearchViewController.h"
+#include "MyProductTableViewCell.h"
 #include "MyProductViewController.h"
 #include "MySystem.h"
 
@@ -20,8 +21,12 @@
 #include "ui/AlertController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/NavigationItem.h"
 #include "ui/ProgressHUD.h"
+#include "ui/SearchBar.h"
+#include "ui/TableView.h"
 
 #include <filesystem>
 
@@ -144,6 +149,23 @@ TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
     // Rows: a picture where one is stored, the indicator where one is missing but asked for.
     std::string text = screenText();
     EXPECT_NE(text.find("Mancante"), std::string::npos);
+    // Oncavir's row drew its picture once the fetch ended; the missing one keeps its indicator.
+    auto rows = std::dynamic_pointer_cast<MyProductSearchViewController>(navigation->topViewController());
+    ASSERT_TRUE(rows);
+    int checked = 0;
+    for (const auto& cell : rows->tableView.lock()->visibleCells()) {
+        auto row = std::dynamic_pointer_cast<MyProductTableViewCell>(cell);
+        ASSERT_TRUE(row);
+        std::string name = row->nameLabel.lock()->text();
+        if (name != "Oncavir" && name != "Mancante")
+            continue;
+        bool fetched = name == "Oncavir";
+        EXPECT_EQ(row->imageViewOutlet.lock()->isHidden(), !fetched) << name;
+        EXPECT_EQ(row->imageViewOutlet.lock()->image() != nullptr, fetched) << name;
+        EXPECT_EQ(row->imageLoading.lock()->isHidden(), fetched) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
     // Oncavir's picture is fetched once (166 bytes).
     auto picturesFetched = [&] {
         size_t n = 0;
@@ -170,6 +192,8 @@ TEST_F(FormularyScreens, DetailDocumentButtonFollowsTheDocumentRule) {
     MyCoreDataManager::instance()->save();
     auto detail = MyProductViewController::initWithProduct(product);
     detail->view();
+    EXPECT_EQ(detail->nameLabel.lock()->text(), "Oncavir");
+    EXPECT_EQ(detail->nameDetailsLabel.lock()->text(), "50 mg compresse");
     EXPECT_EQ(detail->downloadButton.lock()->titleForState(ui::ControlState::Normal), "Downloading...");
     EXPECT_FALSE(detail->downloadIndicator.lock()->isHidden());
     show(detail);
@@ -424,6 +448,55 @@ TEST_F(FormularyScreens, HomeVariantSyncsWithTheOverlayEveryTimeThenLocksAndPush
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_TRUE(shows("SOLVENNA"));
     adapter->finish();
+}
+
+TEST_F(FormularyScreens, HomeVariantMarksTheFirstDownloadDoneWhateverTheSyncAnswered) {
+    for (bool failed : {false, true}) {
+        MySystem::setDownloadEverythingOnce(false);
+        show(std::make_shared<MyHome2ViewController>());
+        EXPECT_FALSE(MySystem::isDownloadEverythingOnce());
+        adapter->finish(failed ? ns::Error::emptyError() : nullptr);
+        advance(0.5);
+        EXPECT_TRUE(MySystem::isDownloadEverythingOnce()) << failed;
+        adapter->finish(); // the search's own sync
+    }
+}
+
+TEST_F(FormularyScreens, TheSearchFieldsCancelButtonOnlyPutsTheKeyboardAway) {
+    addProduct("1", std::string("Oncavir"));
+    addProduct("2", std::string("Cardiovel"));
+    auto search = std::make_shared<MyProductSearchViewController>();
+    show(search);
+    adapter->finish();
+    auto bar = search->searchBar.lock();
+    bar->setShowsCancelButton(true);
+    ASSERT_TRUE(run("focus @searchBar"));
+    ASSERT_TRUE(run("type onc"));
+    ASSERT_TRUE(bar->isFirstResponder());
+    ASSERT_TRUE(run("tap Cancel"));
+    EXPECT_FALSE(bar->isFirstResponder());
+    EXPECT_EQ(bar->text(), "onc");
+    EXPECT_EQ(namesOf(search->productsToShow()), (std::vector<std::string>{"Oncavir"}));
+}
+
+TEST_F(FormularyScreens, ASyncThatChangedNoProductLeavesTheListAsRead) {
+    addProduct("1", std::string("Oncavir"));
+    addProduct("2", std::string("Cardiovel"));
+    MyCoreDataManager::instance()->save();
+    auto search = std::make_shared<MyProductSearchViewController>();
+    show(search);
+    const auto* read = search->allProducts().data();
+    // Only the update dates and constants change: the products are not read again.
+    addConstant("KEY_LAST_UPDATE_PRODUCT_01", std::string("x"));
+    adapter->finish();
+    EXPECT_EQ(search->allProducts().data(), read);
+    EXPECT_EQ(namesOf(search->productsToShow()), (std::vector<std::string>{"Cardiovel", "Oncavir"}));
+    // A renamed product is read again, in its new place.
+    auto next = std::make_shared<MyProductSearchViewController>();
+    show(next);
+    MyDataManager::instance()->getProduct("1")->setName(std::string("Amlovir"));
+    adapter->finish();
+    EXPECT_EQ(namesOf(next->productsToShow()), (std::vector<std::string>{"Amlovir", "Cardiovel"}));
 }
 
 TEST_F(FormularyScreens, StoredPictureAndDocumentsOpenInTheViewerAndTheReader) {
