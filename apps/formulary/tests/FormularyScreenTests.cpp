@@ -13,6 +13,7 @@
 #include "MyProductTableViewCell.h"
 #include "MyProductViewController.h"
 #include "MySystem.h"
+#include "ProductListTable.h"
 
 #include "foundation/Error.h"
 #include "foundation/Log.h"
@@ -184,6 +185,25 @@ TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
     // What failed or was refused is asked for again.
     EXPECT_TRUE(log.contains("manca.png"));
     EXPECT_TRUE(log.contains("Received 2042 bytes"));
+}
+
+TEST_F(FormularyScreens, ARowLeftAloneDrawsItsPictureWhenItsFetchEnds) {
+    // No table asks for the row again: the fetch's end itself redraws it.
+    serveFiles();
+    auto alone = addProduct("P7", std::string("Sola"), std::string("ONC"));
+    alone->setImageUrl(std::string("oncavir-50-mg-compresse-rivestite.png"));
+    auto table = std::make_shared<ui::TableView>(ui::Rect(0, 0, 320, 480));
+    ProductListTable::registerCell(*table);
+    auto row = std::dynamic_pointer_cast<MyProductTableViewCell>(
+        ProductListTable::cellForRow(*table, {alone}, ui::IndexPath::indexPathForRowInSection(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->imageViewOutlet.lock()->isHidden());
+    EXPECT_FALSE(row->imageLoading.lock()->isHidden());
+    ns::RunLoop::mainRunLoop().runUntil([&] { return alone->imageData().has_value(); }, 20);
+    ASSERT_TRUE(alone->imageData());
+    EXPECT_FALSE(row->imageViewOutlet.lock()->isHidden());
+    EXPECT_TRUE(row->imageViewOutlet.lock()->image());
+    EXPECT_TRUE(row->imageLoading.lock()->isHidden());
 }
 
 TEST_F(FormularyScreens, DetailDocumentButtonFollowsTheDocumentRule) {
