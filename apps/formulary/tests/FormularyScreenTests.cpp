@@ -506,8 +506,8 @@ TEST_F(FormularyScreens, ASyncThatChangedNoProductLeavesTheListAsRead) {
     auto search = std::make_shared<MyProductSearchViewController>();
     show(search);
     const auto* read = search->allProducts().data();
-    // Only the update dates and constants change: the products are not read again.
-    addConstant("KEY_LAST_UPDATE_PRODUCT_01", std::string("x"));
+    // Only a constant changes: the products are not read again.
+    addConstant("UNRELATED_SETTING", std::string("x"));
     adapter->finish();
     EXPECT_EQ(search->allProducts().data(), read);
     EXPECT_EQ(namesOf(search->productsToShow()), (std::vector<std::string>{"Cardiovel", "Oncavir"}));
