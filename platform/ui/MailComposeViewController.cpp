@@ -78,32 +78,25 @@ constexpr size_t bodyLineLimit = 998;
 // lines stay within 78 characters where the value allows it.
 std::vector<std::string> foldedLines(const std::string& name, const std::string& value) {
     std::vector<std::string> lines{name + ":"};
+    std::string text = " " + value;
     size_t i = 0;
-    bool first = true;
-    while (i < value.size()) {
-        // One piece: the blanks before a word and the word.
-        size_t wordStart = value.find_first_not_of(" \t", i);
+    while (i < text.size()) {
+        // One piece: the blanks before a word and the word. A line is broken
+        // only before a piece that holds a word, so no line is blanks alone,
+        // and never before the first one.
+        size_t wordStart = text.find_first_not_of(" \t", i);
         size_t wordEnd =
-            wordStart == std::string::npos ? value.size() : value.find_first_of(" \t", wordStart);
+            wordStart == std::string::npos ? std::string::npos : text.find_first_of(" \t", wordStart);
         if (wordEnd == std::string::npos)
-            wordEnd = value.size();
-        std::string piece = value.substr(i, wordEnd - i);
-        if (first)
-            piece = " " + piece;
+            wordEnd = text.size();
+        std::string piece = text.substr(i, wordEnd - i);
         bool fits = lines.back().size() + piece.size() <= lineLimit;
-        // A line is broken only before a blank and never left holding blanks alone.
-        bool canBreak = !first &&
-                        lines.back().find_first_not_of(" \t", name.size() + 1) != std::string::npos &&
-                        wordStart != std::string::npos;
-        if (!fits && canBreak)
+        if (!fits && i > 0 && wordStart != std::string::npos)
             lines.push_back(piece);
         else
             lines.back() += piece;
-        first = false;
         i = wordEnd;
     }
-    if (first)
-        lines.back() += " ";
     return lines;
 }
 

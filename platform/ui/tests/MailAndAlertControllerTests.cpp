@@ -288,6 +288,12 @@ TEST_F(MailAndSheets, AStandardMailParserReadsBackExactlyWhatWasComposed) {
         accented += "Più è già ";
     std::string longLine(1500, 'x');
     longLine += " fine=ok\tè";
+    std::vector<std::string> many;
+    std::string manyShown;
+    for (int i = 0; i < 8; ++i) {
+        many.push_back("destinatario.numero." + std::to_string(i) + "@ospedale.example");
+        manyShown += (i ? ", " : "") + many.back();
+    }
     struct Case {
         std::string subject;
         std::string body;
@@ -295,6 +301,7 @@ TEST_F(MailAndSheets, AStandardMailParserReadsBackExactlyWhatWasComposed) {
         std::string shownTo;
     };
     const Case cases[] = {
+        {"Tanti destinatari", "corpo", many, manyShown},
         {"RCP : " + accented,
          "Salve,\nlink: http://h.example/a.pdf",
          {"medico@ospedale.example"},
