@@ -44,14 +44,15 @@ inline double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The record count of the command line ("PROGRAM [COUNT]"), 20,000 by
-// default, at least the minimum. figures: what the program measures and what
+// The record count of the command line ("PROGRAM [COUNT]"), 20,000 unless
+// another default is given, at least the minimum. figures: what the program measures and what
 // its figures mean, for --help. Exits after --help or --version (status 0)
 // and after a wrong argument (named, status 2).
-inline int countArgument(int argc, char** argv, int minimum, const std::string& figures = "") {
+inline int countArgument(int argc, char** argv, int minimum, const std::string& figures = "",
+                         int defaultCount = 20000) {
     const std::string program = std::filesystem::path(argv[0]).filename().string();
     cli::CommandLine line(program + " [COUNT]", figures);
-    int count = 20000;
+    int count = defaultCount;
     line.app()
         .add_option("COUNT", count, "the records of the first size, at least " + std::to_string(minimum))
         ->check(CLI::Range(minimum, 1 << 24).description(""));

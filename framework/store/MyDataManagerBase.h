@@ -3,6 +3,7 @@
 #include "store/ManagedObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,11 +58,24 @@ protected:
     static std::optional<std::vector<std::shared_ptr<T>>> enabledRecords(const std::string& type) {
         return recordsOf<T>(enabledObjects(type));
     }
-    // Sorts by name, plain character order (absent names first); ties keep their order.
+    // Sorts by name, plain character order (absent names first); ties keep
+    // their order. Each name is read once; the sort moves positions only.
     template <class T> static void sortByName(std::optional<std::vector<std::shared_ptr<T>>>& records) {
-        if (records)
-            std::stable_sort(records->begin(), records->end(), [](const auto& a, const auto& b) {
-                return a->name().value_or(std::string()) < b->name().value_or(std::string());
-            });
+        if (!records)
+            return;
+        std::vector<std::string> names;
+        names.reserve(records->size());
+        for (const auto& record : *records)
+            names.push_back(record->name().value_or(std::string()));
+        std::vector<uint32_t> order(records->size());
+        for (uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return names[a] < names[b]; });
+        std::vector<std::shared_ptr<T>> sorted;
+        sorted.reserve(records->size());
+        for (uint32_t i : order)
+            sorted.push_back(std::move((*records)[i]));
+        *records = std::move(sorted);
     }
 };

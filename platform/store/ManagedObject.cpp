@@ -42,12 +42,15 @@ void ManagedObject::setValueForKey(ns::Value value, const std::string& key) {
         return;
     ns::Value old = std::move(values_[*index]);
     values_[*index] = std::move(stored);
+    auto context = context_.lock();
+    if (!context)
+        return;
+    context->entityDidChange(*entity_);
     // Already pending (or deleted), a change of an attribute outside the
     // pending index is nothing new for the context.
     if (deleted_ || ((inserted_ || updated_) && !entity_->attributes()[*index].isIndexed()))
         return;
-    if (auto context = context_.lock())
-        context->objectDidChangeValue(*this, *index, old);
+    context->objectDidChangeValue(*this, *index, old);
 }
 
 std::optional<std::string> ManagedObject::stringValueForKey(const std::string& key) const {

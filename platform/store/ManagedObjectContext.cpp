@@ -116,6 +116,7 @@ void ManagedObjectContext::insertObject(const std::shared_ptr<ManagedObject>& ob
     if (!model || model->entityNamed(object->entity_->name()) != object->entity_)
         return;
     object->context_ = weak_from_this();
+    entityDidChange(*object->entity_);
     object->inserted_ = true;
     object->pendingOrder_ = ++pendingCounter_;
     inserted_.push_back(object);
@@ -125,6 +126,7 @@ void ManagedObjectContext::insertObject(const std::shared_ptr<ManagedObject>& ob
 void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& object) {
     if (!object || object->managedObjectContext().get() != this || object->deleted_)
         return;
+    entityDidChange(*object->entity_);
     if (object->inserted_) {
         unindexPendingObject(*object);
         removePending(inserted_, *object);
@@ -139,6 +141,18 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     }
     object->deleted_ = true;
     deleted_.push_back(object);
+}
+
+void ManagedObjectContext::entityDidChange(const EntityDescription& entity) {
+    if (entityChanges_.size() <= entity.index())
+        entityChanges_.resize(entity.index() + 1);
+    ++entityChanges_[entity.index()];
+}
+
+uint64_t ManagedObjectContext::changeCountOfEntity(const std::string& entityName) const {
+    auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
+    auto entity = model ? model->entityNamed(entityName) : nullptr;
+    return entity && entity->index() < entityChanges_.size() ? entityChanges_[entity->index()] : 0;
 }
 
 void ManagedObjectContext::objectDidChangeValue(ManagedObject& object, size_t attribute,

@@ -56,6 +56,10 @@ public:
     void deleteObject(const std::shared_ptr<ManagedObject>& object);
 
     bool hasChanges() const { return !inserted_.empty() || !updated_.empty() || !deleted_.empty(); }
+    // How many times objects of the entity were inserted, given a different
+    // value or deleted in this context: a list read from the store still
+    // holds while the count is the same. 0 for an unknown entity.
+    uint64_t changeCountOfEntity(const std::string& entityName) const;
     const ObjectArray& insertedObjects() const { return inserted_; }
     const ObjectArray& updatedObjects() const { return updated_; }
     const ObjectArray& deletedObjects() const { return deleted_; }
@@ -94,9 +98,12 @@ private:
     std::shared_ptr<UndoManager> undoManager_;
     std::unordered_map<RowKey, std::weak_ptr<ManagedObject>, RowKeyHash> registered_;
     size_t sweepAt_ = 1024;
+    void entityDidChange(const EntityDescription& entity);
+
     ObjectArray inserted_;
     ObjectArray updated_;
     ObjectArray deleted_;
+    std::vector<uint64_t> entityChanges_; // by entity index
     std::unordered_multimap<uint64_t, ManagedObject*> pendingIndex_;
     uint64_t pendingCounter_ = 0;
 };

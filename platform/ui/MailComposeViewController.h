@@ -60,13 +60,25 @@ public:
     const std::vector<std::string>& presetRecipients() const { return recipients_; }
 
     // What the user's buttons do: "Invia", and "Annulla" with its two choices.
+    // Sending without a recipient, or to a text that is no address, sends
+    // nothing: an alert ("Nessun destinatario", "Indirizzo non valido") says
+    // why and the composer stays up.
     void send();
     void cancel();
     void saveDraft();
 
-    // The message as written to the outbox: header lines free of line breaks, the
-    // subject encoded where it is not plain ASCII, the body in UTF-8.
+    // The message as written to the outbox (RFC 5322): header values free of
+    // line breaks, folded within 78 characters where they allow it; the
+    // subject as encoded words of at most 66 characters (RFC 2047) when it is
+    // not plain ASCII or holds "=?"; the body in UTF-8, quoted-printable when
+    // a line is longer than 998 octets.
     std::string messageText(const std::string& date, const std::string& messageID) const;
+    // The typed recipient as a message carries it (blanks around it aside):
+    // local part "@" domain, the domain in its ASCII form (IDNA), a local part
+    // beyond ASCII kept in UTF-8 (RFC 6532). Nothing when it is no address.
+    static std::optional<std::string> messageAddress(const std::string& typed);
+    // Why the last "Invia" sent nothing; empty when it sent.
+    const std::string& lastRefusal() const { return lastRefusal_; }
     // The file the last send or draft wrote, empty before.
     const std::string& lastMessagePath() const { return lastPath_; }
 
@@ -80,6 +92,7 @@ private:
     bool isHTML_ = false;
     std::vector<std::string> recipients_;
     std::string lastPath_;
+    std::string lastRefusal_;
     std::shared_ptr<ViewController> editor_;
 };
 

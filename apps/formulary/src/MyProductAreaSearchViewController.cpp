@@ -41,6 +41,7 @@ const ui::LayoutBindings* MyProductAreaSearchViewController::layoutBindings() co
 void MyProductAreaSearchViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    _search.setProducts(ProductSearch::productsOfCategory(_allProducts, _category));
     if (auto bar = searchBar.lock())
         bar->setTintColor(ui::Color::blackColor());
     if (auto table = tableView.lock())
@@ -59,8 +60,7 @@ void MyProductAreaSearchViewController::viewDidLoad() {
 }
 
 void MyProductAreaSearchViewController::reloadData(const std::string& text) {
-    _productsToShow =
-        ProductSearch::productsMatching(ProductSearch::productsOfCategory(_allProducts, _category), text);
+    _productsToShow = _search.productsMatching(text);
     if (auto table = tableView.lock())
         table->reloadData();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductSearch.h"
+
 #include "ui/MailComposeViewController.h"
 #include "ui/SearchBarDelegate.h"
 #include "ui/TableViewDataSource.h"
@@ -75,5 +77,6 @@ private:
     std::string _category;
     Products _allProducts;
     Products _productsToShow;
+    ProductSearch _search; // the area's products with their folded forms
     std::shared_ptr<ui::TapGestureRecognizer> _tapRecognizer;
 };

@@ -26,41 +26,68 @@ bool isHex(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// Characters that stand for themselves in a path segment.
-bool isPathCharacter(unsigned char c) {
-    if (std::isalnum(c))
-        return true;
-    return std::string_view("-._~!$&'()*+,;=:@").find(char(c)) != std::string_view::npos;
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The path (segments joined by "/") percent-encoded where it must be; an
-// existing "%XX" stays as written. Nothing when a segment is "." or "..".
-std::optional<std::string> encodePath(std::string_view path) {
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// What an address holds as written: the unreserved and reserved characters
+// and an escape "%XX". Everything else (blanks, controls, non-ASCII bytes, a
+// "%" without two hex digits, and " < > \ ^ ` { | }) is percent-encoded.
+std::string encodeForAddress(std::string_view text) {
+    static const std::string_view kept = "-._~:/?#[]@!$&'()*+,;=";
     std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        bool escape = c == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2]);
+        if ((c < 0x80 && std::isalnum(c)) || (c != 0 && kept.find(char(c)) != std::string_view::npos) ||
+            escape) {
+            out += char(c);
+        } else {
+            static const char digits[] = "0123456789ABCDEF";
+            out += '%';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out;
+}
+
+// Whether a path segment stands for "." or ".." (also written with "%2E").
+bool isDotSegment(std::string_view segment) {
+    std::string plain;
+    for (size_t i = 0; i < segment.size(); ++i) {
+        if (segment[i] == '%' && i + 2 < segment.size() && segment[i + 1] == '2' &&
+            (segment[i + 2] == 'e' || segment[i + 2] == 'E')) {
+            plain += '.';
+            i += 2;
+        } else {
+            plain += segment[i];
+        }
+    }
+    return plain == "." || plain == "..";
+}
+
+// The relative path encoded for an address; nothing when one of its
+// segments is "." or "..".
+std::optional<std::string> encodePath(std::string_view path) {
     size_t start = 0;
     while (true) {
         size_t end = path.find('/', start);
-        std::string_view segment = path.substr(start, end == std::string_view::npos ? end : end - start);
-        if (segment == "." || segment == "..")
+        if (isDotSegment(path.substr(start, end == std::string_view::npos ? end : end - start)))
             return std::nullopt;
-        for (size_t i = 0; i < segment.size(); ++i) {
-            auto c = static_cast<unsigned char>(segment[i]);
-            if (isPathCharacter(c) ||
-                (c == '%' && i + 2 < segment.size() && isHex(segment[i + 1]) && isHex(segment[i + 2]))) {
-                out += char(c);
-            } else {
-                static const char digits[] = "0123456789ABCDEF";
-                out += '%';
-                out += digits[c >> 4];
-                out += digits[c & 15];
-            }
-        }
         if (end == std::string_view::npos)
             break;
-        out += '/';
         start = end + 1;
     }
-    return out;
+    return encodeForAddress(path);
 }
 
 } // namespace
@@ -115,7 +142,8 @@ bool MyProductManager::hasListino(const std::shared_ptr<MyArea>& area) {
 }
 
 bool MyProductManager::isFullAddress(const std::string& text) {
-    return startsWithNoCase(text, "http:") || startsWithNoCase(text, "https:");
+    std::string_view field = trimmed(text);
+    return startsWithNoCase(field, "http:") || startsWithNoCase(field, "https:");
 }
 
 bool MyProductManager::isUsableAddress(const std::string& text) {
@@ -146,7 +174,7 @@ std::string MyProductManager::completeUrl(const std::optional<std::string>& file
                                           const std::optional<std::string>& category,
                                           const std::string& folderKey) {
     if (file && isFullAddress(*file))
-        return *file;
+        return encodeForAddress(trimmed(*file));
     auto folder = MyDataManager::instance()->getConstants(folderKey);
     if (!folder)
         return std::string();

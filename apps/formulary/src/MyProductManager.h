@@ -18,11 +18,14 @@ public:
 
     // The name of the first area with that code; empty when none or unnamed.
     std::string getAreaName(const std::string& code);
-    // The picture's address: imageUrl itself when it is a full address
-    // (begins "http:" or "https:", any letter case), else the folder of
-    // "MEDIA_IMAGE_FOLDER_PATH", the lower-case category, "/" and the file.
-    // Empty when there is no folder, or the category or file holds a "." or
-    // ".." segment; what cannot stand in a URL path is percent-encoded.
+    // The picture's address: imageUrl itself, without the blanks around it,
+    // when it is a full address (begins "http:" or "https:", any letter
+    // case), else the folder of "MEDIA_IMAGE_FOLDER_PATH", the lower-case
+    // category, "/" and the file. Empty when there is no folder, or the
+    // category or file holds a "." or ".." segment. Only what an address
+    // cannot hold is percent-encoded (blanks, controls, non-ASCII, a "%"
+    // without two hex digits); "?", "=" and the other reserved characters
+    // stay as written.
     std::string getCompleteImageUrl(const std::shared_ptr<MyProduct>& product);
     // The characteristics document's address, likewise with rcpUrl and
     // "MEDIA_RCP_FOLDER_PATH".
@@ -40,13 +43,15 @@ public:
     bool hasRcp(const std::shared_ptr<MyProduct>& product);
     bool hasListino(const std::shared_ptr<MyArea>& area);
 
-    // Whether the text begins "http:" or "https:", in any letter case.
+    // Whether the text, blanks around it aside, begins "http:" or "https:",
+    // in any letter case.
     static bool isFullAddress(const std::string& text);
     // Whether the text is an http(s) address with a host and nothing that
     // cannot stand in an address (blanks, control characters).
     static bool isUsableAddress(const std::string& text);
     // folder + lower-case category + "/" + file, with the category and file
-    // percent-encoded where they must be; empty on a "." or ".." segment.
+    // encoded where an address cannot hold them; empty on a "." or ".."
+    // segment (also written "%2E").
     static std::string joinAddress(const std::string& folder, const std::string& category,
                                    const std::string& file);
 

@@ -12,6 +12,7 @@
 #include "ProductSearch.h"
 
 #include "foundation/Bundle.h"
+#include "store/ManagedObjectContext.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Label.h"
 #include "ui/LayoutBindings.h"
@@ -31,7 +32,7 @@ const ui::LayoutBindings* MyProductSearchViewController::layoutBindings() const 
 
 void MyProductSearchViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    readProducts();
     if (!MySystem::isDownloadEverythingOnce())
         showHUD(ns::Bundle::mainBundle().localizedStringForKeyValueTable("strlocUpdating", "", ""));
     std::weak_ptr<MyProductSearchViewController> weakSelf = sharedAs<MyProductSearchViewController>();
@@ -60,12 +61,33 @@ void MyProductSearchViewController::viewDidLoad() {
                 label->setText(*text);
 }
 
-// Whatever the sync's result the whole list shows.
+namespace {
+
+// How often the store's products changed so far; nothing without a store.
+std::optional<uint64_t> productsChangeCount() {
+    auto context = MyCoreDataManager::instance()->managedObjectContext();
+    return context ? std::optional<uint64_t>(context->changeCountOfEntity("MyProduct")) : std::nullopt;
+}
+
+} // namespace
+
+// The enabled products by name, with their folded forms for the search.
+void MyProductSearchViewController::readProducts() {
+    _productsChangeCount = productsChangeCount();
+    _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    _search.setProducts(_allProducts);
+}
+
+// Whatever the result: the first download is done (unless the store could not
+// be opened: then it took nothing in), and the whole list shows. The products
+// are read again only when the store's changed since they were read: a sync
+// that brought nothing leaves the same list.
 void MyProductSearchViewController::synchCompleted() {
-    // A store that could not be opened took nothing in: the first download is not done.
     if (MyCoreDataManager::instance()->hasStore())
         MySystem::setDownloadEverythingOnce(true);
-    _allProducts = MyDataManager::instance()->allProducts().value_or(Products{});
+    auto changes = productsChangeCount();
+    if (!changes || changes != _productsChangeCount)
+        readProducts();
     hideHUD();
     reloadData("");
 }
@@ -88,7 +110,7 @@ void MyProductSearchViewController::viewTapped() {
 }
 
 void MyProductSearchViewController::reloadData(const std::string& text) {
-    _productsToShow = ProductSearch::productsMatching(_allProducts, text);
+    _productsToShow = _search.productsMatching(text);
     if (auto table = tableView.lock())
         table->reloadData();
 }

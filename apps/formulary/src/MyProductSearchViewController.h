@@ -1,13 +1,16 @@
 #pragma once
 
 #include "MyProgressOverlay.h"
+#include "ProductSearch.h"
 
 #include "ui/SearchBarDelegate.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 #include "ui/ViewController.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +72,12 @@ public:
 private:
     void synchCompleted();
 
+    void readProducts();
+
     Products _allProducts;
     Products _productsToShow;
+    ProductSearch _search;                        // _allProducts with their folded forms
+    std::optional<uint64_t> _productsChangeCount; // of the store's products when read
     std::shared_ptr<ui::TapGestureRecognizer> _tapRecognizer;
     MyProgressOverlay _overlay; // _hud and _timer
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class MyProduct;
@@ -22,4 +24,27 @@ public:
     static Products productsMatching(const Products& all, const std::string& query);
     // The products of `all`, in their order, whose category equals the code exactly.
     static Products productsOfCategory(const Products& all, const std::string& code);
+
+    // A list searched keystroke after keystroke, with the same results as
+    // the rule above: the folded forms of its names and details are made
+    // once, with the list, and a query whose folded form holds the previous
+    // one's (the text grew) looks only through the previous result.
+    void setProducts(Products all);
+    const Products& products() const { return all_; }
+    Products productsMatching(const std::string& query);
+
+private:
+    // Where a product's folded name and details lie in folded_; an absent
+    // text has no place and never matches.
+    struct Place {
+        uint32_t start = 0, length = 0;
+        bool present = false;
+    };
+    bool holds(const Place& place, std::string_view part) const;
+
+    Products all_;
+    std::string folded_;
+    std::vector<Place> names_, details_;
+    std::optional<std::string> lastQuery_; // folded; none before a search
+    std::vector<uint32_t> lastResult_;     // indices into all_
 };

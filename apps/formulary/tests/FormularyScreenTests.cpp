@@ -10,8 +10,10 @@
 #include "MyProductAreaChooserViewController.h"
 #include "MyProductAreaSearchViewController.h"
 #include "MyProductSearchViewController.h"
+#include "MyProductTableViewCell.h"
 #include "MyProductViewController.h"
 #include "MySystem.h"
+#include "ProductListTable.h"
 
 #include "foundation/Error.h"
 #include "foundation/Log.h"
@@ -20,8 +22,12 @@
 #include "ui/AlertController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/NavigationItem.h"
 #include "ui/ProgressHUD.h"
+#include "ui/SearchBar.h"
+#include "ui/TableView.h"
 
 #include <filesystem>
 
@@ -144,6 +150,23 @@ TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
     // Rows: a picture where one is stored, the indicator where one is missing but asked for.
     std::string text = screenText();
     EXPECT_NE(text.find("Mancante"), std::string::npos);
+    // Oncavir's row drew its picture once the fetch ended; the missing one keeps its indicator.
+    auto rows = std::dynamic_pointer_cast<MyProductSearchViewController>(navigation->topViewController());
+    ASSERT_TRUE(rows);
+    int checked = 0;
+    for (const auto& cell : rows->tableView.lock()->visibleCells()) {
+        auto row = std::dynamic_pointer_cast<MyProductTableViewCell>(cell);
+        ASSERT_TRUE(row);
+        std::string name = row->nameLabel.lock()->text();
+        if (name != "Oncavir" && name != "Mancante")
+            continue;
+        bool fetched = name == "Oncavir";
+        EXPECT_EQ(row->imageViewOutlet.lock()->isHidden(), !fetched) << name;
+        EXPECT_EQ(row->imageViewOutlet.lock()->image() != nullptr, fetched) << name;
+        EXPECT_EQ(row->imageLoading.lock()->isHidden(), fetched) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
     // Oncavir's picture is fetched once (166 bytes).
     auto picturesFetched = [&] {
         size_t n = 0;
@@ -164,12 +187,33 @@ TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
     EXPECT_TRUE(log.contains("Received 2042 bytes"));
 }
 
+TEST_F(FormularyScreens, ARowLeftAloneDrawsItsPictureWhenItsFetchEnds) {
+    // No table asks for the row again: the fetch's end itself redraws it.
+    serveFiles();
+    auto alone = addProduct("P7", std::string("Sola"), std::string("ONC"));
+    alone->setImageUrl(std::string("oncavir-50-mg-compresse-rivestite.png"));
+    auto table = std::make_shared<ui::TableView>(ui::Rect(0, 0, 320, 480));
+    ProductListTable::registerCell(*table);
+    auto row = std::dynamic_pointer_cast<MyProductTableViewCell>(
+        ProductListTable::cellForRow(*table, {alone}, ui::IndexPath::indexPathForRowInSection(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->imageViewOutlet.lock()->isHidden());
+    EXPECT_FALSE(row->imageLoading.lock()->isHidden());
+    ns::RunLoop::mainRunLoop().runUntil([&] { return alone->imageData().has_value(); }, 20);
+    ASSERT_TRUE(alone->imageData());
+    EXPECT_FALSE(row->imageViewOutlet.lock()->isHidden());
+    EXPECT_TRUE(row->imageViewOutlet.lock()->image());
+    EXPECT_TRUE(row->imageLoading.lock()->isHidden());
+}
+
 TEST_F(FormularyScreens, DetailDocumentButtonFollowsTheDocumentRule) {
     serveFiles();
     auto product = oncavir();
     MyCoreDataManager::instance()->save();
     auto detail = MyProductViewController::initWithProduct(product);
     detail->view();
+    EXPECT_EQ(detail->nameLabel.lock()->text(), "Oncavir");
+    EXPECT_EQ(detail->nameDetailsLabel.lock()->text(), "50 mg compresse");
     EXPECT_EQ(detail->downloadButton.lock()->titleForState(ui::ControlState::Normal), "Downloading...");
     EXPECT_FALSE(detail->downloadIndicator.lock()->isHidden());
     show(detail);
@@ -270,7 +314,10 @@ TEST_F(FormularyScreens, DetailMailCarriesTheAddressAndEachResultIsHandled) {
     const Case cases[] = {
         {std::nullopt, {"tap Annulla", "press Elimina bozza"}, "Mail cancelled", nullptr},
         {std::nullopt, {"tap Annulla", "press Salva bozza"}, "Mail saved", nullptr},
-        {ui::MailAvailability::Failing, {"tap Invia"}, nullptr, "Email Non Inviata"},
+        {ui::MailAvailability::Failing,
+         {"focus @mailTo", "type medico@ospedale.example", "tap Invia"},
+         nullptr,
+         "Email Non Inviata"},
     };
     for (const auto& c : cases) {
         ui::MailComposeViewController::setAvailability(c.setting);
@@ -421,6 +468,55 @@ TEST_F(FormularyScreens, HomeVariantSyncsWithTheOverlayEveryTimeThenLocksAndPush
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_TRUE(shows("SOLVENNA"));
     adapter->finish();
+}
+
+TEST_F(FormularyScreens, HomeVariantMarksTheFirstDownloadDoneWhateverTheSyncAnswered) {
+    for (bool failed : {false, true}) {
+        MySystem::setDownloadEverythingOnce(false);
+        show(std::make_shared<MyHome2ViewController>());
+        EXPECT_FALSE(MySystem::isDownloadEverythingOnce());
+        adapter->finish(failed ? ns::Error::emptyError() : nullptr);
+        advance(0.5);
+        EXPECT_TRUE(MySystem::isDownloadEverythingOnce()) << failed;
+        adapter->finish(); // the search's own sync
+    }
+}
+
+TEST_F(FormularyScreens, TheSearchFieldsCancelButtonOnlyPutsTheKeyboardAway) {
+    addProduct("1", std::string("Oncavir"));
+    addProduct("2", std::string("Cardiovel"));
+    auto search = std::make_shared<MyProductSearchViewController>();
+    show(search);
+    adapter->finish();
+    auto bar = search->searchBar.lock();
+    bar->setShowsCancelButton(true);
+    ASSERT_TRUE(run("focus @searchBar"));
+    ASSERT_TRUE(run("type onc"));
+    ASSERT_TRUE(bar->isFirstResponder());
+    ASSERT_TRUE(run("tap Cancel"));
+    EXPECT_FALSE(bar->isFirstResponder());
+    EXPECT_EQ(bar->text(), "onc");
+    EXPECT_EQ(namesOf(search->productsToShow()), (std::vector<std::string>{"Oncavir"}));
+}
+
+TEST_F(FormularyScreens, ASyncThatChangedNoProductLeavesTheListAsRead) {
+    addProduct("1", std::string("Oncavir"));
+    addProduct("2", std::string("Cardiovel"));
+    MyCoreDataManager::instance()->save();
+    auto search = std::make_shared<MyProductSearchViewController>();
+    show(search);
+    const auto* read = search->allProducts().data();
+    // Only a constant changes: the products are not read again.
+    addConstant("UNRELATED_SETTING", std::string("x"));
+    adapter->finish();
+    EXPECT_EQ(search->allProducts().data(), read);
+    EXPECT_EQ(namesOf(search->productsToShow()), (std::vector<std::string>{"Cardiovel", "Oncavir"}));
+    // A renamed product is read again, in its new place.
+    auto next = std::make_shared<MyProductSearchViewController>();
+    show(next);
+    MyDataManager::instance()->getProduct("1")->setName(std::string("Amlovir"));
+    adapter->finish();
+    EXPECT_EQ(namesOf(next->productsToShow()), (std::vector<std::string>{"Amlovir", "Cardiovel"}));
 }
 
 TEST_F(FormularyScreens, StoredPictureAndDocumentsOpenInTheViewerAndTheReader) {

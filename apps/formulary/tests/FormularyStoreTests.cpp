@@ -122,15 +122,30 @@ TEST_F(FormularyStore, DocumentAddressesFromFullAddressesOrTheFolder) {
         {std::string("Https://secure.test/a.png"), std::string("ONC"), "Https://secure.test/a.png"},
         // "http:" elsewhere in a file name does not make it an address.
         {std::string("see-http:x.png"), std::string("ONC"), "http://files.test/img/onc/see-http:x.png"},
-        // What cannot stand in a path is percent-encoded; an existing escape stays.
-        {std::string("a b#c?.png"), std::string("ONC"), "http://files.test/img/onc/a%20b%23c%3F.png"},
+        // Blanks around a full address are not part of it.
+        {std::string(" http://other.test/z.pdf"), std::string("ONC"), "http://other.test/z.pdf"},
+        {std::string("\thttps://other.test/z.pdf \r\n"), std::string("ONC"), "https://other.test/z.pdf"},
+        // A raw blank inside a full address is encoded; its query stays.
+        {std::string("http://other.test/a b.pdf?v=1"), std::string("ONC"), "http://other.test/a%20b.pdf?v=1"},
+        // Only what an address cannot hold is encoded; an existing escape and
+        // the reserved characters stay as written.
+        {std::string("doc.pdf?x=1"), std::string("ONC"), "http://files.test/img/onc/doc.pdf?x=1"},
+        {std::string("a b#c&d;e,f+g@h!.png"), std::string("ONC"),
+         "http://files.test/img/onc/a%20b#c&d;e,f+g@h!.png"},
         {std::string("vèlo%20x.png"), std::string("Car Dio"),
          "http://files.test/img/car%20dio/v%C3%A8lo%20x.png"},
+        {std::string("50%.png"), std::string("ONC"), "http://files.test/img/onc/50%25.png"},
+        {std::string("%4g%a.png"), std::string("ONC"), "http://files.test/img/onc/%254g%25a.png"},
+        {std::string("a\tb\x7f\"<>\\^`{|}.png"), std::string("ONC"),
+         "http://files.test/img/onc/a%09b%7F%22%3C%3E%5C%5E%60%7B%7C%7D.png"},
         {std::string("sub/pic.png"), std::string("ONC"), "http://files.test/img/onc/sub/pic.png"},
         // A "." or ".." segment makes no address.
         {std::string("../secret.png"), std::string("ONC"), ""},
         {std::string("a/./b.png"), std::string("ONC"), ""},
         {std::string("pic.png"), std::string(".."), ""},
+        {std::string("%2e%2E/secret.png"), std::string("ONC"), ""},
+        {std::string("a/.%2E/b.png"), std::string("ONC"), ""},
+        {std::string("a/..b/c.png"), std::string("ONC"), "http://files.test/img/onc/a/..b/c.png"},
     };
     auto manager = MyProductManager::instance();
     int i = 0;
@@ -172,6 +187,8 @@ TEST_F(FormularyStore, OneTestForEveryDocumentAddress) {
         {std::string("doc.pdf"), true},
         {std::string("http://h.test/doc.pdf"), true},
         {std::string("../doc.pdf"), false},
+        {std::string(" http://h.test/doc.pdf\n"), true},
+        {std::string("http://h.test/a b.pdf"), true},
     };
     auto manager = MyProductManager::instance();
     int i = 0;
@@ -181,7 +198,8 @@ TEST_F(FormularyStore, OneTestForEveryDocumentAddress) {
         EXPECT_EQ(manager->hasRcp(product), c.available) << c.field.value_or("(none)");
         // A price list is used as stored: only a full address is one.
         auto area = addArea("a" + std::to_string(i++), std::string("C"), std::string("N"), c.field);
-        bool listino = c.available && c.field && MyProductManager::isFullAddress(*c.field);
+        bool listino = c.available && c.field && MyProductManager::isFullAddress(*c.field) &&
+                       c.field->find_first_of(" \n") == std::string::npos;
         EXPECT_EQ(manager->hasListino(area), listino) << c.field.value_or("(none)");
     }
     EXPECT_FALSE(manager->hasListino(nullptr));

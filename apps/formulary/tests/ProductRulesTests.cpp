@@ -42,6 +42,50 @@ TEST_F(ProductRules, SearchByNameOrDetailsFromTwoCharacters) {
     EXPECT_TRUE(ProductSearch::productsOfCategory(all, "car").empty());
 }
 
+// A list searched keystroke after keystroke answers what the rule answers
+// for each text, in the list's order, whether the text grew, shrank or changed.
+TEST_F(ProductRules, AKeptListAnswersEveryKeystrokeAsTheRuleDoes) {
+    Products all{addProduct("1", std::string("Velmarin"), std::string("CAR"), std::string("5 mg compresse")),
+                 addProduct("2", std::string("Oncavir"), std::string("ONC"), std::string("fiale VElo")),
+                 addProduct("3", std::string("Vèlotrin"), std::string("CAR"), std::string("Vèlo 20 mg")),
+                 addProduct("4", std::string("Brontelia"), std::string("RES"), std::nullopt),
+                 addProduct("5", std::string("GROSSO"), std::string("RES"), std::string("Maßnahme")),
+                 addProduct("6", std::nullopt, std::string("RES"), std::string("velo")),
+                 // Decomposed "e" + grave accent: composed before comparing.
+                 addProduct("7", std::string("Ve\xcc\x80lox"), std::string("CAR"), std::nullopt)};
+    const std::vector<std::string> sequences[] = {
+        {"v", "ve", "vel", "velm", "vel", "ve", "v", "vè", "vèl", "vèlo"},
+        {"ve", "xve", "ve", "vex"},
+        {"ss", "sso", "ß", "aß", "ss", "mass"},
+        {"null", "nulla", "nul", "NULL"},
+        {"lo", "elo", "velo", "velox", "lox"},
+        {"mg", "5 mg", " mg", "mg"},
+    };
+    for (const auto& typed : sequences) {
+        ProductSearch search;
+        search.setProducts(all);
+        EXPECT_EQ(search.products(), all);
+        std::string steps;
+        for (const auto& text : typed) {
+            steps += text + " | ";
+            auto query = ProductSearch::queryForSearchText(text);
+            EXPECT_EQ(namesOf(search.productsMatching(query)),
+                      namesOf(ProductSearch::productsMatching(all, query)))
+                << steps;
+        }
+    }
+    ProductSearch search;
+    search.setProducts(all);
+    EXPECT_EQ(namesOf(search.productsMatching("ss")), (std::vector<std::string>{"Velmarin", "GROSSO"}));
+    EXPECT_EQ(search.productsMatching("aß").size(), 1u);
+    EXPECT_EQ(search.productsMatching("VÈL").size(), 2u);
+    EXPECT_EQ(search.productsMatching("velo").size(), 2u);
+    // A new list forgets the previous result.
+    search.setProducts({all[0]});
+    EXPECT_EQ(namesOf(search.productsMatching("velo")), (std::vector<std::string>{}));
+    EXPECT_EQ(namesOf(search.productsMatching("vel")), (std::vector<std::string>{"Velmarin"}));
+}
+
 TEST_F(ProductRules, AreaCodesOnceEachInPlainCharacterOrder) {
     Products products{addProduct("1", std::string("a"), std::string("ONC")),
                       addProduct("2", std::string("b"), std::string("CAR")),

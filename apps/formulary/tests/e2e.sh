@@ -64,6 +64,16 @@ first-and-second-launch)
   grep -q '^Subject: RCP : Oncavir' "$mail" || fail "the message has no subject"
   grep -qF "$url/files/rcp/onc/oncavir-50-mg-compresse-rivestite.pdf" "$mail" ||
     fail "the message does not carry the document's address"
+  # A standard mail parser reads the same message back.
+  python3 - "$mail" "$url/files/rcp/onc/oncavir-50-mg-compresse-rivestite.pdf" <<'PY' ||
+import email, email.policy, sys
+msg = email.message_from_bytes(open(sys.argv[1], 'rb').read(), policy=email.policy.default)
+assert not msg.defects, msg.defects
+assert str(msg['Subject']) == 'RCP : Oncavir', msg['Subject']
+assert str(msg['To']) == 'medico@ospedale.example', msg['To']
+assert sys.argv[2] in msg.get_content(), msg.get_content()
+PY
+    fail "a mail parser does not read the message back"
 
   # The second launch reads the shown pictures from the store.
   run second 'wait-idle

@@ -288,3 +288,35 @@ TEST_F(ContextTest, SavingNothingTouchesNothing) {
 }
 
 } // namespace
+
+TEST_F(ContextTest, EachEntityCountsItsInsertsChangesAndDeletes) {
+    auto context = openContext();
+    EXPECT_EQ(context->changeCountOfEntity("Item"), 0u);
+    EXPECT_EQ(context->changeCountOfEntity("Missing"), 0u);
+    auto item = insert(context, "a");
+    uint64_t afterInsert = context->changeCountOfEntity("Item");
+    EXPECT_GT(afterInsert, 0u);
+    ASSERT_TRUE(save(context));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool counts;
+    };
+    const Step steps[] = {
+        {"the same value again", [&] { item->setValueForKey("a", "entityID"); }, false},
+        {"a saving", [&] { ASSERT_TRUE(save(context)); }, false},
+        {"another entity", [&] { insert(context, "n", "Note"); }, false},
+        {"a new value", [&] { item->setValueForKey("x", "name"); }, true},
+        // Already pending, a value outside the pending index still counts.
+        {"a second new value", [&] { item->setValueForKey("y", "name"); }, true},
+        {"a fetch", [&] { count(context, "Item"); }, false},
+        {"a delete", [&] { context->deleteObject(item); }, true},
+    };
+    uint64_t before = context->changeCountOfEntity("Item");
+    for (const auto& step : steps) {
+        step.act();
+        uint64_t now = context->changeCountOfEntity("Item");
+        EXPECT_EQ(now != before, step.counts) << step.what;
+        before = now;
+    }
+}

@@ -4,10 +4,14 @@
 
 #include "foundation/Sandbox.h"
 #include "ui/AlertController.h"
+#include "ui/AlertView.h"
 #include "ui/MailComposeViewController.h"
 #include "ui/ScreenDescription.h"
 #include "ui/TextField.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -99,7 +103,7 @@ TEST_F(MailAndSheets, EachButtonGivesItsResultAndOnlySendingWritesToTheOutbox) {
     };
     for (const auto& c : cases) {
         ui::MailComposeViewController::setAvailability(c.setting);
-        present("Oggetto", "Corpo");
+        present("Oggetto", "Corpo")->setToRecipients({"a@example.test"});
         for (const auto& button : c.buttons)
             press(button);
         ASSERT_FALSE(screen->results.empty());
@@ -123,7 +127,7 @@ TEST_F(MailAndSheets, AMessageThatCannotBeWrittenIsAFailureWithAnError) {
     std::ofstream(home + "/Library/Mail") << "not a folder";
     for (const std::vector<std::string>& buttons :
          {std::vector<std::string>{"Invia"}, std::vector<std::string>{"Annulla", "Salva bozza"}}) {
-        present("Oggetto", "Corpo");
+        present("Oggetto", "Corpo")->setToRecipients({"a@example.test"});
         for (const auto& button : buttons)
             press(button);
         ASSERT_FALSE(screen->results.empty()) << buttons.back();
@@ -203,4 +207,161 @@ TEST_F(MailAndSheets, OnlyTheFirstCancelActionMovesLastOnTheControllerAndItsPane
     screen->presentViewControllerAnimatedCompletion(sheet, true, nullptr);
     settle();
     EXPECT_EQ(sheetButtons(), order);
+}
+
+TEST_F(MailAndSheets, RecipientsAreWrittenAsTheStandardsAllowOrRefused) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> written;
+    };
+    const Case cases[] = {
+        {"medico@ospedale.example", "medico@ospedale.example"},
+        {"  a.b+c@x-y.example\t", "a.b+c@x-y.example"},
+        {"o'neil_{x}@h.example", "o'neil_{x}@h.example"},
+        // A domain beyond ASCII in its ASCII form; a local part in UTF-8.
+        {"mario@università.it", "mario@xn--universit-y1a.it"},
+        {"a@BÜCHER.de", "a@xn--bcher-kva.de"},
+        {"jörg@exämple.de", "jörg@xn--exmple-cua.de"},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"medico", std::nullopt},
+        {"medico@", std::nullopt},
+        {"@ospedale.example", std::nullopt},
+        {"a b@ospedale.example", std::nullopt},
+        {"a@b@ospedale.example", std::nullopt},
+        {"a..b@ospedale.example", std::nullopt},
+        {".a@ospedale.example", std::nullopt},
+        {"a.@ospedale.example", std::nullopt},
+        {"a\n@ospedale.example", std::nullopt},
+        {"a@-ospedale.example", std::nullopt},
+        {"a@ospedale..example", std::nullopt},
+        {"a@ospedale.example.", std::nullopt},
+        {"a@osp_edale.example", std::nullopt},
+        {"a@osp edale.example", std::nullopt},
+        {"a@ospedale.example\r\nBcc: x@y.z", std::nullopt},
+        {"a\xff@ospedale.example", std::nullopt},
+        {"a@ex\xc3mple.it", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::MailComposeViewController::messageAddress(c.typed), c.written) << c.typed;
+}
+
+TEST_F(MailAndSheets, SendingWithoutAValidRecipientSendsNothingAndSaysWhy) {
+    struct Case {
+        std::vector<std::string> recipients;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "Nessun destinatario", "Inserisci almeno un destinatario."},
+        {{"   "}, "Nessun destinatario", "Inserisci almeno un destinatario."},
+        {{"medico"}, "Indirizzo non valido", "\"medico\" non è un indirizzo e-mail valido."},
+        {{"a@ospedale.example", "b@"}, "Indirizzo non valido", "\"b@\" non è un indirizzo e-mail valido."},
+    };
+    auto mail = present("Oggetto", "Corpo");
+    for (const auto& c : cases) {
+        mail->setToRecipients(c.recipients);
+        press("Invia");
+        EXPECT_TRUE(screen->results.empty()) << c.message;
+        EXPECT_EQ(screen->presentedViewController(), mail) << c.message;
+        EXPECT_EQ(mail->lastRefusal(), c.message);
+        auto alert = std::dynamic_pointer_cast<ui::AlertView>(window->topAlertView());
+        ASSERT_TRUE(alert) << c.message;
+        EXPECT_EQ(alert->title(), c.title);
+        EXPECT_EQ(alert->message(), c.message);
+        alert->dismissWithClickedButtonIndexAnimated(0, false);
+        settle();
+        EXPECT_TRUE(files("Outbox").empty());
+    }
+    // Mended, it goes.
+    mail->setToRecipients({"a@ospedale.example"});
+    press("Invia");
+    ASSERT_EQ(screen->results, (std::vector<ui::MailComposeResult>{ui::MailComposeResult::Sent}));
+    EXPECT_EQ(files("Outbox").size(), 1u);
+}
+
+// The written message read back by python's standard mail parser: the
+// subject, recipients and body it shows, and the line lengths of the file.
+TEST_F(MailAndSheets, AStandardMailParserReadsBackExactlyWhatWasComposed) {
+    std::string accented;
+    for (int i = 0; i < 34; ++i)
+        accented += "Più è già ";
+    std::string longLine(1500, 'x');
+    longLine += " fine=ok\tè";
+    std::vector<std::string> many;
+    std::string manyShown;
+    for (int i = 0; i < 8; ++i) {
+        many.push_back("destinatario.numero." + std::to_string(i) + "@ospedale.example");
+        manyShown += (i ? ", " : "") + many.back();
+    }
+    struct Case {
+        std::string subject;
+        std::string body;
+        std::vector<std::string> to;
+        std::string shownTo;
+    };
+    const Case cases[] = {
+        {"Tanti destinatari", "corpo", many, manyShown},
+        {"RCP : " + accented,
+         "Salve,\nlink: http://h.example/a.pdf",
+         {"medico@ospedale.example"},
+         "medico@ospedale.example"},
+        {"RCP : =?UTF-8?B?SGk=?= 50 mg",
+         "corpo",
+         {"mario@università.it", "jörg@h.example"},
+         "mario@xn--universit-y1a.it, jörg@h.example"},
+        {std::string(200, 'A') + " " + std::string(50, 'b'),
+         "riga\n" + longLine + "\nultima",
+         {"a@h.example"},
+         "a@h.example"},
+        {"RCP : Oncavir 50 mg compresse rivestite con film, confezione da trenta compresse "
+         "divisibili",
+         "x",
+         {"a@h.example"},
+         "a@h.example"},
+    };
+    const char* script = R"PY(
+import email, email.policy, json, sys
+raw = open(sys.argv[1], 'rb').read()
+msg = email.message_from_bytes(raw, policy=email.policy.default)
+lines = raw.split(b'\r\n')
+head = lines[:lines.index(b'')]
+words = [w for l in head for w in l.split() if w.startswith(b'=?')]
+print(json.dumps({
+    'subject': str(msg['Subject']),
+    'to': str(msg['To']),
+    'body': msg.get_content(),
+    'defects': len(msg.defects) + len(msg['Subject'].defects),
+    'longestHeader': max(len(l) for l in head),
+    'longestWord': max([len(w) for w in words] or [0]),
+    'longestLine': max(len(l) for l in lines),
+}))
+)PY";
+    std::string scriptPath = home + "/read-mail.py";
+    std::ofstream(scriptPath) << script;
+    for (const auto& c : cases) {
+        auto mail = present(c.subject, c.body);
+        mail->setToRecipients(c.to);
+        press("Invia");
+        ASSERT_FALSE(mail->lastMessagePath().empty()) << mail->lastRefusal();
+        std::string command = "python3 '" + scriptPath + "' '" + mail->lastMessagePath() + "'";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string out;
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        ASSERT_EQ(pclose(pipe), 0) << out;
+        auto read = nlohmann::json::parse(out);
+        EXPECT_EQ(read["subject"], c.subject);
+        EXPECT_EQ(read["to"], c.shownTo);
+        std::string body = c.body;
+        for (size_t at = 0; (at = body.find('\n', at)) != std::string::npos; at += 2)
+            body.replace(at, 1, "\r\n");
+        EXPECT_EQ(read["body"], body + "\r\n") << c.subject;
+        EXPECT_EQ(read["defects"], 0) << c.subject;
+        EXPECT_LE(read["longestHeader"], 78) << c.subject;
+        EXPECT_LE(read["longestWord"], 75) << c.subject;
+        EXPECT_LE(read["longestLine"], 998) << c.subject;
+    }
 }
