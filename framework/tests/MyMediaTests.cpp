@@ -7,6 +7,7 @@
 #include "MyPdf.h"
 #include "MyVideoStreamingViewController.h"
 #include "MyVideoViewController.h"
+#include "av/MovieView.h"
 #include "foundation/Error.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -330,15 +331,14 @@ TEST_F(MyMediaOpenTest, OpensEachTypeInItsViewer) {
     EXPECT_NE(ui::ScreenDescription::describe(*window).find("page 1 of 2"), std::string::npos);
 }
 
-TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherTypeOrAStreamThatIsNoWebAddress) {
+TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherType) {
     struct Case {
         const char* type;
         std::optional<std::string> data, url;
     };
     for (const Case& c :
          {Case{"IMAGE", std::nullopt, "http://x/y.png"}, Case{"VIDEO_STREAMING", std::nullopt, std::nullopt},
-          Case{"AUDIO", "bytes", std::nullopt}, Case{"VIDEO_STREAMING", std::nullopt, "file:///etc/passwd"},
-          Case{"VIDEO_STREAMING", std::nullopt, "/etc/passwd"}}) {
+          Case{"AUDIO", "bytes", std::nullopt}}) {
         auto item = media(std::string("x-") + c.type, c.type);
         if (c.data)
             item->setData(ns::Data::fromString(*c.data));
@@ -346,6 +346,54 @@ TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherTypeOrAStreamThatIsNo
         item->open(screen);
         EXPECT_FALSE(presented()) << c.type;
     }
+}
+
+TEST_F(MyMediaOpenTest, AStreamThatIsNoWebAddressOpensAPlayerThatReadsNothingAndHasItsDone) {
+    const std::string movie = PROJECT_SOURCE_DIR "/platform/av/tests/plain.mov";
+    for (const std::string& address : {"file://" + movie, movie, std::string("ftp://example.org/a.mov")}) {
+        ns::LogCapture capture(true);
+        auto item = media("s-local", "VIDEO_STREAMING");
+        item->setDataUrl(address);
+        item->open(screen);
+        auto player = std::dynamic_pointer_cast<MyVideoStreamingViewController>(presented());
+        ASSERT_TRUE(player) << address;
+        // A real movie at that path, yet nothing was read from it: no length, no poster.
+        EXPECT_FALSE(player->moviePlayer()->isPlayable()) << address;
+        EXPECT_EQ(player->moviePlayer()->duration(), 0) << address;
+        EXPECT_FALSE(player->movieView()->posterImage()) << address;
+        std::string screenText = ui::ScreenDescription::describe(*window);
+        EXPECT_NE(screenText.find("unplayable"), std::string::npos) << screenText;
+        EXPECT_NE(screenText.find("Done"), std::string::npos) << screenText;
+        EXPECT_TRUE(capture.contains("nothing to play at \"" + address +
+                                     "\": a stream needs an http or https address"))
+            << address;
+        player->done();
+        EXPECT_FALSE(presented()) << address;
+    }
+}
+
+TEST_F(MyMediaOpenTest, AMovieThatCannotBePlayedGivesTheMediasAlertAndALoggedReason) {
+    auto alerts = [this] {
+        std::string text = ui::ScreenDescription::describe(*window);
+        size_t n = 0;
+        for (size_t at = text.find("danneggiato o troppo grande"); at != std::string::npos;
+             at = text.find("danneggiato o troppo grande", at + 1))
+            ++n;
+        return n;
+    };
+    size_t shown = 0;
+    for (const std::string& bytes :
+         {std::string("not a movie at all"),
+          fileBytes(PROJECT_SOURCE_DIR "/platform/av/tests/plain.mov").substr(0, 600)}) {
+        ns::LogCapture capture(true);
+        auto video = media("broken", "VIDEO");
+        video->setData(ns::Data::fromString(bytes));
+        video->open(screen);
+        EXPECT_FALSE(presented());
+        EXPECT_TRUE(capture.contains("Video cannot be played: ")) << bytes.size();
+        EXPECT_EQ(alerts(), ++shown) << ui::ScreenDescription::describe(*window);
+    }
+    EXPECT_NE(ui::ScreenDescription::describe(*window).find("alert \"Errore\""), std::string::npos);
 }
 
 TEST_F(MyMediaOpenTest, PdfFileIsWrittenAndReplacedAndIdentifiersStayOneFolder) {

@@ -4,7 +4,8 @@
 #
 #   e2e.sh SCENARIO MIRADUNE BACKEND_SERVER SAMPLE_DATA
 #
-# Scenarios: first-and-second-launch, password-lock, failing-table, life-cycle, login, news.
+# Scenarios: first-and-second-launch, password-lock, failing-table, life-cycle, login, news,
+# news-thumbnails.
 set -euo pipefail
 
 scenario=$1
@@ -150,6 +151,85 @@ print'
   [ "$(sqlite3 "$store" "SELECT \"read\" FROM MyNews WHERE entityID = 'n1'")" = 1 ] || fail "the item was not marked read"
   [ -n "$(sqlite3 "$store" "SELECT length(data) FROM MyMedia WHERE entityID = 'm-pdf'")" ] || fail "the document was not stored"
   grep -q 'hud "Download..."' "$work/news.out" || fail "no overlay while the document came"
+  if [ -n "${E2E_SNAPSHOTS:-}" ]; then
+    mkdir -p "$E2E_SNAPSHOTS" && cp "$work"/snapshots/*.png "$E2E_SNAPSHOTS"/
+  fi
+  ;;
+news-thumbnails)
+  # Thumbnails far larger than their 50-point rows: each is drawn inside its own
+  # row, scaled to the row's height, with its name after it.
+  python3 - "$data/files/media/large-thumb.png" <<'PY'
+import struct, sys, zlib
+w, h = 400, 300
+raw = b"".join(b"\0" + b"\xff\x00\x00" * w for _ in range(h))
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+open(sys.argv[1], "wb").write(png)
+PY
+  start_server
+  run first 'wait-idle'
+  store="$home/Documents/MyDatabase.sqlite"
+  sqlite3 "$store" "
+INSERT INTO MyNews (entityID, title, \"desc\", publishDate, \"read\", status, mediaIDs) VALUES
+  ('n1', 'Nuovo foglietto Velmarin', 'Il foglietto aggiornato.', 1735552800, 0, 'ENABLED', 'm-a,m-b');
+INSERT INTO MyMedia (entityID, name, dataType, status, dataUrl, thumbnailUrl) VALUES
+  ('m-a', 'Foglietto illustrativo', 'PDF', 'ENABLED', '$url/files/media/leaflet.pdf', '$url/files/media/large-thumb.png'),
+  ('m-b', 'Locandina', 'IMAGE', 'ENABLED', '$url/files/media/picture.jpg', '$url/files/media/large-thumb.png');"
+  run thumbnails 'wait-idle
+tap NEWS
+select Nuovo foglietto
+wait-idle
+expect Foglietto illustrativo
+expect Locandina
+snapshot news-item'
+  # The red pictures' pixels: two bands, one per row, each at most the row's
+  # height and as wide as the picture scaled to it, starting at the row's margin.
+  python3 - "$work/snapshots/news-item.png" <<'PY' || fail "a thumbnail is drawn outside its row"
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+pos, idat = 8, b""
+while pos < len(data):
+    n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + n]
+    if kind == b"IHDR":
+        w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+    pos += 12 + n
+assert depth == 8 and colour in (2, 6), (depth, colour)
+bpp = 3 if colour == 2 else 4
+raw, stride, prev, rows = zlib.decompress(idat), w * bpp, bytearray(w * bpp), []
+for y in range(h):
+    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - bpp] if i >= bpp else 0
+        b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+        if f == 1: line[i] = (line[i] + a) & 255
+        elif f == 2: line[i] = (line[i] + b) & 255
+        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    prev = line
+red = [[x for x in range(w) if r[x * bpp] > 200 and r[x * bpp + 1] < 60 and r[x * bpp + 2] < 60] for r in rows]
+bands, start = [], None
+for y in range(h + 1):
+    if y < h and red[y]:
+        start = y if start is None else start
+    elif start is not None:
+        bands.append((start, y))
+        start = None
+print("red bands:", bands, file=sys.stderr)
+assert len(bands) == 2, bands
+for top, bottom in bands:
+    assert 45 <= bottom - top <= 50, (top, bottom)
+    xs = [x for y in range(top, bottom) for x in red[y]]
+    assert min(xs) >= 15 and max(xs) < 15 + 67, (min(xs), max(xs))
+PY
   if [ -n "${E2E_SNAPSHOTS:-}" ]; then
     mkdir -p "$E2E_SNAPSHOTS" && cp "$work"/snapshots/*.png "$E2E_SNAPSHOTS"/
   fi
