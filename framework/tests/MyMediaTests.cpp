@@ -32,6 +32,40 @@ std::string pngBytes() {
     return ui::ImagePNGRepresentation(image).toString();
 }
 
+// Pictures of 3 × 2 pixels in the formats beside PNG and JPEG that the platform's images read.
+const std::string kTiff = std::string(
+    "\x49\x49\x2a\x00\x1a\x00\x00\x00\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8"
+    "\x28\x5a\x0b\x00\x00\x01\x03\x00\x01\x00\x00\x00\x03\x00\x00\x00\x01\x01\x03\x00\x01\x00\x00\x00"
+    "\x02\x00\x00\x00\x02\x01\x03\x00\x03\x00\x00\x00\xa4\x00\x00\x00\x03\x01\x03\x00\x01\x00\x00\x00"
+    "\x01\x00\x00\x00\x06\x01\x03\x00\x01\x00\x00\x00\x02\x00\x00\x00\x0a\x01\x03\x00\x01\x00\x00\x00"
+    "\x01\x00\x00\x00\x11\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x00\x15\x01\x03\x00\x01\x00\x00\x00"
+    "\x03\x00\x00\x00\x16\x01\x03\x00\x01\x00\x00\x00\x02\x00\x00\x00\x17\x01\x04\x00\x01\x00\x00\x00"
+    "\x12\x00\x00\x00\x1c\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x08\x00\x08\x00"
+    "\x08\x00",
+    170);
+const std::string kWebp = std::string(
+    "\x52\x49\x46\x46\x3a\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x20\x2e\x00\x00\x00\x70\x01\x00\x9d"
+    "\x01\x2a\x03\x00\x02\x00\x00\x00\x00\x25\xa0\x02\x74\x01\x75\x00\x00\xfe\xfe\xa5\x74\x41\xf1\x72"
+    "\xff\xff\x57\x39\xff\xff\x57\x39\xff\xff\x57\x39\xff\xd5\x9a\x00\x00\x00",
+    66);
+
+// A PNG whose header says 16,000 × 16,000 pixels (about 4 GB decoded).
+std::string hugePngHeader() {
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string ihdr = "IHDR" + be(16000) + be(16000) + std::string("\x08\x02\x00\x00\x00", 5);
+    std::string idat = "IDAT\x78\x9c";
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(crc(ihdr)) + be(2) + idat + be(crc(idat));
+}
+
 using mediatest::fileBytes;
 
 const std::string kTwoPagePdf =
@@ -67,6 +101,14 @@ protected:
         s.Get("/doc.pdf", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(fileBytes(kTwoPagePdf), "application/pdf");
         });
+        for (const auto& [path, bytes] :
+             {std::pair{"/picture.tiff", kTiff}, std::pair{"/picture.webp", kWebp},
+              std::pair{"/huge.png", hugePngHeader()}}) {
+            std::string served = bytes;
+            s.Get(path, [served](const httplib::Request&, httplib::Response& res) {
+                res.set_content(served, "application/octet-stream");
+            });
+        }
         s.Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>not found</html>", "text/html");
         });
@@ -238,6 +280,51 @@ TEST_F(MyMediaTest, AFailedDownloadKeepsTheOlderBytesAndResetsThePercentage) {
         EXPECT_EQ(item->dataDownloadedPercentage(), 0);
         EXPECT_FALSE(item->isDataDownloading());
         EXPECT_EQ(item->data()->toString(), "older bytes");
+    }
+}
+
+TEST_F(MyMediaTest, PicturesInEveryFormatOfThePlatformAreKeptAndShownOrSayWhyNot) {
+    mediatest::copyBundleFiles(home, {"MyImageViewController.layout.json"});
+    NotificationLog log;
+    auto screen = std::make_shared<ui::ViewController>();
+    auto navigation = ui::NavigationController::initWithRootViewController(screen);
+    auto window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    struct Case {
+        const char* path;
+        bool shown; // else the media's alert
+    };
+    for (const Case& c :
+         {Case{"/picture.tiff", true}, Case{"/picture.webp", true}, Case{"/huge.png", false}}) {
+        ns::LogCapture capture(true);
+        log.entries.clear();
+        auto item = media(std::string("pic") + c.path, "IMAGE");
+        item->setDataUrl(server.url(c.path));
+        auto run = download(item, log);
+        ASSERT_TRUE(run->started) << c.path;
+        EXPECT_FALSE(run->error) << c.path;
+        ASSERT_FALSE(log.entries.empty());
+        EXPECT_EQ(log.entries.back(), "DATA_COMPLETE@pic" + std::string(c.path));
+        // Kept, so a second tap opens it instead of fetching it again.
+        EXPECT_TRUE(item->isDataAvailable()) << c.path;
+        item->open(screen);
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+        auto presented =
+            std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+        std::string text = ui::ScreenDescription::describe(*window);
+        if (c.shown) {
+            ASSERT_TRUE(presented) << c.path;
+            auto viewer = std::dynamic_pointer_cast<MyImageViewController>(presented->topViewController());
+            ASSERT_TRUE(viewer && viewer->image()) << c.path;
+            EXPECT_EQ(viewer->image()->size(), (ui::Size{3, 2})) << c.path;
+            viewer->backButtonPressed();
+            ns::RunLoop::mainRunLoop().runUntilIdle();
+        } else {
+            EXPECT_FALSE(presented) << c.path;
+            EXPECT_NE(text.find("danneggiato o troppo grande"), std::string::npos) << text;
+            EXPECT_TRUE(capture.contains("cannot be shown (damaged, or beyond 50000000 pixels)"));
+        }
     }
 }
 
