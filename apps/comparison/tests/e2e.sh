@@ -158,15 +158,17 @@ print'
 news-thumbnails)
   # Thumbnails far larger than their 50-point rows: each is drawn inside its own
   # row, scaled to the row's height, with its name after it.
-  python3 - "$data/files/media/large-thumb.png" <<'PY'
+  # One picture red, the other blue, so that each row's pixels can be told apart.
+  python3 - "$data/files/media" <<'PY'
 import struct, sys, zlib
 w, h = 400, 300
-raw = b"".join(b"\0" + b"\xff\x00\x00" * w for _ in range(h))
-def chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
-open(sys.argv[1], "wb").write(png)
+for name, pixel in (("large-red.png", b"\xff\x00\x00"), ("large-blue.png", b"\x00\x00\xff")):
+    raw = b"".join(b"\0" + pixel * w for _ in range(h))
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+    open(sys.argv[1] + "/" + name, "wb").write(png)
 PY
   start_server
   run first 'wait-idle'
@@ -175,8 +177,8 @@ PY
 INSERT INTO MyNews (entityID, title, \"desc\", publishDate, \"read\", status, mediaIDs) VALUES
   ('n1', 'Nuovo foglietto Velmarin', 'Il foglietto aggiornato.', 1735552800, 0, 'ENABLED', 'm-a,m-b');
 INSERT INTO MyMedia (entityID, name, dataType, status, dataUrl, thumbnailUrl) VALUES
-  ('m-a', 'Foglietto illustrativo', 'PDF', 'ENABLED', '$url/files/media/leaflet.pdf', '$url/files/media/large-thumb.png'),
-  ('m-b', 'Locandina', 'IMAGE', 'ENABLED', '$url/files/media/picture.jpg', '$url/files/media/large-thumb.png');"
+  ('m-a', 'Foglietto illustrativo', 'PDF', 'ENABLED', '$url/files/media/leaflet.pdf', '$url/files/media/large-red.png'),
+  ('m-b', 'Locandina', 'IMAGE', 'ENABLED', '$url/files/media/picture.jpg', '$url/files/media/large-blue.png');"
   run thumbnails 'wait-idle
 tap NEWS
 select Nuovo foglietto
@@ -184,8 +186,8 @@ wait-idle
 expect Foglietto illustrativo
 expect Locandina
 snapshot news-item'
-  # The red pictures' pixels: two bands, one per row, each at most the row's
-  # height and as wide as the picture scaled to it, starting at the row's margin.
+  # Each picture's pixels lie in one band at most the row's height, as wide as
+  # the picture scaled to it, from the row's margin; the two bands do not overlap.
   python3 - "$work/snapshots/news-item.png" <<'PY' || fail "a thumbnail is drawn outside its row"
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
@@ -215,20 +217,18 @@ for y in range(h):
             line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
     rows.append(line)
     prev = line
-red = [[x for x in range(w) if r[x * bpp] > 200 and r[x * bpp + 1] < 60 and r[x * bpp + 2] < 60] for r in rows]
-bands, start = [], None
-for y in range(h + 1):
-    if y < h and red[y]:
-        start = y if start is None else start
-    elif start is not None:
-        bands.append((start, y))
-        start = None
-print("red bands:", bands, file=sys.stderr)
-assert len(bands) == 2, bands
-for top, bottom in bands:
+def band(test):
+    ys = [y for y in range(h) if any(test(rows[y][x * bpp:x * bpp + 3]) for x in range(w))]
+    xs = [x for y in ys for x in range(w) if test(rows[y][x * bpp:x * bpp + 3])]
+    return (min(ys), max(ys) + 1, min(xs), max(xs) + 1) if ys else None
+red = band(lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)
+blue = band(lambda p: p[2] > 200 and p[0] < 60 and p[1] < 60)
+print("red rows/columns:", red, "blue:", blue, file=sys.stderr)
+assert red and blue
+for top, bottom, left, right in (red, blue):
     assert 45 <= bottom - top <= 50, (top, bottom)
-    xs = [x for y in range(top, bottom) for x in red[y]]
-    assert min(xs) >= 15 and max(xs) < 15 + 67, (min(xs), max(xs))
+    assert left >= 15 and right <= 15 + 67, (left, right)
+assert red[1] <= blue[0], "the rows' pictures overlap"
 PY
   if [ -n "${E2E_SNAPSHOTS:-}" ]; then
     mkdir -p "$E2E_SNAPSHOTS" && cp "$work"/snapshots/*.png "$E2E_SNAPSHOTS"/
