@@ -33,7 +33,7 @@ public:
     // of more than MaximumPixelCount pixels is refused undecoded, and one
     // longer than MaximumDecodedSide on a side is decoded scaled down to it
     // (keeping its aspect), so no file makes one picture cost more than about
-    // 200 MB while decoding and 64 MB once decoded (docs/performance.md).
+    // 200 MB while decoding and 64 MB once decoded (docs/media.md).
     static constexpr int64_t MaximumPixelCount = 50'000'000;
     static constexpr int MaximumDecodedSide = 4096;
 
