@@ -187,6 +187,18 @@ std::shared_ptr<Image> Image::imageWithData(const ns::Data& data) {
     GdkPixbuf* pixbuf = runLoader(data, decoding);
     if (!pixbuf)
         return nullptr;
+    // A loader that kept its own size (an animation's first frame) is scaled here.
+    int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    if (int longest = std::max(w, h); longest > MaximumDecodedSide) {
+        double k = double(MaximumDecodedSide) / longest;
+        GdkPixbuf* scaled =
+            gdk_pixbuf_scale_simple(pixbuf, std::max(1, int(std::lround(w * k))),
+                                    std::max(1, int(std::lround(h * k))), GDK_INTERP_BILINEAR);
+        g_object_unref(pixbuf);
+        if (!scaled)
+            return nullptr;
+        pixbuf = scaled;
+    }
     auto image = imageOfPixbuf(pixbuf);
     g_object_unref(pixbuf);
     return image;
