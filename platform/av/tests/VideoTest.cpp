@@ -3,6 +3,7 @@
 #include "av/MoviePlayerViewController.h"
 #include "av/MovieView.h"
 #include "av/Player.h"
+#include "av/VideoFile.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
@@ -257,4 +258,18 @@ TEST(MoviePlayer, AScreenWithNothingToPlayStaysWithItsDoneAndLogsWhy) {
     player->done();
     ns::RunLoop::mainRunLoop().runUntilIdle();
     EXPECT_FALSE(root->presentedViewController());
+}
+
+TEST(AssetImageGenerator, AFrameLongerThanTheDecodingLimitComesScaledDownKeepingItsAspect) {
+    ns::TestHome home;
+    const std::string path = home.path() + "/long.y4m";
+    std::ofstream(path, std::ios::binary)
+        << "YUV4MPEG2 W5000 H100 F5:1 Ip A1:1 C420jpeg\nFRAME\n"
+        << std::string(5000 * 100, '\x60') << std::string(5000 * 100 / 2, '\x80');
+    av::AssetImageGenerator generator(av::Asset::assetWithURL(path));
+    auto frame = generator.copyCGImageAtTimeActualTimeError(av::TimeMake(0, 30), nullptr, nullptr);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->pixelWidth(), av::VideoFile::MaximumDecodedSide);
+    EXPECT_EQ(frame->pixelHeight(), 82);
+    EXPECT_NEAR(frame->pixelAt(2000, 40).g, 0x60, 8); // the grey, through the colour conversion
 }
