@@ -169,7 +169,7 @@ void MyLoginViewController::loginButtonPressed(ui::Control*) {
     showHUD();
     std::weak_ptr<MyLoginViewController> weakSelf = sharedAs<MyLoginViewController>();
     MyLoginManager::instance()->loginWithUsernameWithPasswordWithCompletion(
-        username, password, [weakSelf](const std::shared_ptr<ns::Error>& error) {
+        username, password, [weakSelf, password](const std::shared_ptr<ns::Error>& error) {
             auto self = weakSelf.lock();
             if (!self)
                 return;
@@ -179,6 +179,11 @@ void MyLoginViewController::loginButtonPressed(ui::Control*) {
                 UIViewAdditions::alertWithTitleWithError(localized("strlocAlertErrorTitle"), error);
                 return;
             }
+            // Logged in, but a keychain that cannot take the password (its reason is in the
+            // log) means it must be typed again next time: the user is told so.
+            if (MyLoginManager::instance()->getPassword() != password)
+                UIViewAdditions::alertWithTitleWithMessage(localized("strlocAlertErrorTitle"),
+                                                           localized("strlocLoginPasswordNotKept"));
             self->dismissViewControllerAnimatedCompletion(true, nullptr);
         });
     if (userField)

@@ -4,6 +4,7 @@
 #include "MyBackendSetup.h"
 #include "MyCoreDataManager.h"
 #include "MyLateralMenuViewController.h"
+#include "MyLoginManager.h"
 #include "MyLoginViewController.h"
 #include "MyPrivacyPolicyViewController.h"
 #include "MyPushManager.h"
@@ -91,6 +92,9 @@ bool MyAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&, c
     window()->setBackgroundColor(ui::Color::whiteColor());
     window()->makeKeyAndVisible();
     MyCoreDataManager::instance();
+    // The login manager is made at launch so that a password an earlier version
+    // left in the user defaults moves into the keychain now, not on a first login.
+    MyLoginManager::instance();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "MyImage.h"
 
 #include "MyImageViewController.h"
+#include "MyMediaTexts.h"
+#include "foundation/Log.h"
 #include "ui/Image.h"
 #include "ui/NavigationController.h"
 
@@ -14,7 +16,16 @@ void MyImage::showImage(const std::shared_ptr<ui::ViewController>& viewControlle
     auto navigation = viewController->navigationController();
     if (!navigation)
         return;
-    auto viewer = MyImageViewController::initWithImage(getImage());
+    // A picture that does not decode (damaged, or beyond the decoder's pixel limit) opens
+    // no empty viewer: the media's alert says it cannot be shown.
+    auto image = getImage();
+    if (!image) {
+        ns::Log("Image of %@ bytes cannot be shown (damaged, or beyond %@ pixels).", _data->length(),
+                ui::Image::MaximumPixelCount);
+        MyMediaTexts::alertCannotBeShown();
+        return;
+    }
+    auto viewer = MyImageViewController::initWithImage(image);
     navigation->presentViewControllerAnimatedCompletion(
         ui::NavigationController::initWithRootViewController(viewer), true, nullptr);
 }

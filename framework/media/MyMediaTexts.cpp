@@ -11,6 +11,11 @@ void alertFileNotSaved() {
                                                MyLocalizedText::localizedOrEmpty("strlocFileNotSaved"));
 }
 
+void alertCannotBeShown() {
+    UIViewAdditions::alertWithTitleWithMessage(MyLocalizedText::localizedOrEmpty("strlocAlertErrorTitle"),
+                                               MyLocalizedText::localizedOrEmpty("strlocMediaCannotBeShown"));
+}
+
 bool writeForViewer(const std::optional<ns::Data>& data, const std::string& path, const std::string& kind) {
     if (data && data->writeToFileAtomically(path, true))
         return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The media screens' alert of a file that could not be written.
+// The media screens' alerts: a file that could not be written, content that cannot be shown.
 
 #include "foundation/Data.h"
 
@@ -10,6 +10,9 @@ namespace MyMediaTexts {
 
 // The alert of a document or movie that could not be written before opening.
 void alertFileNotSaved();
+// The alert of a picture or movie that cannot be shown: damaged, or beyond the pixel
+// limit of the platform's decoders.
+void alertCannotBeShown();
 
 // Writes the bytes to the path before a viewer opens them. Without bytes, or when the
 // file cannot be written, logs "<kind> was not successfully saved.", shows the alert

@@ -1,5 +1,6 @@
 #include "MyVideo.h"
 
+#include "MyMediaTexts.h"
 #include "MyVideoStreamingViewController.h"
 #include "MyVideoViewController.h"
 #include "av/AssetImageGenerator.h"
@@ -12,15 +13,20 @@ void MyVideo::showVideo(const std::shared_ptr<ui::ViewController>& viewControlle
     auto navigation = viewController->navigationController();
     if (!navigation)
         return;
-    if (auto viewer = MyVideoViewController::initWithVideo(*this))
-        av::presentMoviePlayerViewControllerAnimated(*navigation, viewer);
+    auto viewer = MyVideoViewController::initWithVideo(*this);
+    if (!viewer)
+        return;
+    if (!viewer->moviePlayer()->isPlayable()) {
+        ns::Log("Video cannot be played: %@.", viewer->moviePlayer()->unplayableReason());
+        MyMediaTexts::alertCannotBeShown();
+        return;
+    }
+    av::presentMoviePlayerViewControllerAnimated(*navigation, viewer);
 }
 
 void MyVideo::showVideoStreamingWithUrl(const std::shared_ptr<ui::ViewController>& viewController,
                                         const std::string& url) {
-    // Only a web address is handed to the player: a local path or another scheme is refused.
-    bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!web || !viewController)
+    if (!viewController)
         return;
     auto navigation = viewController->navigationController();
     if (!navigation)

@@ -5,7 +5,8 @@
 #include "MyVideo.h"
 
 MyVideoViewController::MyVideoViewController(std::string videoContentUrl)
-    : av::MoviePlayerViewController(videoContentUrl), _videoContentUrl(std::move(videoContentUrl)) {}
+    : av::MoviePlayerViewController(videoContentUrl, av::MovieSourceType::File),
+      _videoContentUrl(std::move(videoContentUrl)) {}
 
 std::shared_ptr<MyVideoViewController> MyVideoViewController::initWithVideo(const MyVideo& video) {
     std::string path = MyCoreDataManager::instance()->applicationDocumentsDirectory() + "/myMove.mov";

@@ -12,14 +12,29 @@
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
+#include <atomic>
+
 namespace {
 const std::string cellIdentifier = "cellIdentifier";
 }
 
+namespace {
+std::atomic<bool>& sharedMenuMade() {
+    static std::atomic<bool> made{false};
+    return made;
+}
+} // namespace
+
 std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
-    static std::shared_ptr<MyLateralMenuViewController> shared =
-        std::make_shared<MyLateralMenuViewController>();
+    static std::shared_ptr<MyLateralMenuViewController> shared = [] {
+        sharedMenuMade() = true;
+        return std::make_shared<MyLateralMenuViewController>();
+    }();
     return shared;
+}
+
+bool MyLateralMenuViewController::isInstanceMade() {
+    return sharedMenuMade();
 }
 
 MyLateralMenuViewController::MyLateralMenuViewController()

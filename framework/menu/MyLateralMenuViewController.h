@@ -21,6 +21,8 @@ class MyLateralMenuViewController : public ui::ViewController,
                                     public ui::TableViewDelegate {
 public:
     static std::shared_ptr<MyLateralMenuViewController> instance();
+    // Whether instance() has made the shared menu (it is made on first use only).
+    static bool isInstanceMade();
 
     // Makes the home screen and its navigation controller.
     MyLateralMenuViewController();

@@ -7,7 +7,9 @@
 namespace DownloadedContent {
 
 bool isPicture(const ns::Data& bytes) {
-    return bool(ui::Image::imageWithData(bytes));
+    // A sound picture beyond the decoder's pixel limit is still what was fetched: it is kept,
+    // and its viewer says it cannot be shown.
+    return ui::Image::kindOfData(bytes) != ui::ImageDataKind::NotAnImage;
 }
 
 bool isPdf(const ns::Data& bytes) {

@@ -4,12 +4,15 @@
 #include "MyAppDelegate.h"
 #include "MyCoreDataManager.h"
 #include "MyHome2ViewController.h"
+#include "MyLoginManager.h"
 #include "MyNetworkManager.h"
 
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TestClock.h"
+#include "foundation/UserDefaults.h"
+#include "security/Keychain.h"
 #include "store/ManagedObjectContext.h"
 #include "ui/ApplicationMain.h"
 #include "ui/NavigationBar.h"
@@ -18,6 +21,7 @@
 #include "ui/Window.h"
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -170,6 +174,34 @@ TEST(MyAppDelegate, LaunchSucceedsWhenTheStoreCannotOpenAndTheFailureIsOnlyLogge
     EXPECT_TRUE(log.contains("Error setting up database: "));
     EXPECT_TRUE(log.contains("Save error: "));
     EXPECT_EQ(delegate->window()->rootViewController(), delegate->mainViewController());
+}
+
+TEST(MyAppDelegate, LaunchMovesAPasswordLeftInTheDefaultsIntoTheKeychain) {
+    TestHome home;
+    ns::TestClock clock;
+    sec::setKeyDirectory(std::filesystem::path(home.home()).parent_path().string() + "/keys");
+    MyLoginManager::setSharedInstance(nullptr);
+    ns::UserDefaults::resetStandardUserDefaults();
+    auto& defaults = ns::UserDefaults::standardUserDefaults();
+    defaults.setObjectForKey(std::string("old-clear-password"), "KEY_LOGIN_PASSWORD");
+    defaults.synchronize();
+    auto defaultsFile = [&] {
+        std::ifstream in(home.home() + "/Library/Preferences/defaults.json", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_NE(defaultsFile().find("old-clear-password"), std::string::npos);
+
+    launched();
+    // Nothing has asked for the login yet: the launch itself moved it.
+    EXPECT_EQ(defaultsFile().find("KEY_LOGIN_PASSWORD"), std::string::npos);
+    ns::Value secret;
+    ASSERT_EQ(sec::ItemCopyMatching({{sec::Class, sec::ClassGenericPassword},
+                                     {sec::AttrAccount, "KEY_LOGIN_PASSWORD"},
+                                     {sec::ReturnData, true}},
+                                    &secret),
+              sec::StatusSuccess);
+    EXPECT_EQ(secret.asData().toString(), "old-clear-password");
+    MyLoginManager::setSharedInstance(nullptr);
 }
 
 TEST(MyAppDelegate, OpenURLAnswersYesForAnyAddress) {

@@ -7,6 +7,7 @@
 #include "MyLoginViewController.h"
 #include "MyRegistrationViewController.h"
 
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/UserDefaults.h"
 #include "ui/AlertView.h"
@@ -166,6 +167,55 @@ TEST_F(LoginTest, ALoginKeepsThePasswordInTheKeychainOnlyAndPrefillsTheNextShowi
     presentLogin();
     EXPECT_EQ(field(login->usernameField), "mario.rossi");
     EXPECT_EQ(field(login->passwordField), password);
+}
+
+TEST_F(LoginTest, ADamagedKeyFileIsNamedInTheLogAndTheFormSaysThePasswordWasNotKept) {
+    presentLogin();
+    fill("mario.rossi", "first-password");
+    ASSERT_TRUE(run("tap ACCEDI"));
+    ASSERT_FALSE(loginShown());
+    EXPECT_FALSE(shows("non è stata memorizzata")) << "a kept password says nothing";
+    std::string keyFile;
+    for (const auto& entry : std::filesystem::directory_iterator(keys()))
+        if (entry.path().extension() == ".key")
+            keyFile = entry.path().string();
+    ASSERT_FALSE(keyFile.empty());
+    std::ofstream(keyFile, std::ios::binary | std::ios::trunc) << "short";
+
+    ns::LogCapture log(true);
+    presentLogin();
+    fill("mario.rossi", "second-password");
+    ASSERT_TRUE(run("tap ACCEDI"));
+    EXPECT_FALSE(loginShown()) << "the login itself succeeds";
+    EXPECT_TRUE(shows("Accesso eseguito, ma la password non è stata memorizzata"));
+    EXPECT_TRUE(log.contains("Keychain: the key file " + keyFile + " is damaged"));
+    EXPECT_TRUE(log.contains("it is kept"));
+    EXPECT_TRUE(log.contains("restored"));
+    std::ifstream in(keyFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short") << "the damaged key stays";
+}
+
+TEST_F(LoginTest, TheReturnKeyInThePasswordFieldLogsIn) {
+    presentLogin();
+    fill("mario.rossi", "secret-pw");
+    ASSERT_TRUE(run("focus @usernameField"));
+    ASSERT_TRUE(run("type \\n"));
+    EXPECT_TRUE(loginShown()) << "from the user name the keyboard only moves on";
+    EXPECT_TRUE(login->passwordField.lock()->isFirstResponder());
+    ASSERT_TRUE(run("type \\n"));
+    EXPECT_FALSE(loginShown());
+    EXPECT_EQ(MyLoginManager::instance()->getPassword(), "secret-pw");
+}
+
+TEST_F(LoginTest, TheFormHidesTheNavigationBarWhileItIsShown) {
+    presentLogin();
+    auto navigation = login->navigationController();
+    ASSERT_TRUE(navigation);
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    ASSERT_TRUE(run("tap Registrati"));
+    EXPECT_FALSE(navigation->isNavigationBarHidden()) << "the registration form has its bar";
+    ASSERT_TRUE(run("back"));
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
 }
 
 TEST_F(LoginTest, APasswordLeftInTheDefaultsMovesIntoTheKeychainAndLeavesTheFile) {

@@ -7,6 +7,7 @@
 #include "MyPdf.h"
 #include "MyVideoStreamingViewController.h"
 #include "MyVideoViewController.h"
+#include "av/MovieView.h"
 #include "foundation/Error.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -29,6 +30,40 @@ namespace {
 std::string pngBytes() {
     ui::Image image(4, 3, std::vector<uint32_t>(12, 0xFF336699u));
     return ui::ImagePNGRepresentation(image).toString();
+}
+
+// Pictures of 3 × 2 pixels in the formats beside PNG and JPEG that the platform's images read.
+const std::string kTiff = std::string(
+    "\x49\x49\x2a\x00\x1a\x00\x00\x00\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8"
+    "\x28\x5a\x0b\x00\x00\x01\x03\x00\x01\x00\x00\x00\x03\x00\x00\x00\x01\x01\x03\x00\x01\x00\x00\x00"
+    "\x02\x00\x00\x00\x02\x01\x03\x00\x03\x00\x00\x00\xa4\x00\x00\x00\x03\x01\x03\x00\x01\x00\x00\x00"
+    "\x01\x00\x00\x00\x06\x01\x03\x00\x01\x00\x00\x00\x02\x00\x00\x00\x0a\x01\x03\x00\x01\x00\x00\x00"
+    "\x01\x00\x00\x00\x11\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x00\x15\x01\x03\x00\x01\x00\x00\x00"
+    "\x03\x00\x00\x00\x16\x01\x03\x00\x01\x00\x00\x00\x02\x00\x00\x00\x17\x01\x04\x00\x01\x00\x00\x00"
+    "\x12\x00\x00\x00\x1c\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x08\x00\x08\x00"
+    "\x08\x00",
+    170);
+const std::string kWebp = std::string(
+    "\x52\x49\x46\x46\x3a\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x20\x2e\x00\x00\x00\x70\x01\x00\x9d"
+    "\x01\x2a\x03\x00\x02\x00\x00\x00\x00\x25\xa0\x02\x74\x01\x75\x00\x00\xfe\xfe\xa5\x74\x41\xf1\x72"
+    "\xff\xff\x57\x39\xff\xff\x57\x39\xff\xff\x57\x39\xff\xd5\x9a\x00\x00\x00",
+    66);
+
+// A PNG whose header says 16,000 × 16,000 pixels (about 4 GB decoded).
+std::string hugePngHeader() {
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string ihdr = "IHDR" + be(16000) + be(16000) + std::string("\x08\x02\x00\x00\x00", 5);
+    std::string idat = "IDAT\x78\x9c";
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(crc(ihdr)) + be(2) + idat + be(crc(idat));
 }
 
 using mediatest::fileBytes;
@@ -66,6 +101,14 @@ protected:
         s.Get("/doc.pdf", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(fileBytes(kTwoPagePdf), "application/pdf");
         });
+        for (const auto& [path, bytes] :
+             {std::pair{"/picture.tiff", kTiff}, std::pair{"/picture.webp", kWebp},
+              std::pair{"/huge.png", hugePngHeader()}}) {
+            std::string served = bytes;
+            s.Get(path, [served](const httplib::Request&, httplib::Response& res) {
+                res.set_content(served, "application/octet-stream");
+            });
+        }
         s.Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>not found</html>", "text/html");
         });
@@ -240,6 +283,51 @@ TEST_F(MyMediaTest, AFailedDownloadKeepsTheOlderBytesAndResetsThePercentage) {
     }
 }
 
+TEST_F(MyMediaTest, PicturesInEveryFormatOfThePlatformAreKeptAndShownOrSayWhyNot) {
+    mediatest::copyBundleFiles(home, {"MyImageViewController.layout.json"});
+    NotificationLog log;
+    auto screen = std::make_shared<ui::ViewController>();
+    auto navigation = ui::NavigationController::initWithRootViewController(screen);
+    auto window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    struct Case {
+        const char* path;
+        bool shown; // else the media's alert
+    };
+    for (const Case& c :
+         {Case{"/picture.tiff", true}, Case{"/picture.webp", true}, Case{"/huge.png", false}}) {
+        ns::LogCapture capture(true);
+        log.entries.clear();
+        auto item = media(std::string("pic") + c.path, "IMAGE");
+        item->setDataUrl(server.url(c.path));
+        auto run = download(item, log);
+        ASSERT_TRUE(run->started) << c.path;
+        EXPECT_FALSE(run->error) << c.path;
+        ASSERT_FALSE(log.entries.empty());
+        EXPECT_EQ(log.entries.back(), "DATA_COMPLETE@pic" + std::string(c.path));
+        // Kept, so a second tap opens it instead of fetching it again.
+        EXPECT_TRUE(item->isDataAvailable()) << c.path;
+        item->open(screen);
+        ns::RunLoop::mainRunLoop().runUntilIdle();
+        auto presented =
+            std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+        std::string text = ui::ScreenDescription::describe(*window);
+        if (c.shown) {
+            ASSERT_TRUE(presented) << c.path;
+            auto viewer = std::dynamic_pointer_cast<MyImageViewController>(presented->topViewController());
+            ASSERT_TRUE(viewer && viewer->image()) << c.path;
+            EXPECT_EQ(viewer->image()->size(), (ui::Size{3, 2})) << c.path;
+            viewer->backButtonPressed();
+            ns::RunLoop::mainRunLoop().runUntilIdle();
+        } else {
+            EXPECT_FALSE(presented) << c.path;
+            EXPECT_NE(text.find("danneggiato o troppo grande"), std::string::npos) << text;
+            EXPECT_TRUE(capture.contains("cannot be shown (damaged, or beyond 50000000 pixels)"));
+        }
+    }
+}
+
 TEST_F(MyMediaTest, APercentageWithoutAnnouncedLengthStaysWithinZeroAndAHundred) {
     NotificationLog log;
     auto item = media("u1", "PDF");
@@ -330,15 +418,14 @@ TEST_F(MyMediaOpenTest, OpensEachTypeInItsViewer) {
     EXPECT_NE(ui::ScreenDescription::describe(*window).find("page 1 of 2"), std::string::npos);
 }
 
-TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherTypeOrAStreamThatIsNoWebAddress) {
+TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherType) {
     struct Case {
         const char* type;
         std::optional<std::string> data, url;
     };
     for (const Case& c :
          {Case{"IMAGE", std::nullopt, "http://x/y.png"}, Case{"VIDEO_STREAMING", std::nullopt, std::nullopt},
-          Case{"AUDIO", "bytes", std::nullopt}, Case{"VIDEO_STREAMING", std::nullopt, "file:///etc/passwd"},
-          Case{"VIDEO_STREAMING", std::nullopt, "/etc/passwd"}}) {
+          Case{"AUDIO", "bytes", std::nullopt}}) {
         auto item = media(std::string("x-") + c.type, c.type);
         if (c.data)
             item->setData(ns::Data::fromString(*c.data));
@@ -346,6 +433,54 @@ TEST_F(MyMediaOpenTest, NothingOpensWithoutDataOrForAnotherTypeOrAStreamThatIsNo
         item->open(screen);
         EXPECT_FALSE(presented()) << c.type;
     }
+}
+
+TEST_F(MyMediaOpenTest, AStreamThatIsNoWebAddressOpensAPlayerThatReadsNothingAndHasItsDone) {
+    const std::string movie = PROJECT_SOURCE_DIR "/platform/av/tests/plain.mov";
+    for (const std::string& address : {"file://" + movie, movie, std::string("ftp://example.org/a.mov")}) {
+        ns::LogCapture capture(true);
+        auto item = media("s-local", "VIDEO_STREAMING");
+        item->setDataUrl(address);
+        item->open(screen);
+        auto player = std::dynamic_pointer_cast<MyVideoStreamingViewController>(presented());
+        ASSERT_TRUE(player) << address;
+        // A real movie at that path, yet nothing was read from it: no length, no poster.
+        EXPECT_FALSE(player->moviePlayer()->isPlayable()) << address;
+        EXPECT_EQ(player->moviePlayer()->duration(), 0) << address;
+        EXPECT_FALSE(player->movieView()->posterImage()) << address;
+        std::string screenText = ui::ScreenDescription::describe(*window);
+        EXPECT_NE(screenText.find("unplayable"), std::string::npos) << screenText;
+        EXPECT_NE(screenText.find("Done"), std::string::npos) << screenText;
+        EXPECT_TRUE(capture.contains("nothing to play at \"" + address +
+                                     "\": a stream needs an http or https address"))
+            << address;
+        player->done();
+        EXPECT_FALSE(presented()) << address;
+    }
+}
+
+TEST_F(MyMediaOpenTest, AMovieThatCannotBePlayedGivesTheMediasAlertAndALoggedReason) {
+    auto alerts = [this] {
+        std::string text = ui::ScreenDescription::describe(*window);
+        size_t n = 0;
+        for (size_t at = text.find("danneggiato o troppo grande"); at != std::string::npos;
+             at = text.find("danneggiato o troppo grande", at + 1))
+            ++n;
+        return n;
+    };
+    size_t shown = 0;
+    for (const std::string& bytes :
+         {std::string("not a movie at all"),
+          fileBytes(PROJECT_SOURCE_DIR "/platform/av/tests/plain.mov").substr(0, 600)}) {
+        ns::LogCapture capture(true);
+        auto video = media("broken", "VIDEO");
+        video->setData(ns::Data::fromString(bytes));
+        video->open(screen);
+        EXPECT_FALSE(presented());
+        EXPECT_TRUE(capture.contains("Video cannot be played: ")) << bytes.size();
+        EXPECT_EQ(alerts(), ++shown) << ui::ScreenDescription::describe(*window);
+    }
+    EXPECT_NE(ui::ScreenDescription::describe(*window).find("alert \"Errore\""), std::string::npos);
 }
 
 TEST_F(MyMediaOpenTest, PdfFileIsWrittenAndReplacedAndIdentifiersStayOneFolder) {

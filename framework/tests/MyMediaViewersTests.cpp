@@ -182,3 +182,23 @@ TEST_F(ViewersTest, VideoThumbnailIsTheFrameAtOneSecondUprightWithinTheLimit) {
     EXPECT_FALSE(video.getVideoThumbnail(home.documents() + "/none.mov"));
     EXPECT_TRUE(capture.contains("imageRef==(null)"));
 }
+
+TEST_F(ViewersTest, VideoThumbnailOfALargeMovieIsItsFrameAtOneSecondFittedInto425By355) {
+    // 500 × 400 pixels at 5 frames a second, each frame one grey: frame n is 20 n + 10.
+    const int width = 500, height = 400;
+    std::string movie = "YUV4MPEG2 W500 H400 F5:1 Ip A1:1 C420jpeg\n";
+    for (int n = 0; n < 10; ++n)
+        movie += "FRAME\n" + std::string(size_t(width) * height, char(20 * n + 10)) +
+                 std::string(size_t(width) * height / 2, char(128));
+    const std::string path = home.documents() + "/greys.y4m";
+    home.writeFile(path, movie);
+    ns::LogCapture capture(true);
+    auto thumbnail = MyVideo().getVideoThumbnail(path);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->size(), (ui::Size{425, 340})); // 500 × 400 scaled by 0.85
+    // The frame at 1 second is frame 5 (110); its neighbours are 90 and 130.
+    auto p = thumbnail->pixelAt(212, 170);
+    EXPECT_NEAR(p.r, 110, 6);
+    EXPECT_NEAR(p.g, 110, 6);
+    EXPECT_TRUE(capture.contains("err==(null), imageRef==425x340"));
+}

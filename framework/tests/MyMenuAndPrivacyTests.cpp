@@ -1,14 +1,19 @@
 // The privacy text, the languages, and the side menu while it is switched off.
 #include "AccessTestSupport.h"
+#include "TestHome.h"
 
+#include "MyAppDelegate.h"
 #include "MyConstants.h"
 #include "MyCoreDataManager.h"
 #include "MyLanguageManager.h"
+#include "MyLateralMenuViewController.h"
 #include "MyPrivacyPolicyViewController.h"
 #include "MySystem.h"
 
 #include "foundation/Locale.h"
+#include "foundation/TestClock.h"
 #include "foundation/UserDefaults.h"
+#include "ui/Application.h"
 #include "ui/TextView.h"
 
 namespace {
@@ -120,8 +125,15 @@ TEST(MyLanguageManager, OnlyOneOfTheFiveIsStoredAndItSurvivesARelaunch) {
     EXPECT_EQ(ns::UserDefaults::standardUserDefaults().stringForKey("KEY_MENU_LANGUAGE"), "FRENCH");
 }
 
-TEST(MySystemLateralMenu, SwitchedOffTheMenuCallsChangeNothing) {
+TEST(MySystemLateralMenu, SwitchedOffTheMenuCallsChangeNothingAndNoMenuScreenIsMade) {
+    TestHome home;
+    ns::TestClock clock;
     EXPECT_FALSE(MySystem::withLateralMenu());
+    auto delegate = std::make_shared<MyAppDelegate>();
+    ui::Application::sharedApplication().setDelegate(delegate);
+    ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions(ui::Application::sharedApplication(), {}));
     MySystem::openLateralMenu();
     MySystem::closeLateralMenu();
+    EXPECT_FALSE(MyLateralMenuViewController::isInstanceMade());
+    ui::Application::sharedApplication().setDelegate(nullptr);
 }

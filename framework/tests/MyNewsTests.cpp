@@ -20,6 +20,7 @@
 #include "ui/ScreenDescription.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
+#include "ui/TextView.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,11 @@ protected:
             home, {"MyNewsListViewController.layout.json", "MyNewsViewController.layout.json",
                    "MyNewsDescriptionTableViewCell.layout.json", "MyImageViewController.layout.json"});
         auto& s = server.server();
+        s.Get("/thumb.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(
+                ui::ImagePNGRepresentation(ui::Image(3, 3, std::vector<uint32_t>(9, ~0u))).toString(),
+                "image/png");
+        });
         s.Get("/doc.pdf", [this](const httplib::Request&, httplib::Response& res) {
             mediatest::serveInTwoHalves(res, std::make_shared<std::string>(fileBytes(kPdf)), gate,
                                         "application/pdf");
@@ -172,13 +178,15 @@ TEST_F(NewsTest, DescriptionTurnsBackslashNIntoLineBreaksOnly) {
 TEST_F(NewsTest, ItemScreenShowsDescriptionAndMediaWithTheirHeaders) {
     auto m1 = media("m1", "IMAGE", "Foto");
     m1->setThumbnail(ui::ImagePNGRepresentation(ui::Image(2, 2, std::vector<uint32_t>(4, ~0u))));
-    media("m2", "PDF", "Foglietto");
+    auto m2 = media("m2", "PDF", "Foglietto");
+    m2->setThumbnailUrl(server.url("/thumb.png"));
     auto item = news("n", "Con allegati", utc(2024, 5, 1), "m1,missing,m2");
     item->setDesc("Prima riga\\nseconda riga");
     auto bare = news("e", "Senza allegati", utc(2024, 5, 2));
     auto screen = MyNewsViewController::initWithNews(item);
     show(screen);
     auto table = tableOf(*screen);
+    EXPECT_TRUE(m2->isThumbnailDownloading() || m2->thumbnail()) << "the shown row asked for its thumbnail";
     EXPECT_EQ(screen->title(), "Con allegati");
     EXPECT_EQ(screen->numberOfSectionsInTableView(*table), 2);
     EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*table, 0), 1);
@@ -189,10 +197,22 @@ TEST_F(NewsTest, ItemScreenShowsDescriptionAndMediaWithTheirHeaders) {
     EXPECT_EQ(screen->tableViewHeightForRowAtIndexPath(*table, ui::IndexPath{1, 0}), 50);
     EXPECT_NE(ui::ScreenDescription::describe(*window).find("Prima riga\\nseconda riga"), std::string::npos)
         << ui::ScreenDescription::describe(*window);
+    // A real line break, not the two characters the text description also writes as "\n".
+    auto desc = std::dynamic_pointer_cast<MyNewsDescriptionTableViewCell>(cell(*screen, 0, 0));
+    ASSERT_TRUE(desc && desc->textView.lock());
+    EXPECT_EQ(desc->textView.lock()->text(), "Prima riga\nseconda riga");
     auto first = cell(*screen, 1, 0);
     EXPECT_EQ(first->textLabel()->text(), "Foto");
     EXPECT_TRUE(first->imageView()->image());
     EXPECT_EQ(cell(*screen, 1, 1)->textLabel()->text(), "Foglietto");
+    // The row without a stored thumbnail asked for it; once stored, the table shows it.
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return m2->thumbnail().has_value(); }, 30));
+    settle();
+    EXPECT_EQ(m2->thumbnailImage()->size(), (ui::Size{3, 3}));
+    auto shown = std::dynamic_pointer_cast<ui::TableViewCell>(table->cellForRowAtIndexPath({1, 1}));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->imageView()->image());
+    EXPECT_EQ(shown->imageView()->image()->size(), (ui::Size{3, 3}));
 
     auto empty = MyNewsViewController::initWithNews(bare);
     navigation->pushViewControllerAnimated(empty, false);

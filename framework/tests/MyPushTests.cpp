@@ -9,6 +9,7 @@
 #include "MyPushManager.h"
 
 #include "backend/Client.h"
+#include "foundation/Bundle.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TestClock.h"
@@ -174,4 +175,24 @@ TEST(MyPushAdapterBackendLessFaults, ARefusedRegistrationAndARaisingClientEndInT
     EXPECT_TRUE(log.contains(std::string(faultLine) + "registerDeviceToken: the device token is empty"));
     // Channels without a registration reach nothing and raise nothing.
     adapter.setPushChannels({"news"});
+}
+
+TEST_F(PushBackendTest, OnceDisabledARegisteredDeviceSubscribesAndCancelsNothing) {
+    ns::LogCapture log(true);
+    adapter.applicationDidRegisterForRemoteNotificationsWithDeviceToken(app(), token);
+    ASSERT_TRUE(waitForLine(log, registeredLine));
+    adapter.setPushChannels({"news"});
+    ASSERT_EQ(devices()[0]["channels"], nlohmann::json::array({"news"}));
+    // The application's settings lose their key; the client itself still could reach the service.
+    home.addBundleFile(
+        "Info.json",
+        nlohmann::json{{"BackendApplicationId", sampleAppId}, {"BackendApiKey", ""}, {"BackendHost", address}}
+            .dump());
+    ns::Bundle::setMainBundlePath(home.bundle());
+    ASSERT_FALSE(adapter.pushEnabled());
+    adapter.subscribeToPushChannel("alerts");
+    adapter.setPushChannels({"offers"});
+    adapter.unsubscribeToPushChannel("news");
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(devices()[0]["channels"], nlohmann::json::array({"news"}));
 }

@@ -318,3 +318,83 @@ TEST_F(MediaPageTest, AStreamWithAnAddressIsPresentAndAPagesSlideshowIsHeldWeakl
     EXPECT_FALSE(weakSlideshow.lock());
     EXPECT_FALSE(weakPage.lock());
 }
+
+TEST_F(MediaPageTest, APageHearsOnlyItsOwnItemAndNothingOnceItHasGone) {
+    auto item = media("own", "PDF");
+    auto other = media("other", "PDF");
+    auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {item, other});
+    show(slideshow);
+    auto p = page(*slideshow);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(buttonTitle(*p), "SCARICA");
+    auto post = [](const std::string& name, const std::string& id) {
+        ns::NotificationCenter::defaultCenter().postNotificationNameObjectUserInfo(
+            name, nullptr, ns::Dictionary{{"object01", ns::Value(id)}});
+    };
+    // The item changes without a word: only a notice naming it brings the page up to date.
+    item->setData(ns::Data::fromString("%PDF-1.4 bytes"));
+    item->setThumbnail(ui::ImagePNGRepresentation(*picture(0xFF00FF00u, 7, 7)));
+    post("EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE", "other");
+    post("EVENT_DOWNLOAD_MEDIA_THUMBNAIL_COMPLETE", "other");
+    EXPECT_EQ(buttonTitle(*p), "SCARICA");
+    EXPECT_NE(p->thumbnailImage.lock()->image()->pixelWidth(), 7);
+    post("EVENT_DOWNLOAD_MEDIA_DATA_COMPLETE", "own");
+    post("EVENT_DOWNLOAD_MEDIA_THUMBNAIL_COMPLETE", "own");
+    EXPECT_EQ(buttonTitle(*p), "VISUALIZZA");
+    EXPECT_EQ(p->thumbnailImage.lock()->image()->pixelWidth(), 7);
+
+    // Gone from the screen, it hears nothing more.
+    p->viewDidDisappear(false);
+    item->setData(std::nullopt);
+    item->setThumbnail(ui::ImagePNGRepresentation(*picture(0xFF0000FFu, 9, 9)));
+    post("EVENT_DOWNLOAD_MEDIA_DATA_ERROR", "own");
+    post("EVENT_DOWNLOAD_MEDIA_THUMBNAIL_COMPLETE", "own");
+    EXPECT_EQ(buttonTitle(*p), "VISUALIZZA");
+    EXPECT_EQ(p->thumbnailImage.lock()->image()->pixelWidth(), 7);
+}
+
+TEST_F(MediaPageTest, AFailedDownloadOfThePageStartsTheBarAtZeroAndAlertsWithTheErrorsDescription) {
+    auto item = media("f", "PDF");
+    item->setDataUrl("http://127.0.0.1:1/none.pdf");
+    auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {item});
+    show(slideshow);
+    auto p = page(*slideshow);
+    ASSERT_TRUE(p);
+    auto bar = p->progressView.lock();
+    bar->setProgressAnimated(0.7f, false); // what an earlier download left
+    p->actionButtonPressed(nullptr);
+    EXPECT_FLOAT_EQ(bar->progress(), 0.0f) << "a started download begins its bar at 0";
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return !item->isDataDownloading(); }, 30));
+    settle();
+    std::string text = describe();
+    // Title: the download error's text; message: what went wrong.
+    EXPECT_NE(text.find("alert \"Impossibile scaricare il contenuto.\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("alert \"Errore\""), std::string::npos) << text;
+    auto message = text.find("message \"");
+    ASSERT_NE(message, std::string::npos) << text;
+    EXPECT_NE(text.substr(message, 12), "message \"\"") << text;
+    EXPECT_EQ(text.find("message \"Impossibile scaricare"), std::string::npos) << text;
+    EXPECT_EQ(buttonTitle(*p), "SCARICA");
+}
+
+TEST_F(MediaPageTest, AThumbnailNoticeNeverStartsADownloadOfItsOwn) {
+    int asked = 0;
+    server.server().Get("/counted.png", [&asked](const httplib::Request&, httplib::Response& res) {
+        ++asked;
+        res.status = 404;
+        res.set_content("no picture", "text/plain");
+    });
+    auto item = media("c", "IMAGE");
+    item->setThumbnail(std::nullopt);
+    item->setThumbnailUrl(server.url("/counted.png"));
+    auto slideshow = MySlideShowMediaViewController::initWithTitleWithMedia("Media", {item});
+    show(slideshow);
+    ASSERT_TRUE(ns::RunLoop::mainRunLoop().runUntil([&] { return !item->isThumbnailDownloading(); }, 30));
+    settle();
+    // The appearance asked once; the notices of that download (and any later one) only update.
+    ns::NotificationCenter::defaultCenter().postNotificationNameObjectUserInfo(
+        "EVENT_DOWNLOAD_MEDIA_THUMBNAIL_ERROR", nullptr, ns::Dictionary{{"object01", ns::Value("c")}});
+    settle();
+    EXPECT_FALSE(item->isThumbnailDownloading());
+    EXPECT_EQ(asked, 1);
+}

@@ -9,8 +9,8 @@ std::string pathOfURL(const std::string& url) {
     return url.rfind(scheme, 0) == 0 ? url.substr(scheme.size()) : url;
 }
 
-std::shared_ptr<Asset> Asset::assetWithURL(const std::string& url) {
-    auto file = VideoFile::open(pathOfURL(url));
+std::shared_ptr<Asset> Asset::assetWithURL(const std::string& url, std::string* reason) {
+    auto file = VideoFile::open(pathOfURL(url), reason);
     if (!file)
         return nullptr;
     auto asset = std::make_shared<Asset>();

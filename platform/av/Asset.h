@@ -11,8 +11,9 @@ namespace av {
 
 class Asset {
 public:
-    // The asset of a file path or file URL ("file://..."); nullptr when no video track can be read.
-    static std::shared_ptr<Asset> assetWithURL(const std::string& url);
+    // The asset of a file path or file URL ("file://..."); nullptr when no video track can be
+    // read (or its frames are beyond the decoding limit, VideoFile.h); *reason then says why.
+    static std::shared_ptr<Asset> assetWithURL(const std::string& url, std::string* reason = nullptr);
 
     const std::string& path() const { return path_; }
     double duration() const { return duration_; }  // seconds

@@ -4,20 +4,40 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/Timer.h"
 
+#include <cctype>
+#include <cstring>
+
 namespace av {
 
 namespace {
-bool isStream(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+bool isWebAddress(const std::string& url) {
+    auto scheme = [&url](const char* prefix) {
+        size_t n = std::strlen(prefix);
+        if (url.size() < n)
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
+                return false;
+        return true;
+    };
+    return scheme("http://") || scheme("https://");
 }
 } // namespace
 
-MoviePlayerController::MoviePlayerController(std::string contentURL) : contentURL_(std::move(contentURL)) {
-    if (isStream(contentURL_)) {
-        playable_ = true; // a stream's length is known once it plays; nothing is fetched here
-    } else if (auto asset = Asset::assetWithURL(contentURL_)) {
+MoviePlayerController::MoviePlayerController(std::string contentURL, MovieSourceType sourceType)
+    : contentURL_(std::move(contentURL)), sourceType_(sourceType) {
+    bool web = isWebAddress(contentURL_);
+    if (sourceType_ == MovieSourceType::Streaming || (sourceType_ == MovieSourceType::Unknown && web)) {
+        // A stream's length is known once it plays; nothing is fetched here.
+        playable_ = web;
+        if (!web)
+            unplayableReason_ = "a stream needs an http or https address";
+    } else if (web) {
+        unplayableReason_ = "a file source needs a local file";
+    } else if (auto asset = Asset::assetWithURL(contentURL_, &unplayableReason_)) {
         playable_ = true;
         duration_ = asset->duration();
+        unplayableReason_.clear();
     }
 }
 

@@ -22,12 +22,22 @@ inline const std::string MoviePlayerPlaybackDidFinishNotification =
 inline const std::string MoviePlayerPlaybackDidFinishReasonUserInfoKey =
     "MPMoviePlayerPlaybackDidFinishReasonUserInfoKey";
 
+// What the content URL is (MPMovieSourceType). A streaming source is only ever an
+// http or https address: any other text (a local path, a file: address...) is never
+// opened and leaves the player with nothing to play. A file source is a local file.
+// Unknown takes http and https addresses as streams and anything else as a file.
+enum class MovieSourceType { Unknown, File, Streaming };
+
 class MoviePlayerController : public std::enable_shared_from_this<MoviePlayerController> {
 public:
-    explicit MoviePlayerController(std::string contentURL);
+    explicit MoviePlayerController(std::string contentURL,
+                                   MovieSourceType sourceType = MovieSourceType::Unknown);
     ~MoviePlayerController();
 
     const std::string& contentURL() const { return contentURL_; }
+    MovieSourceType movieSourceType() const { return sourceType_; }
+    // Why there is nothing to play ("" when playable).
+    const std::string& unplayableReason() const { return unplayableReason_; }
     MoviePlaybackState playbackState() const { return state_; }
     // Seconds; 0 for a stream or a file that cannot be read.
     double duration() const { return duration_; }
@@ -41,6 +51,8 @@ private:
     void finish(MovieFinishReason reason);
 
     std::string contentURL_;
+    MovieSourceType sourceType_;
+    std::string unplayableReason_;
     MoviePlaybackState state_ = MoviePlaybackState::Stopped;
     double duration_ = 0;
     bool playable_ = false;

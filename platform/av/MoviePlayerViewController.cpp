@@ -1,6 +1,7 @@
 #include "av/MoviePlayerViewController.h"
 
 #include "av/MovieView.h"
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Screen.h"
@@ -23,8 +24,9 @@ const char* stateText(MoviePlaybackState state) {
 }
 } // namespace
 
-MoviePlayerViewController::MoviePlayerViewController(const std::string& contentURL)
-    : moviePlayer_(std::make_shared<MoviePlayerController>(contentURL)) {}
+MoviePlayerViewController::MoviePlayerViewController(const std::string& contentURL,
+                                                     MovieSourceType sourceType)
+    : moviePlayer_(std::make_shared<MoviePlayerController>(contentURL, sourceType)) {}
 
 MoviePlayerViewController::~MoviePlayerViewController() {
     if (finishObserver_)
@@ -36,7 +38,8 @@ void MoviePlayerViewController::loadView() {
     auto root = std::make_shared<ui::View>(frame);
     root->setBackgroundColor(ui::Color::blackColor());
     movieView_ = std::make_shared<MovieView>(frame);
-    movieView_->setContentURL(moviePlayer_->contentURL());
+    movieView_->setContentURL(moviePlayer_->contentURL(),
+                              moviePlayer_->movieSourceType() != MovieSourceType::Streaming);
     root->addSubview(movieView_);
     auto done = std::make_shared<ui::Button>(ui::Rect(8, 20, 70, 36));
     done->setTitleForState("Done", ui::ControlState::Normal);
@@ -56,15 +59,19 @@ void MoviePlayerViewController::loadView() {
                 return;
             self->updateState();
             auto reason = n.userInfo.find(MoviePlayerPlaybackDidFinishReasonUserInfoKey);
-            bool userExited =
-                reason != n.userInfo.end() && reason->second.asInt64() == int(MovieFinishReason::UserExited);
-            if (!userExited && self->presentingViewController())
+            bool ended = reason != n.userInfo.end() &&
+                         reason->second.asInt64() == int(MovieFinishReason::PlaybackEnded);
+            // After an error the screen stays with its "Done", so the way back is the user's.
+            if (ended && self->presentingViewController())
                 self->dismissViewControllerAnimatedCompletion(true, nullptr);
         });
 }
 
 void MoviePlayerViewController::viewDidAppear(bool animated) {
     ui::ViewController::viewDidAppear(animated);
+    if (!moviePlayer_->isPlayable())
+        ns::Log("Movie player: nothing to play at \"%@\": %@.", moviePlayer_->contentURL(),
+                moviePlayer_->unplayableReason());
     moviePlayer_->play();
     updateState();
 }
@@ -83,7 +90,8 @@ void MoviePlayerViewController::done() {
 
 void MoviePlayerViewController::updateState() {
     if (movieView_)
-        movieView_->setStateText(stateText(moviePlayer_->playbackState()));
+        movieView_->setStateText(moviePlayer_->isPlayable() ? stateText(moviePlayer_->playbackState())
+                                                            : "unplayable");
 }
 
 void presentMoviePlayerViewControllerAnimated(ui::ViewController& presenter,

@@ -2,7 +2,9 @@
 // The full-screen movie player screen (MPMoviePlayerViewController): the movie's
 // picture and a "Done" control. Presented the platform's way
 // (presentMoviePlayerViewControllerAnimated), it starts playing when it has appeared
-// and dismisses itself when the movie ends or "Done" is pressed.
+// and dismisses itself when the movie ends or "Done" is pressed. A player with
+// nothing to play (a file that cannot be read, a stream that is no web address)
+// logs why when it appears and stays, "unplayable", until "Done".
 
 #include "av/MoviePlayerController.h"
 #include "ui/ViewController.h"
@@ -20,7 +22,8 @@ class MovieView;
 
 class MoviePlayerViewController : public ui::ViewController {
 public:
-    explicit MoviePlayerViewController(const std::string& contentURL);
+    explicit MoviePlayerViewController(const std::string& contentURL,
+                                       MovieSourceType sourceType = MovieSourceType::Unknown);
     ~MoviePlayerViewController() override;
 
     const std::shared_ptr<MoviePlayerController>& moviePlayer() const { return moviePlayer_; }

@@ -12,10 +12,10 @@ MovieView::MovieView(const ui::Rect& frame) : ui::View(frame) {
     setBackgroundColor(ui::Color::blackColor());
 }
 
-void MovieView::setContentURL(const std::string& url) {
+void MovieView::setContentURL(const std::string& url, bool readsPoster) {
     url_ = url;
     poster_.reset();
-    if (url.find("://") != std::string::npos && url.rfind("file://", 0) != 0)
+    if (!readsPoster || (url.find("://") != std::string::npos && url.rfind("file://", 0) != 0))
         return;
     if (auto asset = Asset::assetWithURL(url)) {
         AssetImageGenerator generator(asset);

@@ -18,8 +18,9 @@ class MovieView : public ui::View {
 public:
     explicit MovieView(const ui::Rect& frame);
 
-    // A file path or URL; network addresses get no poster.
-    void setContentURL(const std::string& url);
+    // A file path or URL; network addresses get no poster, nor does anything when
+    // readsPoster is NO (a stream's address is never read as a local file).
+    void setContentURL(const std::string& url, bool readsPoster = true);
     void setStateText(std::string state) { state_ = std::move(state); }
     const std::shared_ptr<ui::Image>& posterImage() const { return poster_; }
 

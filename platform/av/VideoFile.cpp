@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -28,21 +29,63 @@ struct VideoFile::Impl {
 VideoFile::VideoFile(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 VideoFile::~VideoFile() = default;
 
-std::unique_ptr<VideoFile> VideoFile::open(const std::string& path) {
+namespace {
+
+bool beyondLimit(const AVCodecParameters* p) {
+    return p->width < 0 || p->height < 0 || int64_t(p->width) * p->height > VideoFile::MaximumFramePixelCount;
+}
+
+std::string sizeText(const AVCodecParameters* p) {
+    return std::to_string(p->width) + " x " + std::to_string(p->height);
+}
+
+} // namespace
+
+std::unique_ptr<VideoFile> VideoFile::open(const std::string& path, std::string* reason) {
+    auto fail = [reason](std::string why) -> std::unique_ptr<VideoFile> {
+        if (reason)
+            *reason = std::move(why);
+        return nullptr;
+    };
     av_log_set_level(AV_LOG_QUIET);
     auto impl = std::make_unique<Impl>();
-    if (avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0)
-        return nullptr;
-    if (avformat_find_stream_info(impl->format, nullptr) < 0)
-        return nullptr;
+    // Plain local files only: a path never reaches another protocol (network, concat, pipe...).
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int opened = avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return fail("it cannot be read as a movie");
+    // What the container says of each stream's size is checked before any frame is decoded,
+    // and the decoders that probe the streams refuse larger frames too.
+    for (unsigned i = 0; i < impl->format->nb_streams; ++i) {
+        const AVCodecParameters* p = impl->format->streams[i]->codecpar;
+        if (p->codec_type == AVMEDIA_TYPE_VIDEO && beyondLimit(p))
+            return fail("its frames of " + sizeText(p) + " pixels are beyond the limit of " +
+                        std::to_string(MaximumFramePixelCount) + " pixels");
+    }
+    std::vector<AVDictionary*> probeOptions(impl->format->nb_streams, nullptr);
+    for (auto& o : probeOptions)
+        av_dict_set_int(&o, "max_pixels", MaximumFramePixelCount, 0);
+    int probed =
+        avformat_find_stream_info(impl->format, probeOptions.empty() ? nullptr : probeOptions.data());
+    for (auto& o : probeOptions)
+        av_dict_free(&o);
+    if (probed < 0)
+        return fail("it cannot be read as a movie");
     const AVCodec* decoder = nullptr;
     impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (impl->stream < 0 || !decoder)
-        return nullptr;
+        return fail("it has no video that can be decoded");
+    if (beyondLimit(impl->video()->codecpar))
+        return fail("its frames of " + sizeText(impl->video()->codecpar) +
+                    " pixels are beyond the limit of " + std::to_string(MaximumFramePixelCount) + " pixels");
     impl->codec = avcodec_alloc_context3(decoder);
-    if (!impl->codec || avcodec_parameters_to_context(impl->codec, impl->video()->codecpar) < 0 ||
-        avcodec_open2(impl->codec, decoder, nullptr) < 0)
-        return nullptr;
+    if (!impl->codec || avcodec_parameters_to_context(impl->codec, impl->video()->codecpar) < 0)
+        return fail("it has no video that can be decoded");
+    impl->codec->max_pixels = MaximumFramePixelCount;
+    if (avcodec_open2(impl->codec, decoder, nullptr) < 0)
+        return fail("it has no video that can be decoded");
     return std::unique_ptr<VideoFile>(new VideoFile(std::move(impl)));
 }
 
@@ -73,16 +116,24 @@ int VideoFile::rotation() const {
 namespace {
 
 std::shared_ptr<ui::Image> toImage(const AVFrame* frame) {
-    int w = frame->width, h = frame->height;
+    int fw = frame->width, fh = frame->height;
+    if (fw <= 0 || fh <= 0 || int64_t(fw) * fh > VideoFile::MaximumFramePixelCount)
+        return nullptr;
+    int w = fw, h = fh;
+    if (int longest = std::max(fw, fh); longest > VideoFile::MaximumDecodedSide) {
+        double k = double(VideoFile::MaximumDecodedSide) / longest;
+        w = std::max(1, int(std::lround(fw * k)));
+        h = std::max(1, int(std::lround(fh * k)));
+    }
     // BGRA bytes in memory are the image's 32-bit ARGB values on a little-endian machine.
-    SwsContext* sws = sws_getContext(w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr);
+    SwsContext* sws = sws_getContext(fw, fh, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA,
+                                     SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!sws)
         return nullptr;
     std::vector<uint32_t> pixels(size_t(w) * size_t(h));
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
     int dstStride[4] = {w * 4, 0, 0, 0};
-    sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dstStride);
+    sws_scale(sws, frame->data, frame->linesize, 0, fh, dst, dstStride);
     sws_freeContext(sws);
     for (uint32_t& p : pixels)
         p |= 0xFF000000u; // video has no transparency

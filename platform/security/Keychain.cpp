@@ -2,6 +2,7 @@
 
 #include "foundation/Crypto.h"
 #include "foundation/Data.h"
+#include "foundation/Log.h"
 #include "foundation/Sandbox.h"
 
 #include <cerrno>
@@ -66,26 +67,39 @@ std::string itemsFolder() {
 // The sandbox's sealing key, made on first use.
 std::optional<ns::Crypto::Key256> sealingKey() {
     std::string folder = keyDirectory();
-    if (!privateFolder(folder))
+    if (!privateFolder(folder)) {
+        ns::Log("Keychain: the key folder %@ cannot be made private (0700); no item can be read or "
+                "saved until it can",
+                folder);
         return std::nullopt;
+    }
     std::string path =
         folder + "/" + digestName(std::filesystem::absolute(ns::Sandbox::home()).string()) + ".key";
     std::string bytes;
     ns::Crypto::Key256 key{};
+    // A key file that is there but unusable is kept, or every item sealed under it would be
+    // lost; the line says which file it is and what the user can do.
+    auto unusable = [&path](const char* why) {
+        ns::Log("Keychain: the key file %@ %@; it is kept, and no item can be read or saved until "
+                "it is restored (or removed, which loses the items sealed under it)",
+                path, why);
+        return std::nullopt;
+    };
     if (readFile(path, bytes)) {
         if (bytes.size() != key.size())
-            return std::nullopt;
+            return unusable("is damaged (not a 32-byte key)");
         std::copy(bytes.begin(), bytes.end(), key.begin());
         return key;
     }
-    // Only a missing key is made anew: one that is there but cannot be read stays, or every item
-    // sealed under it would be lost.
+    // Only a missing key is made anew.
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 || errno != ENOENT)
-        return std::nullopt;
+        return unusable("cannot be read");
     auto fresh = ns::Crypto::randomBytes(key.size());
-    if (!fresh || !fresh->writeToPrivateFileAtomically(path))
+    if (!fresh || !fresh->writeToPrivateFileAtomically(path)) {
+        ns::Log("Keychain: the key file %@ cannot be written; no item can be saved until it can", path);
         return std::nullopt;
+    }
     std::copy(fresh->bytes(), fresh->bytes() + key.size(), key.begin());
     return key;
 }

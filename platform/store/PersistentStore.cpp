@@ -9,8 +9,12 @@
 #include "foundation/Data.h"
 #include "foundation/Date.h"
 
+#include <cerrno>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cd {
 
@@ -170,6 +174,27 @@ std::string fileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Why the store cannot be written where it is, if it cannot: the file, or the
+// folder that must take its journal files beside it, is not writable. A file
+// that is not there yet only needs the folder.
+std::optional<std::string> readOnlyReason(const std::string& path) {
+    auto why = [](int err) {
+        return std::string(err == EROFS ? "on a read-only file system" : "permission denied");
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
+        return "The store file \"" + path + "\" is read-only (" + why(errno) +
+               "): make it writable, or move the store to where it can be written.";
+    auto slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        ::access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return "The store file \"" + path + "\" cannot be written: its folder is read-only (" + why(errno) +
+               "); make the folder writable.";
+    return std::nullopt;
+}
+
 } // namespace
 
 PersistentStore::PersistentStore(std::shared_ptr<ManagedObjectModel> model) : model_(std::move(model)) {}
@@ -202,6 +227,8 @@ std::shared_ptr<PersistentStore> PersistentStore::openSQLiteStore(const std::str
 
 bool PersistentStore::openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error) {
     const std::string name = "\"" + fileName(path) + "\"";
+    if (auto readOnly = readOnlyReason(path))
+        return StoreError::fail(error, StoreError::FileWriteNoPermission, *readOnly);
     // Its context uses the store on one thread only.
     if (!database_.open(path, Database::OpenMode::ReadWriteCreate, Database::Threading::OneThreadAtATime))
         return StoreError::fail(error, StoreError::Open,

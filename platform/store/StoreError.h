@@ -14,6 +14,7 @@ inline constexpr const char* domain = "NSCocoaErrorDomain";
 
 enum Code : long {
     FileReadCorruptFile = 259,
+    FileWriteNoPermission = 513, // the file or its folder is read-only
     InvalidType = 134000,
     IncompatibleSchema = 134020,
     Save = 134030,

@@ -20,13 +20,29 @@ struct PixelRGBA {
     bool operator==(const PixelRGBA&) const = default;
 };
 
+enum class ImageDataKind { NotAnImage, Image, TooLarge };
+
 class Image {
 public:
     // An image of the given pixels (premultiplied ARGB, row after row, width × height values).
     Image(int width, int height, std::vector<uint32_t> pixels);
 
-    // Decodes PNG or JPEG bytes; none for bytes that are no image.
+    // Pictures are decoded through one path, for showing and for checking
+    // downloads: PNG, JPEG, GIF (its first frame), BMP, TIFF and WebP, told by
+    // their first bytes. The header's size is read before any pixel: a picture
+    // of more than MaximumPixelCount pixels is refused undecoded, and one
+    // longer than MaximumDecodedSide on a side is decoded scaled down to it
+    // (keeping its aspect), so no file makes one picture cost more than about
+    // 200 MB while decoding and 64 MB once decoded (docs/media.md).
+    static constexpr int64_t MaximumPixelCount = 50'000'000;
+    static constexpr int MaximumDecodedSide = 4096;
+
+    // The picture the bytes hold; none for bytes that are no image (or a damaged
+    // one) and for a picture beyond the pixel limit.
     static std::shared_ptr<Image> imageWithData(const ns::Data& data);
+    // What the bytes hold: a picture that decodes, one whose header is sound but
+    // whose size is beyond the limit (never decoded), or no picture.
+    static ImageDataKind kindOfData(const ns::Data& data);
     static std::shared_ptr<Image> imageWithContentsOfFile(const std::string& path);
     // A picture of the main bundle by name ("logo", "logo.png"); PNG first, then JPEG.
     static std::shared_ptr<Image> imageNamed(const std::string& name);

@@ -115,9 +115,17 @@ void TableViewCell::layoutSubviews() {
     double cw = contentView_->frame().width();
     double x = 15;
     if (imageView_ && imageView_->image() && !imageViewLaidOut_) {
+        // The picture at its own size, scaled down (keeping its aspect) where it
+        // is taller than the row or wider than the content; the label starts after it.
         Size s = imageView_->image()->size();
-        imageView_->setFrame(Rect(15, (b.height() - s.height) / 2, s.width, s.height));
-        x = 15 + std::min(s.width, b.height()) + 15;
+        double k = 1.0;
+        if (s.height > b.height() && s.height > 0)
+            k = b.height() / s.height;
+        if (s.width * k > cw - 30 && s.width > 0)
+            k = std::max(0.0, cw - 30) / s.width;
+        double w = s.width * k, h = s.height * k;
+        imageView_->setFrame(Rect(15, (b.height() - h) / 2, w, h));
+        x = 15 + w + 15;
     }
     double w = std::max(0.0, cw - x - 15);
     bool detail = detailTextLabel_ && !detailTextLabel_->text().empty();

@@ -5,7 +5,7 @@
 #   e2e.sh SCENARIO MIRADUNE BACKEND_SERVER SAMPLE_DATA
 #
 # Scenarios: first-and-second-launch, password-lock, failing-table, life-cycle, login, news,
-# bundle-without-data-model.
+# news-thumbnails, bundle-without-data-model.
 set -euo pipefail
 
 scenario=$1
@@ -151,6 +151,85 @@ print'
   [ "$(sqlite3 "$store" "SELECT \"read\" FROM MyNews WHERE entityID = 'n1'")" = 1 ] || fail "the item was not marked read"
   [ -n "$(sqlite3 "$store" "SELECT length(data) FROM MyMedia WHERE entityID = 'm-pdf'")" ] || fail "the document was not stored"
   grep -q 'hud "Download..."' "$work/news.out" || fail "no overlay while the document came"
+  if [ -n "${E2E_SNAPSHOTS:-}" ]; then
+    mkdir -p "$E2E_SNAPSHOTS" && cp "$work"/snapshots/*.png "$E2E_SNAPSHOTS"/
+  fi
+  ;;
+news-thumbnails)
+  # Thumbnails far larger than their 50-point rows: each is drawn inside its own
+  # row, scaled to the row's height, with its name after it.
+  # One picture red, the other blue, so that each row's pixels can be told apart.
+  python3 - "$data/files/media" <<'PY'
+import struct, sys, zlib
+w, h = 400, 300
+for name, pixel in (("large-red.png", b"\xff\x00\x00"), ("large-blue.png", b"\x00\x00\xff")):
+    raw = b"".join(b"\0" + pixel * w for _ in range(h))
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+    open(sys.argv[1] + "/" + name, "wb").write(png)
+PY
+  start_server
+  run first 'wait-idle'
+  store="$home/Documents/MyDatabase.sqlite"
+  sqlite3 "$store" "
+INSERT INTO MyNews (entityID, title, \"desc\", publishDate, \"read\", status, mediaIDs) VALUES
+  ('n1', 'Nuovo foglietto Velmarin', 'Il foglietto aggiornato.', 1735552800, 0, 'ENABLED', 'm-a,m-b');
+INSERT INTO MyMedia (entityID, name, dataType, status, dataUrl, thumbnailUrl) VALUES
+  ('m-a', 'Foglietto illustrativo', 'PDF', 'ENABLED', '$url/files/media/leaflet.pdf', '$url/files/media/large-red.png'),
+  ('m-b', 'Locandina', 'IMAGE', 'ENABLED', '$url/files/media/picture.jpg', '$url/files/media/large-blue.png');"
+  run thumbnails 'wait-idle
+tap NEWS
+select Nuovo foglietto
+wait-idle
+expect Foglietto illustrativo
+expect Locandina
+snapshot news-item'
+  # Each picture's pixels lie in one band at most the row's height, as wide as
+  # the picture scaled to it, from the row's margin; the two bands do not overlap.
+  python3 - "$work/snapshots/news-item.png" <<'PY' || fail "a thumbnail is drawn outside its row"
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+pos, idat = 8, b""
+while pos < len(data):
+    n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + n]
+    if kind == b"IHDR":
+        w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+    pos += 12 + n
+assert depth == 8 and colour in (2, 6), (depth, colour)
+bpp = 3 if colour == 2 else 4
+raw, stride, prev, rows = zlib.decompress(idat), w * bpp, bytearray(w * bpp), []
+for y in range(h):
+    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - bpp] if i >= bpp else 0
+        b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+        if f == 1: line[i] = (line[i] + a) & 255
+        elif f == 2: line[i] = (line[i] + b) & 255
+        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    prev = line
+def band(test):
+    ys = [y for y in range(h) if any(test(rows[y][x * bpp:x * bpp + 3]) for x in range(w))]
+    xs = [x for y in ys for x in range(w) if test(rows[y][x * bpp:x * bpp + 3])]
+    return (min(ys), max(ys) + 1, min(xs), max(xs) + 1) if ys else None
+red = band(lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60)
+blue = band(lambda p: p[2] > 200 and p[0] < 60 and p[1] < 60)
+print("red rows/columns:", red, "blue:", blue, file=sys.stderr)
+assert red and blue
+for top, bottom, left, right in (red, blue):
+    assert 45 <= bottom - top <= 50, (top, bottom)
+    assert left >= 15 and right <= 15 + 67, (left, right)
+assert red[1] <= blue[0], "the rows' pictures overlap"
+PY
   if [ -n "${E2E_SNAPSHOTS:-}" ]; then
     mkdir -p "$E2E_SNAPSHOTS" && cp "$work"/snapshots/*.png "$E2E_SNAPSHOTS"/
   fi

@@ -26,6 +26,7 @@ TEST_F(LateralMenuLaunch, TheRootIsTheRevealControllerWithTheHomeInFrontAndTheMe
     auto reveal = std::dynamic_pointer_cast<ui::RevealViewController>(window->rootViewController());
     ASSERT_TRUE(reveal);
     EXPECT_EQ(delegate->mainViewController(), reveal);
+    EXPECT_TRUE(MyLateralMenuViewController::isInstanceMade());
     auto menu = MyLateralMenuViewController::instance();
     EXPECT_EQ(menu->revealController(), reveal);
     EXPECT_EQ(reveal->frontViewController(), menu->homeNavigationController());

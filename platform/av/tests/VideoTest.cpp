@@ -3,14 +3,20 @@
 #include "av/MoviePlayerViewController.h"
 #include "av/MovieView.h"
 #include "av/Player.h"
+#include "av/VideoFile.h"
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TestClock.h"
+#include "foundation/TestHome.h"
 #include "ui/Screen.h"
 #include "ui/ScreenDescription.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -163,4 +169,107 @@ TEST(AssetImageGenerator, TheFrameGivenIsTheLastOneThatStartsAtOrBeforeTheTime) 
         EXPECT_EQ(actual.timescale, 30);
         EXPECT_NEAR(actual.seconds(), c.shownAt, 1e-6) << c.thirtieths << "/30";
     }
+}
+
+namespace {
+
+// A raw movie (YUV4MPEG) whose header says width × height, with a little pixel data.
+std::string rawMovieSaying(int width, int height) {
+    return "YUV4MPEG2 W" + std::to_string(width) + " H" + std::to_string(height) +
+           " F30:1 Ip A1:1 C420jpeg\nFRAME\n" + std::string(1000, '\x80');
+}
+
+} // namespace
+
+TEST(Asset, OnlyLocalFilesWithFramesWithinTheLimitAreOpened) {
+    ns::TestHome home;
+    const std::string huge = home.path() + "/huge.mov";
+    // What the header says is checked before a frame is read (one such frame would take 384 MB).
+    std::ofstream(huge, std::ios::binary) << rawMovieSaying(16000, 16000);
+    const std::string wide = home.path() + "/wide.mov";
+    std::ofstream(wide, std::ios::binary) << rawMovieSaying(4098, 4096);
+    const std::string small = home.path() + "/small.mov";
+    std::ofstream(small, std::ios::binary) << rawMovieSaying(20, 10);
+    struct Case {
+        std::string url;
+        const char* reason; // "" when it opens
+    } cases[] = {
+        {kPlain, ""},
+        {huge, "its frames of 16000 x 16000 pixels are beyond the limit of 16777216 pixels"},
+        {wide, "its frames of 4098 x 4096 pixels are beyond the limit"},
+        {small, ""},
+        // Other protocols of the library are never reached from a path.
+        {"concat:" + kPlain + "|" + kPlain, "it cannot be read as a movie"},
+        {"subfile,,start,0,end,0,,:" + kPlain, "it cannot be read as a movie"},
+        {"http://127.0.0.1:9/plain.mov", "it cannot be read as a movie"},
+        {TEST_SOURCE_DIR "/VideoTest.cpp", "it cannot be read as a movie"},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        auto asset = av::Asset::assetWithURL(c.url, &reason);
+        EXPECT_EQ(bool(asset), std::string(c.reason).empty()) << c.url;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.url << ": " << reason;
+    }
+}
+
+TEST(MoviePlayer, AStreamingSourceIsOnlyAWebAddressAndAFileSourceOnlyALocalFile) {
+    struct Case {
+        std::string url;
+        av::MovieSourceType type;
+        bool playable;
+        bool readsTheFile; // its length known
+    } cases[] = {
+        {"https://example.org/live.m3u8", av::MovieSourceType::Streaming, true, false},
+        {"HTTP://example.org/live.m3u8", av::MovieSourceType::Streaming, true, false},
+        {kPlain, av::MovieSourceType::Streaming, false, false},
+        {"file://" + kPlain, av::MovieSourceType::Streaming, false, false},
+        {"rtsp://example.org/live", av::MovieSourceType::Streaming, false, false},
+        {"file://" + kPlain, av::MovieSourceType::File, true, true},
+        {"https://example.org/a.mov", av::MovieSourceType::File, false, false},
+        {"https://example.org/live.m3u8", av::MovieSourceType::Unknown, true, false},
+        {kPlain, av::MovieSourceType::Unknown, true, true},
+    };
+    for (const auto& c : cases) {
+        av::MoviePlayerController player(c.url, c.type);
+        EXPECT_EQ(player.isPlayable(), c.playable) << c.url << " " << int(c.type);
+        EXPECT_EQ(player.duration() > 0, c.readsTheFile) << c.url << " " << int(c.type);
+        EXPECT_EQ(player.unplayableReason().empty(), c.playable) << c.url << " " << int(c.type);
+    }
+}
+
+TEST(MoviePlayer, AScreenWithNothingToPlayStaysWithItsDoneAndLogsWhy) {
+    ns::TestClock clock;
+    ns::LogCapture capture(true);
+    auto root = std::make_shared<ui::ViewController>();
+    auto window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto player = std::make_shared<av::MoviePlayerViewController>(TEST_SOURCE_DIR "/VideoTest.cpp");
+    av::presentMoviePlayerViewControllerAnimated(*root, player);
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    clock.advance(5);
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_EQ(root->presentedViewController(), player) << "the way back stays the user's";
+    std::string text = ui::ScreenDescription::describe(*window);
+    EXPECT_NE(text.find("movie \"VideoTest.cpp\" (unplayable)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Done"), std::string::npos) << text;
+    EXPECT_TRUE(capture.contains("Movie player: nothing to play at \"" TEST_SOURCE_DIR
+                                 "/VideoTest.cpp\": it cannot be read as a movie."));
+    player->done();
+    ns::RunLoop::mainRunLoop().runUntilIdle();
+    EXPECT_FALSE(root->presentedViewController());
+}
+
+TEST(AssetImageGenerator, AFrameLongerThanTheDecodingLimitComesScaledDownKeepingItsAspect) {
+    ns::TestHome home;
+    const std::string path = home.path() + "/long.y4m";
+    std::ofstream(path, std::ios::binary)
+        << "YUV4MPEG2 W5000 H100 F5:1 Ip A1:1 C420jpeg\nFRAME\n"
+        << std::string(5000 * 100, '\x60') << std::string(5000 * 100 / 2, '\x80');
+    av::AssetImageGenerator generator(av::Asset::assetWithURL(path));
+    auto frame = generator.copyCGImageAtTimeActualTimeError(av::TimeMake(0, 30), nullptr, nullptr);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->pixelWidth(), av::VideoFile::MaximumDecodedSide);
+    EXPECT_EQ(frame->pixelHeight(), 82);
+    EXPECT_NEAR(frame->pixelAt(2000, 40).g, 0x60, 8); // the grey, through the colour conversion
 }

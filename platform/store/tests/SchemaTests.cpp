@@ -13,6 +13,9 @@
 
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +180,50 @@ TEST_F(SchemaTest, DamagedAndForeignFilesAreRefused) {
         EXPECT_EQ(error->code(), c.code) << c.what << ": " << error->localizedDescription();
         EXPECT_FALSE(context->persistentStoreCoordinator()->persistentStores().size()) << c.what;
     }
+}
+
+TEST_F(SchemaTest, AReadOnlyFileOrFolderIsReportedAsReadOnlyNamingTheFile) {
+    openContext(model()); // makes the store
+    // Permissions do not bind root: the check then runs in a child as an unprivileged user.
+    auto refusedAsReadOnly = [&]() -> int {
+        std::shared_ptr<ns::Error> error;
+        openContext(model(), &error);
+        if (!error)
+            return 1;
+        if (error->code() != cd::StoreError::FileWriteNoPermission)
+            return 2;
+        const std::string text = error->localizedDescription();
+        if (text.find(storePath) == std::string::npos || text.find("read-only") == std::string::npos ||
+            text.find("damaged") != std::string::npos)
+            return 3;
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        mode_t file, folder;
+    } cases[] = {{"read-only file", 0444, 0755}, {"read-only folder", 0644, 0555}};
+    for (const auto& c : cases) {
+        chmod(storePath.c_str(), c.file);
+        chmod(folder.c_str(), c.folder);
+        int result = -1;
+        if (geteuid() != 0) {
+            result = refusedAsReadOnly();
+        } else {
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+                _exit(setgid(65534) == 0 && setuid(65534) == 0 ? refusedAsReadOnly() : 4);
+            int status = 0;
+            waitpid(child, &status, 0);
+            result = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        }
+        chmod(folder.c_str(), 0700);
+        chmod(storePath.c_str(), 0644);
+        EXPECT_EQ(result, 0) << c.what << " (1: opened, 2: another code, 3: another text)";
+    }
+    std::shared_ptr<ns::Error> error;
+    openContext(model(), &error);
+    EXPECT_FALSE(error) << "writable again, it opens";
 }
 
 TEST_F(SchemaTest, CoordinatorRefusesWhatItCannotOpen) {

@@ -110,3 +110,149 @@ TEST(Drawing, ResizingScalesToTheGivenPixelSize) {
     EXPECT_EQ(small->size(), (ui::Size{200, 100}));
     EXPECT_EQ(small->pixelAt(100, 50), (ui::PixelRGBA{10, 200, 30, 255}));
 }
+
+namespace {
+
+ns::Data bytesOf(const std::string& text) {
+    return ns::Data::fromString(text);
+}
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string bigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+// A PNG that says it is width × height, and the start of its pixel data.
+std::string pngHeaderOnly(uint32_t width, uint32_t height) {
+    std::string ihdr = "IHDR" + bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    std::string idat = "IDAT\x78\x9c";
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + ihdr + bigEndian(crc32(ihdr)) +
+           bigEndian(2) + idat + bigEndian(crc32(idat));
+}
+
+} // namespace
+
+TEST(Drawing, EveryFormatOfThePlatformDecodesThroughOnePath) {
+    // A 3 × 2 picture of one colour (200, 40, 90) in each format; GIF's is 1 × 1 red.
+    struct Case {
+        const char* format;
+        std::string bytes;
+        int width, height;
+        ui::PixelRGBA colour;
+        int tolerance;
+    } cases[] = {
+        {"tiff",
+         std::string("\x49\x49\x2a\x00\x1a\x00\x00\x00\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8\x28\x5a\xc8"
+                     "\x28\x5a\xc8"
+                     "\x28\x5a\x0b\x00\x00\x01\x03\x00\x01\x00\x00\x00\x03\x00\x00\x00\x01\x01\x03\x00\x01"
+                     "\x00\x00\x00"
+                     "\x02\x00\x00\x00\x02\x01\x03\x00\x03\x00\x00\x00\xa4\x00\x00\x00\x03\x01\x03\x00\x01"
+                     "\x00\x00\x00"
+                     "\x01\x00\x00\x00\x06\x01\x03\x00\x01\x00\x00\x00\x02\x00\x00\x00\x0a\x01\x03\x00\x01"
+                     "\x00\x00\x00"
+                     "\x01\x00\x00\x00\x11\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x00\x15\x01\x03\x00\x01"
+                     "\x00\x00\x00"
+                     "\x03\x00\x00\x00\x16\x01\x03\x00\x01\x00\x00\x00\x02\x00\x00\x00\x17\x01\x04\x00\x01"
+                     "\x00\x00\x00"
+                     "\x12\x00\x00\x00\x1c\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x08"
+                     "\x00\x08\x00"
+                     "\x08\x00",
+                     170),
+         3,
+         2,
+         {200, 40, 90, 255},
+         0},
+        {"bmp",
+         std::string("\x42\x4d\x4e\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x03\x00\x00"
+                     "\x00\x02\x00"
+                     "\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x18\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                     "\x00\x00\x00"
+                     "\x00\x00\x00\x00\x00\x00\x5a\x28\xc8\x5a\x28\xc8\x5a\x28\xc8\x00\x00\x00\x5a\x28\xc8"
+                     "\x5a\x28\xc8"
+                     "\x5a\x28\xc8\x55\x00\x00",
+                     78),
+         3,
+         2,
+         {200, 40, 90, 255},
+         0},
+        {"webp",
+         std::string("\x52\x49\x46\x46\x3a\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x20\x2e\x00\x00\x00\x70"
+                     "\x01\x00\x9d"
+                     "\x01\x2a\x03\x00\x02\x00\x00\x00\x00\x25\xa0\x02\x74\x01\x75\x00\x00\xfe\xfe\xa5\x74"
+                     "\x41\xf1\x72"
+                     "\xff\xff\x57\x39\xff\xff\x57\x39\xff\xff\x57\x39\xff\xd5\x9a\x00\x00\x00",
+                     66),
+         3,
+         2,
+         {200, 40, 90, 255},
+         8},
+        {"gif",
+         std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01"
+                     "\x00\x00\x02\x02"
+                     "D\x01\x00;",
+                     35),
+         1,
+         1,
+         {255, 0, 0, 255},
+         0},
+        {"png", "", 3, 2, {200, 40, 90, 255}, 0},
+        {"jpeg", "", 3, 2, {200, 40, 90, 255}, 12},
+    };
+    cases[4].bytes = ui::ImagePNGRepresentation(*solid(3, 2, {200, 40, 90, 255})).toString();
+    cases[5].bytes = ui::ImageJPEGRepresentation(*solid(3, 2, {200, 40, 90, 255}), 1.0).toString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        auto data = bytesOf(c.bytes);
+        EXPECT_EQ(ui::Image::kindOfData(data), ui::ImageDataKind::Image);
+        auto image = ui::Image::imageWithData(data);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->pixelWidth(), c.width);
+        EXPECT_EQ(image->pixelHeight(), c.height);
+        auto p = image->pixelAt(c.width - 1, c.height - 1);
+        EXPECT_NEAR(p.r, c.colour.r, c.tolerance);
+        EXPECT_NEAR(p.g, c.colour.g, c.tolerance);
+        EXPECT_NEAR(p.b, c.colour.b, c.tolerance);
+        EXPECT_EQ(p.a, 255);
+        // Cut short, the same bytes are no picture.
+        auto cut = bytesOf(c.bytes.substr(0, c.bytes.size() / 2));
+        EXPECT_FALSE(ui::Image::imageWithData(cut));
+        EXPECT_EQ(ui::Image::kindOfData(cut), ui::ImageDataKind::NotAnImage);
+    }
+    for (const char* other :
+         {"", "%PDF-1.4", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "P3 1 1 255 0 0 0"})
+        EXPECT_EQ(ui::Image::kindOfData(bytesOf(other)), ui::ImageDataKind::NotAnImage) << other;
+}
+
+TEST(Drawing, APictureBeyondThePixelLimitIsRefusedFromItsHeaderAndALongOneIsDecodedScaled) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } oversized[] = {
+        {"png 16000 x 16000", pngHeaderOnly(16000, 16000)},
+        {"png 7072 x 7072, just beyond the limit", pngHeaderOnly(7072, 7072)},
+        {"webp 16000 x 16000",
+         std::string("RIFF\x16\x00\x00\x00WEBPVP8X\x0a\x00\x00\x00\x00\x00\x00\x00\x7f\x3e\x00\x7f\x3e\x00",
+                     30)},
+    };
+    for (const auto& c : oversized) {
+        EXPECT_EQ(ui::Image::kindOfData(bytesOf(c.bytes)), ui::ImageDataKind::TooLarge) << c.what;
+        EXPECT_FALSE(ui::Image::imageWithData(bytesOf(c.bytes))) << c.what;
+    }
+    // Within the limit but longer than a decoded side may be: scaled down, keeping its aspect.
+    auto longPicture = ui::ImagePNGRepresentation(*solid(5000, 100, {10, 200, 30, 255}));
+    EXPECT_EQ(ui::Image::kindOfData(longPicture), ui::ImageDataKind::Image);
+    auto decoded = ui::Image::imageWithData(longPicture);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixelWidth(), ui::Image::MaximumDecodedSide);
+    EXPECT_EQ(decoded->pixelHeight(), 82);
+    EXPECT_NEAR(decoded->pixelAt(2000, 40).g, 200, 2);
+}

@@ -300,3 +300,36 @@ TEST_F(SectionTables, AReloadShowsTheNewTitles) {
     for (auto& [title, y] : titlesShown())
         EXPECT_FALSE(title.starts_with("Section ")) << title;
 }
+
+TEST(DefaultCellImage, FitsTheRowKeepingItsAspectAndTheLabelFollowsIt) {
+    struct Case {
+        int imageWidth, imageHeight;
+        double rowHeight;
+        ui::Rect imageFrame;
+        double labelX;
+    };
+    const Case cases[] = {
+        {400, 300, 50, ui::Rect(15, 0, 400.0 * 50 / 300, 50), 15 + 400.0 * 50 / 300 + 15},
+        {300, 400, 50, ui::Rect(15, 0, 37.5, 50), 15 + 37.5 + 15},
+        {30, 20, 50, ui::Rect(15, 15, 30, 20), 60}, // smaller than the row: its own size, centred
+        {50, 50, 50, ui::Rect(15, 0, 50, 50), 80},
+        {4000, 10, 50, ui::Rect(15, 25 - 290.0 / 4000 * 10 / 2, 290, 290.0 / 4000 * 10), 320},
+    };
+    for (const auto& c : cases) {
+        ui::TableViewCell cell(ui::TableViewCellStyle::Default, "cell");
+        cell.setFrame(ui::Rect(0, 0, 320, c.rowHeight));
+        cell.textLabel()->setText("Name");
+        cell.imageView()->setImage(
+            std::make_shared<ui::Image>(c.imageWidth, c.imageHeight, std::vector<uint32_t>{}));
+        cell.layoutSubviews();
+        SCOPED_TRACE(std::to_string(c.imageWidth) + "x" + std::to_string(c.imageHeight));
+        ui::Rect f = cell.imageView()->frame();
+        EXPECT_NEAR(f.minX(), c.imageFrame.minX(), 1e-9);
+        EXPECT_NEAR(f.minY(), c.imageFrame.minY(), 1e-9);
+        EXPECT_NEAR(f.width(), c.imageFrame.width(), 1e-9);
+        EXPECT_NEAR(f.height(), c.imageFrame.height(), 1e-9);
+        EXPECT_GE(f.minY(), 0);
+        EXPECT_LE(f.maxY(), c.rowHeight);
+        EXPECT_NEAR(cell.textLabel()->frame().minX(), c.labelX, 1e-9);
+    }
+}
