@@ -54,6 +54,10 @@ bool RequestStream::closesAfterAnswer() const {
     return _closing;
 }
 
+bool RequestStream::timedOut() const {
+    return _timedOut;
+}
+
 bool RequestStream::wait(short event, std::chrono::steady_clock::time_point until) const {
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
@@ -74,7 +78,14 @@ bool RequestStream::wait(short event, std::chrono::steady_clock::time_point unti
 }
 
 bool RequestStream::is_readable() const {
-    return hasBuffered() || (!_closing && wait(POLLIN, _readDeadline));
+    if (hasBuffered()) {
+        return true;
+    }
+    if (_closing || _timedOut || !wait(POLLIN, _readDeadline)) {
+        _timedOut = !_closing;
+        return false;
+    }
+    return true;
 }
 
 bool RequestStream::is_writable() const {
@@ -103,7 +114,7 @@ ssize_t RequestStream::read(char* ptr, std::size_t size) {
 }
 
 ssize_t RequestStream::write(const char* ptr, std::size_t size) {
-    if (!is_writable()) {
+    if (_timedOut || !is_writable()) {
         return -1;
     }
     ssize_t sent = 0;

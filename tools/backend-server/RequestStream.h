@@ -30,6 +30,9 @@ public:
     // The answer said the connection closes: nothing more is read from it.
     void closeAfterAnswer();
     bool closesAfterAnswer() const;
+    // The request was not all there within the bound: it is not answered
+    // (the library would answer a bad request) and the connection closes.
+    bool timedOut() const;
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -49,6 +52,7 @@ private:
     const std::atomic<bool>& _stopping;
     std::chrono::steady_clock::time_point _readDeadline;
     bool _closing = false;
+    mutable bool _timedOut = false;
     char _buffer[4096];
     std::size_t _start = 0;
     std::size_t _end = 0;

@@ -189,7 +189,7 @@ struct Server::Routes : httplib::Server {
             tServing = &stream;
             const bool served = process_request(stream, false, closed, nullptr);
             tServing = nullptr;
-            if (!served) {
+            if (!served || stream.timedOut()) {
                 // Nothing came, the request was too slow, or the answer
                 // could not be sent.
                 shutdown(socket, SHUT_RDWR);
@@ -207,6 +207,10 @@ struct Server::Routes : httplib::Server {
             stream.beginRequest();
         }
     }
+
+    // The library listens with a backlog of 5: a burst of connections
+    // beyond it would wait for their SYN to be sent again (a second or more).
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
     IdleConnections idle;
     const std::chrono::milliseconds readBound;
@@ -397,6 +401,7 @@ int Server::start(const std::string& host, int port) {
     if (bound <= 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
+    _routes->widenBacklog();
     _baseAddress = "http://" + host + ":" + std::to_string(bound);
     _running = true;
     _thread = std::thread([this] {
