@@ -16,7 +16,7 @@ namespace backendserver {
 // next in order, newcomers queueing behind, until the queue is empty.
 class FairMutex {
 public:
-    static constexpr std::chrono::milliseconds kPatience{5};
+    static constexpr std::chrono::milliseconds kPatience{50};
 
     void lock();
     void unlock();
