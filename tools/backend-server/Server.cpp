@@ -180,7 +180,7 @@ struct Server::Routes : httplib::Server {
     bool process_and_close_socket(socket_t socket) override {
         pollfd ready{socket, POLLIN, 0};
         if (stopping || poll(&ready, 1, 0) <= 0) {
-            idle.keep(socket); // closes it when stopping
+            idle.keep(socket); // closed with the others when the workers stop
             return true;
         }
         RequestStream stream(socket, readBound, kWriteBound, stopping);
