@@ -111,6 +111,7 @@ void IdleConnections::release(int socket) {
 
 void IdleConnections::run() {
     std::vector<epoll_event> events(256);
+    auto lastScan = std::chrono::steady_clock::now();
     for (;;) {
         const int ready =
             epoll_wait(_poll, events.data(), static_cast<int>(events.size()), kTickMilliseconds);
@@ -152,11 +153,17 @@ void IdleConnections::run() {
                 release(socket);
             }
         }
+        // Deadlines are looked at once a tick, not at every event.
         const auto now = std::chrono::steady_clock::now();
+        if (now - lastScan < std::chrono::milliseconds(kTickMilliseconds)) {
+            continue;
+        }
+        lastScan = now;
         for (auto it = _held.begin(); it != _held.end();) {
             const int socket = it->first;
+            const bool expired = it->second.deadline <= now;
             ++it;
-            if (_held[socket].deadline <= now) {
+            if (expired) {
                 release(socket);
             }
         }
