@@ -18,6 +18,12 @@ void appendInteger(std::string& out, long long value);
 // A real always reads back as a real ("2.0", not "2"); NaN and infinities are null.
 void appendReal(std::string& out, double value);
 
+// False when the text nests arrays and objects deeper than `maximumDepth`
+// (brackets in strings do not count). It looks no further than that, and
+// holds nothing: a check to make before a parser builds a value from a text
+// a client sent.
+bool nestsWithin(std::string_view json, int maximumDepth);
+
 } // namespace JsonText
 
 } // namespace backendserver

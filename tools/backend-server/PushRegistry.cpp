@@ -43,6 +43,8 @@ void checkChannelName(const std::string& name) {
 
 } // namespace
 
+PushRegistry::PushRegistry(std::size_t maximumDevices) : _maximumDevices(maximumDevices) {}
+
 bool PushRegistry::isChannelName(const std::string& name) {
     if (name.empty() || name.size() > kMaxChannelLength) {
         return false;
@@ -60,6 +62,10 @@ std::string PushRegistry::registerDevice(const std::string& deviceToken) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (auto it = _byToken.find(deviceToken); it != _byToken.end()) {
         return _devices[it->second].registrationId;
+    }
+    if (_devices.size() >= _maximumDevices) {
+        throw Fault(507, "device registrations are full: at most " + std::to_string(_maximumDevices) +
+                             " devices per application");
     }
     std::string id;
     do {
@@ -84,6 +90,10 @@ void PushRegistry::subscribe(const std::string& registrationId, const std::strin
     std::lock_guard<std::mutex> lock(_mutex);
     auto& channels = known(registrationId).channels;
     if (std::find(channels.begin(), channels.end(), channel) == channels.end()) {
+        if (channels.size() >= kMaxChannels) {
+            throw Fault(507, "channel subscriptions are full: at most " + std::to_string(kMaxChannels) +
+                                 " channels per device");
+        }
         channels.push_back(channel);
     }
 }

@@ -1,6 +1,7 @@
 #include "PushRoutes.h"
 
 #include "Fault.h"
+#include "JsonText.h"
 #include "PushRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -9,8 +10,15 @@ namespace backendserver {
 
 namespace {
 
+// How deep a body may nest (the bodies here nest one level).
+constexpr int kMaxBodyDepth = 64;
+
 // The text under the key of a JSON object body; Fault 400 otherwise.
 std::string bodyText(const httplib::Request& req, const std::string& key) {
+    if (!JsonText::nestsWithin(req.body, kMaxBodyDepth)) {
+        throw Fault(400, "bad body: arrays and objects nested deeper than " + std::to_string(kMaxBodyDepth) +
+                             " levels");
+    }
     auto body = nlohmann::json::parse(req.body, nullptr, false);
     if (!body.is_object() || !body.contains(key) || !body[key].is_string()) {
         throw Fault(400, "bad body: a JSON object with the text \"" + key + "\" expected");

@@ -1,13 +1,20 @@
 #include "Server.h"
 
-#include "ConnectionGuard.h"
 #include "Fault.h"
+#include "IdleConnections.h"
+#include "JsonText.h"
 #include "PushRoutes.h"
 #include "RequestParameters.h"
+#include "RequestStream.h"
 #include "TableStore.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +32,14 @@ namespace {
 constexpr int kDefaultPageSize = 10;
 constexpr int kMaxPageSize = 100;
 constexpr std::int64_t kMaxDelayMilliseconds = 60000;
+// How deep a request body may nest arrays and objects (as deep as the
+// client reads answers).
+constexpr int kMaxBodyDepth = 64;
+// The longest an answer's single write may wait for the client to read.
+constexpr std::chrono::milliseconds kWriteBound{5000};
+
+// The connection whose request the calling worker serves.
+thread_local RequestStream* tServing = nullptr;
 
 std::string faultBody(int status, const std::string& message) {
     return nlohmann::json{{"code", status}, {"message", message}}.dump(
@@ -131,14 +146,80 @@ void logRequest(const httplib::Request& req, const httplib::Response& res) {
     std::cerr << line.str() << std::flush;
 }
 
+// The workers. Once they are shut down, the held connections go too.
+class Workers : public httplib::TaskQueue {
+public:
+    Workers(std::size_t count, IdleConnections& idle, const std::function<void(int)>& serve)
+        : _pool(count), _idle(idle) {
+        _idle.attach([this, serve](int socket) { _pool.enqueue([serve, socket] { serve(socket); }); });
+    }
+    void enqueue(std::function<void()> task) override { _pool.enqueue(std::move(task)); }
+    void shutdown() override {
+        _idle.detach();
+        _pool.shutdown();
+    }
+
+private:
+    httplib::ThreadPool _pool;
+    IdleConnections& _idle;
+};
+
 } // namespace
 
-struct Server::Routes {
-    httplib::Server http;
+// The HTTP library's server, serving one request of a connection at a time
+// on a worker: between requests the connection waits in `idle`.
+struct Server::Routes : httplib::Server {
+    Routes(std::chrono::milliseconds readBound, std::size_t workers) : idle(readBound), readBound(readBound) {
+        new_task_queue = [this, workers] {
+            return new Workers(workers, idle, [this](int socket) { process_and_close_socket(socket); });
+        };
+    }
+
+    // Serves the requests whose bytes are there, then hands the connection
+    // on: to wait for its next request, or to be closed.
+    bool process_and_close_socket(socket_t socket) override {
+        pollfd ready{socket, POLLIN, 0};
+        if (stopping || poll(&ready, 1, 0) <= 0) {
+            idle.keep(socket); // closed with the others when the workers stop
+            return true;
+        }
+        RequestStream stream(socket, readBound, kWriteBound, stopping);
+        for (;;) {
+            bool closed = false;
+            tServing = &stream;
+            const bool served = process_request(stream, false, closed, nullptr);
+            tServing = nullptr;
+            if (!served || stream.timedOut()) {
+                // Nothing came, the request was too slow, or the answer
+                // could not be sent.
+                shutdown(socket, SHUT_RDWR);
+                close(socket);
+                return false;
+            }
+            if (closed || stream.closesAfterAnswer()) {
+                idle.closeGently(socket);
+                return true;
+            }
+            if (!stream.hasBuffered()) {
+                idle.keep(socket);
+                return true;
+            }
+            stream.beginRequest();
+        }
+    }
+
+    // The library listens with a backlog of 5: a burst of connections
+    // beyond it would wait for their SYN to be sent again (a second or more).
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+    IdleConnections idle;
+    const std::chrono::milliseconds readBound;
+    std::atomic<bool> stopping{false};
 };
 
 Server::Server(TableStore& store, Settings settings)
-    : _store(store), _settings(std::move(settings)), _routes(std::make_unique<Routes>()) {
+    : _store(store), _settings(std::move(settings)), _push(_settings.maximumDevices),
+      _routes(std::make_unique<Routes>(_settings.requestReadBound, _settings.workers)) {
     if (!_settings.clock) {
         _settings.clock = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -146,33 +227,39 @@ Server::Server(TableStore& store, Settings settings)
                 .count();
         };
     }
-    httplib::Server& http = _routes->http;
+    httplib::Server& http = *_routes;
     http.set_payload_max_length(_settings.maximumBodyLength);
     // Answers go out at once: with Nagle's algorithm the body of an answer on
     // a kept-alive connection waits for the client's delayed ACK (~40 ms).
     http.set_tcp_nodelay(true);
     // A client keeps its connection for a whole sync instead of making a new
-    // one every few requests.
+    // one every few requests; the answers tell how long it may stay idle.
     http.set_keep_alive_max_count(100000);
-    http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    http.set_keep_alive_timeout(std::max<time_t>(
+        1, std::chrono::duration_cast<std::chrono::seconds>(_settings.requestReadBound).count()));
+    http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         logRequest(req, res);
-        if (_guard) {
-            if (res.get_header_value("Connection") == "close") {
-                _guard->stopReading(req.remote_addr, req.remote_port);
-            } else {
-                _guard->answered(req.remote_addr, req.remote_port);
-            }
+        if (tServing && res.get_header_value("Connection") == "close") {
+            tServing->closeAfterAnswer();
         }
     });
     // A body of any framing but a Content-Length (chunked) would be read
-    // whole, whatever its size, on any path: refused before it is read.
+    // whole, whatever its size, on any path, and a body longer than its
+    // route takes is not worth reading: both are refused before they are read.
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (!req.has_header("Transfer-Encoding")) {
+        const bool api = req.path.rfind("/api/", 0) == 0;
+        const std::size_t limit = api ? _settings.maximumApiBodyLength : _settings.maximumBodyLength;
+        const std::string declared = req.get_header_value("Content-Length");
+        std::size_t length = 0;
+        const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+        const bool tooLong = !declared.empty() && (error == std::errc::result_out_of_range ||
+                                                   (error == std::errc() && length > limit));
+        if (!req.has_header("Transfer-Encoding") && !tooLong) {
             return httplib::Server::HandlerResponse::Unhandled;
         }
         answerFault(res, 413,
-                    "request bodies need a Content-Length of at most " +
-                        std::to_string(_settings.maximumBodyLength) + " bytes");
+                    std::string("request bodies") + (api ? " on /api/" : "") +
+                        " need a Content-Length of at most " + std::to_string(limit) + " bytes");
         // Once the answer is out, the connection reads nothing more (the
         // body that follows is no request) and closes.
         res.set_header("Connection", "close");
@@ -187,12 +274,6 @@ Server::Server(TableStore& store, Settings settings)
         answerFault(res, 500, "internal error");
     });
 
-    // The request is read: its handler's own time does not count against the read bound.
-    const auto started = [this](const httplib::Request& req) {
-        if (_guard) {
-            _guard->requestRead(req.remote_addr, req.remote_port);
-        }
-    };
     const auto authorized = [this](const httplib::Request& req) {
         return sameSecret(req.get_header_value("X-Application-Id"), _settings.appId) &&
                sameSecret(req.get_header_value("X-Api-Key"), _settings.apiKey);
@@ -200,9 +281,8 @@ Server::Server(TableStore& store, Settings settings)
     // Runs an API or control handler: authentication first, then the
     // handler; a Fault becomes its answer, anything else a 500.
     const auto guarded =
-        [authorized, started](const std::function<void(const httplib::Request&, httplib::Response&)>& body) {
-            return [authorized, started, body](const httplib::Request& req, httplib::Response& res) {
-                started(req);
+        [authorized](const std::function<void(const httplib::Request&, httplib::Response&)>& body) {
+            return [authorized, body](const httplib::Request& req, httplib::Response& res) {
                 if (!authorized(req)) {
                     answerFault(res, 401, "wrong or missing application id or API key");
                     return;
@@ -238,15 +318,12 @@ Server::Server(TableStore& store, Settings settings)
             cutAnswer(res);
         }
     });
-    http.Get(R"(/api/data/([^/]+))",
-             [this, find, started](const httplib::Request& req, httplib::Response& res) {
-                 started(req);
-                 _faults.delay();
-                 find(req, res);
-             });
+    http.Get(R"(/api/data/([^/]+))", [this, find](const httplib::Request& req, httplib::Response& res) {
+        _faults.delay();
+        find(req, res);
+    });
 
-    http.Get(R"(/files/(.+))", [this, started](const httplib::Request& req, httplib::Response& res) {
-        started(req);
+    http.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         const auto file = fileBelow(_settings.filesDirectory, req.matches[1]);
         std::ifstream in;
         if (file) {
@@ -304,7 +381,12 @@ Server::Server(TableStore& store, Settings settings)
               }));
     http.Post("/control/upsert",
               guarded([this, knownTable](const httplib::Request& req, httplib::Response& res) {
-                  const std::size_t count = _store.upsert(knownTable(req), req.body, _settings.clock());
+                  const std::string table = knownTable(req);
+                  if (!JsonText::nestsWithin(req.body, kMaxBodyDepth)) {
+                      throw Fault(400, "bad body: arrays and objects nested deeper than " +
+                                           std::to_string(kMaxBodyDepth) + " levels");
+                  }
+                  const std::size_t count = _store.upsert(table, req.body, _settings.clock());
                   answerJson(res, nlohmann::json{{"ok", true}, {"count", count}}.dump());
               }));
 }
@@ -314,16 +396,16 @@ Server::~Server() {
 }
 
 int Server::start(const std::string& host, int port) {
-    httplib::Server& http = _routes->http;
+    httplib::Server& http = *_routes;
     const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
+    _routes->widenBacklog();
     _baseAddress = "http://" + host + ":" + std::to_string(bound);
-    _guard = std::make_unique<ConnectionGuard>(bound, _settings.requestReadBound);
     _running = true;
     _thread = std::thread([this] {
-        _routes->http.listen_after_bind();
+        _routes->listen_after_bind();
         _running = false;
     });
     return bound;
@@ -340,8 +422,9 @@ void Server::stop() {
     }
     // The serving thread may not have begun listening yet, and a stop before
     // that is lost; so keep asking until it has ended.
+    _routes->stopping = true;
     while (_running) {
-        _routes->http.stop();
+        _routes->stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     _thread.join();

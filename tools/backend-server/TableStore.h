@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Column.h"
+#include "FairMutex.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +26,8 @@ class SqliteDatabase;
 //
 // SQL never sees a name from outside: tables are "t0", "t1" ... and columns
 // "c0", "c1" ...; the store maps the wire names onto them. All operations are
-// serialised by one lock, so the store may be used from any thread.
+// serialised by one lock, taken in turn (busy readers cannot keep a writer
+// out), so the store may be used from any thread.
 class TableStore {
 public:
     TableStore();
@@ -81,7 +82,7 @@ private:
     // Forgets the prepared queries and the remembered positions.
     void forgetQueries();
 
-    mutable std::mutex _mutex;
+    mutable FairMutex _mutex;
     std::unique_ptr<SqliteDatabase> _database;
     std::map<std::string, std::unique_ptr<Table>> _tables;
     // Prepared queries by table and clause text, and the positions where

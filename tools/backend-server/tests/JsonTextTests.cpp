@@ -64,3 +64,28 @@ TEST(JsonText, NumbersAreWrittenAsTheLibraryDumpsThem) {
         }
     }
 }
+
+// Only brackets outside texts count, escaped quotes do not end a text, and
+// the depth is that of the deepest point, not the count of brackets.
+TEST(JsonText, NestingIsMeasuredOutsideTexts) {
+    const struct {
+        const char* json;
+        int limit;
+        bool within;
+    } cases[] = {
+        {"[]", 1, true},
+        {"[[]]", 1, false},
+        {"[[], [], {}]", 2, true},
+        {R"({"a": {"b": [1]}})", 3, true},
+        {R"({"a": {"b": [1]}})", 2, false},
+        {R"(["[[[[", "{{{{"])", 1, true},
+        {R"(["\"[[[["])", 1, true},
+        {R"(["\\", [[]]])", 2, false},
+        {"]]]][[", 2, true},
+        {"", 0, true},
+        {"[", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonText::nestsWithin(c.json, c.limit), c.within) << c.json << " within " << c.limit;
+    }
+}

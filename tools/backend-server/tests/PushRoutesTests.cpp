@@ -1,6 +1,7 @@
 // The messaging routes in-process on 127.0.0.1, port 0: device registration,
 // channel subscriptions, the credentials check and the control view.
 
+#include "PushRegistry.h"
 #include "Server.h"
 #include "TableStore.h"
 
@@ -19,8 +20,10 @@ const httplib::Headers kAuth = {{"X-Application-Id", kAppId}, {"X-Api-Key", kApi
 
 class PushRoutesTest : public ::testing::Test {
 protected:
-    explicit PushRoutesTest(bool control = true) {
-        server = std::make_unique<Server>(store, Server::Settings{kAppId, kApiKey, control, {}, {}});
+    explicit PushRoutesTest(bool control = true, std::size_t maximumDevices = 10000) {
+        Server::Settings settings{kAppId, kApiKey, control, {}, {}};
+        settings.maximumDevices = maximumDevices;
+        server = std::make_unique<Server>(store, settings);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->start("127.0.0.1", 0));
     }
     ~PushRoutesTest() override { server->stop(); }
@@ -54,6 +57,11 @@ protected:
 class PushRoutesWithoutControlTest : public PushRoutesTest {
 protected:
     PushRoutesWithoutControlTest() : PushRoutesTest(false) {}
+};
+
+class FullPushRoutesTest : public PushRoutesTest {
+protected:
+    FullPushRoutesTest() : PushRoutesTest(true, 3) {}
 };
 
 } // namespace
@@ -122,4 +130,37 @@ TEST_F(PushRoutesTest, EveryMessagingRouteNeedsTheCredentials) {
 TEST_F(PushRoutesWithoutControlTest, HasNoRegistrationsView) {
     registerToken("0a0b");
     EXPECT_EQ(client->Get("/control/registrations", kAuth)->status, 404);
+}
+
+// The registrations stop growing at their limits: a new device beyond the
+// most an application may have, or a new channel beyond a device's most, is
+// refused with 507 and a message saying so; known devices and channels
+// still answer, and nothing else changes.
+TEST_F(FullPushRoutesTest, RegistrationsBeyondTheLimitsAreRefused) {
+    const std::string first = registerToken("0a01");
+    registerToken("0a02");
+    registerToken("0a03");
+    auto refused = post("/api/messaging/registrations", {{"deviceToken", "0a04"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 507);
+    EXPECT_EQ(json::parse(refused->body)["message"],
+              "device registrations are full: at most 3 devices per application");
+    EXPECT_EQ(registerToken("0a01"), first);
+
+    for (std::size_t i = 0; i < PushRegistry::kMaxChannels; ++i) {
+        ASSERT_EQ(channelStatus("channel" + std::to_string(i), "subscribe", first), 200) << i;
+    }
+    auto full = post("/api/messaging/one-more/subscribe", {{"registrationId", first}});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->status, 507);
+    EXPECT_EQ(json::parse(full->body)["message"],
+              "channel subscriptions are full: at most 100 channels per device");
+    EXPECT_EQ(channelStatus("channel0", "subscribe", first), 200);
+    EXPECT_EQ(channelStatus("channel0", "unsubscribe", first), 200);
+    EXPECT_EQ(channelStatus("one-more", "subscribe", first), 200);
+
+    const json view = registrations();
+    ASSERT_EQ(view["devices"].size(), 3u);
+    EXPECT_EQ(view["devices"][0]["channels"].size(), PushRegistry::kMaxChannels);
+    EXPECT_EQ(view["devices"][0]["channels"].back(), "one-more");
 }
