@@ -127,7 +127,7 @@ inline void onMainThread(const std::function<void()>& work) {
 
 // The address a find of that page asks for.
 inline std::string findTarget(const std::string& table, int offset, const std::string& dateText) {
-    std::string clause = "created > '" + dateText + "' OR updated > '" + dateText + "' ";
+    std::string clause = "created >= '" + dateText + "' OR updated >= '" + dateText + "' ";
     return "/api/data/" + table + "?pageSize=100&offset=" + std::to_string(offset) +
            "&where=" + net::URL::stringByAddingPercentEncoding(clause);
 }
