@@ -328,6 +328,22 @@ TEST(TableStore, PagesReadOnFromTheLastRecordMatchPagesReadByOffset) {
     EXPECT_EQ(keyset.find("T", clause, 7, 7), offset.find("T", clause, 7, 7));
     EXPECT_EQ(keyset.find("T", clause, 7, 7), offset.find("T", clause, 7, 7));
     EXPECT_EQ(keyset.find("T", clause, 5, 3), offset.find("T", clause, 5, 3));
+    // Pages asked for side by side and answered out of turn, as a client with
+    // several finds on its way has them read: each read on from the nearest
+    // end of a page before it; a write between them forgets those ends.
+    const std::vector<int> order = {0, 2, 1, 5, 3, 4, 9, 6, 8, 7, 12, 10, 11, 13};
+    for (int pageSize : {7, 3}) {
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (pageSize == 3 && i == 6) {
+                const std::string body = json::array({record("late", "2024-01-01T00:01:30.000Z")}).dump();
+                keyset.upsert("T", body, 1717300000000);
+                offset.upsert("T", body, 1717300000000);
+            }
+            const std::int64_t at = std::int64_t{order[i]} * pageSize;
+            EXPECT_EQ(keyset.find("T", clause, pageSize, at), offset.find("T", clause, pageSize, at))
+                << "page size " << pageSize << ", offset " << at;
+        }
+    }
 }
 
 // The text of an answer is what the JSON library writes for the same values.
