@@ -128,7 +128,8 @@ private:
 
 // What the pages of one table step share: the date the step started from,
 // the newest date seen so far, whether a page was written, the builder of
-// the next find to send and the finds on their way, in offset order.
+// the next find to send, the finds on their way (in offset order) and how
+// many may be.
 struct MyBackendTableSync::Paging {
     std::optional<ns::Date> startDate;
     std::optional<ns::Date> newestDate;
@@ -136,6 +137,7 @@ struct MyBackendTableSync::Paging {
     std::shared_ptr<backend::QueryBuilder> query;
     std::shared_ptr<backend::Table> table;
     std::deque<std::shared_ptr<EarlyPage>> onTheirWay;
+    size_t window = 1;
 
     // Sends the find the builder describes, then moves the builder on.
     void sendNext() {
@@ -177,11 +179,16 @@ void MyBackendTableSync::handleNextPage(const std::shared_ptr<const Step>& step,
             return;
         }
         // Further pages are asked for now, while this one is written: the
-        // next one after any page with records, as many as the window holds
-        // after a full page (a shorter one is normally followed by the empty
-        // page that ends the table).
-        const size_t window = records.size() >= static_cast<size_t>(PageSize) ? pagesAhead() : 1;
-        while (paging->onTheirWay.size() < window) {
+        // next one after any page with records; after a full page as many as
+        // the window holds, which grows by one per full page up to
+        // pagesAhead() (so that connections are opened a few at a time, and
+        // a small table is not asked far past its end). A shorter page is
+        // normally followed by the empty page that ends the table.
+        if (records.size() >= static_cast<size_t>(PageSize)) {
+            paging->window = std::min(paging->window + 1, static_cast<size_t>(pagesAhead()));
+        }
+        while (paging->onTheirWay.size() <
+               (records.size() >= static_cast<size_t>(PageSize) ? paging->window : 1)) {
             paging->sendNext();
         }
 

@@ -495,20 +495,20 @@ TEST_F(SyncTest, AnInterruptedFirstRunIsCompletedByTheNextWithEveryRecordOnce) {
 namespace {
 
 // Pages asked for ahead are written strictly in offset order: while the
-// answer of the second page is held back, the pages after it have come
-// back, yet only the first page is written and its date stored.
+// answer of the second page is held back, the third has come back, yet only
+// the first page is written and its date stored.
 TEST_F(SyncTest, PagesAskedAheadAreWrittenInOrderWhileAnEarlierOneIsLate) {
-    ASSERT_GE(MyBackendTableSync::pagesAhead(), 4);
+    ASSERT_GE(MyBackendTableSync::pagesAhead(), 2);
     setTable("BK_MEDICINE_01", medicines("A", 750));
     startBackend();
-    const std::string lastAhead = "offset=" + std::to_string(100 * MyBackendTableSync::pagesAhead());
+    const std::string lastAhead = "offset=200&";
     size_t writtenWhileLate = 0;
     std::optional<ns::Date> storedWhileLate;
     proxy.beforeForwarding = [&](const httplib::Request& req) {
         if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) != 0 || req.get_param_value("offset") != "100") {
             return;
         }
-        // Until the other pages of the window have been asked for and answered.
+        // Until the third page has been asked for and answered.
         for (int i = 0; i < 200; ++i) {
             const auto targets = proxy.targets();
             if (std::any_of(targets.begin(), targets.end(),
