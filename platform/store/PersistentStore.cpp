@@ -306,7 +306,16 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
 
     // Write-ahead logging: readers do not lock the file per statement, and
     // a commit appends to the log instead of rewriting pages twice.
-    if (!database_.execute("PRAGMA journal_mode = WAL"))
+    //
+    // Commits are not flushed to the disk one by one (synchronous NORMAL):
+    // the log is flushed when it is folded back into the file, once it holds
+    // 10,000 pages (40 MB at most; a first sync of tens of thousands of
+    // records folds it once or twice), and is cut back to 4 MB afterwards.
+    // A commit survives a crash of the application at once; a power cut may
+    // lose the last commits, each whole and in order, never a part of one.
+    if (!database_.execute("PRAGMA journal_mode = WAL") || !database_.execute("PRAGMA synchronous = NORMAL") ||
+        !database_.execute("PRAGMA wal_autocheckpoint = 10000") ||
+        !database_.execute("PRAGMA journal_size_limit = 4194304"))
         return StoreError::fail(error, StoreError::Open,
                                 "The store file " + name + " could not be opened (" +
                                     database_.lastErrorMessage() + ").");

@@ -6,6 +6,10 @@
 #include "store/Predicate.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -285,6 +289,35 @@ TEST_F(ContextTest, SavingNothingTouchesNothing) {
     EXPECT_FALSE(bare->save(&error));
     EXPECT_TRUE(error);
     EXPECT_FALSE(fetch(bare, "Item"));
+}
+
+// Commits are not flushed to the disk one by one, yet what a save committed
+// is in the file for the next process when this one is killed right after,
+// and what was never saved is not.
+TEST_F(ContextTest, ACommitSurvivesTheProcessBeingKilled) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto context = openContext();
+        insert(context, "first");
+        bool saved = context->save(nullptr);
+        insert(context, "second");
+        insert(context, "third", "Note");
+        saved = saved && context->save(nullptr);
+        insert(context, "never saved");
+        if (saved)
+            raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not save";
+
+    auto context = openContext();
+    EXPECT_EQ(count(context, "Item"), 2u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "second"), 1u);
+    EXPECT_EQ(count(context, "Note"), 1u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "never saved"), 0u);
 }
 
 } // namespace
