@@ -100,20 +100,25 @@ int countingOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int fla
         countingMethods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
             return realMethods->xFileControl(counting(f)->real, op, arg);
         };
-        countingMethods.xSectorSize = [](sqlite3_file* f) { return realMethods->xSectorSize(counting(f)->real); };
+        countingMethods.xSectorSize = [](sqlite3_file* f) {
+            return realMethods->xSectorSize(counting(f)->real);
+        };
         countingMethods.xDeviceCharacteristics = [](sqlite3_file* f) {
             return realMethods->xDeviceCharacteristics(counting(f)->real);
         };
         // Version 2: the shared memory of the write-ahead log.
         if (realMethods->iVersion >= 2) {
             countingMethods.iVersion = 2;
-            countingMethods.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+            countingMethods.xShmMap = [](sqlite3_file* f, int page, int size, int extend,
+                                         void volatile** out) {
                 return realMethods->xShmMap(counting(f)->real, page, size, extend, out);
             };
             countingMethods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
                 return realMethods->xShmLock(counting(f)->real, offset, n, flags);
             };
-            countingMethods.xShmBarrier = [](sqlite3_file* f) { realMethods->xShmBarrier(counting(f)->real); };
+            countingMethods.xShmBarrier = [](sqlite3_file* f) {
+                realMethods->xShmBarrier(counting(f)->real);
+            };
             countingMethods.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
                 return realMethods->xShmUnmap(counting(f)->real, deleteFlag);
             };
@@ -158,8 +163,8 @@ int main(int argc, char** argv) {
     const int pages = count / bench::SyncPageSize + 1;
     std::printf("%d records in %zu tables (%d pages, each committed with its date): %ld flushes, %.1f per "
                 "table (target <= 1 per table, under 20), %.3f s in %s\n",
-                count, tables, pages + 3, total, static_cast<double>(total) / tables,
-                seconds, bench::scratchRoot().c_str());
+                count, tables, pages + 3, total, static_cast<double>(total) / tables, seconds,
+                bench::scratchRoot().c_str());
     server.stop();
     std::filesystem::remove_all(data);
     return 0;
