@@ -344,6 +344,11 @@ std::vector<Column> TableStore::columns(const std::string& name) const {
     return table(name).columns;
 }
 
+std::int64_t TableStore::skippedRows() const {
+    std::lock_guard lock(_mutex);
+    return _skippedRows;
+}
+
 void TableStore::setKeysetContinuation(bool enabled) {
     std::lock_guard lock(_mutex);
     _keysetContinuation = enabled;
@@ -422,6 +427,7 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
         if (offset > 0 && after != positions->begin()) {
             --after;
             fromOffset = after->first;
+            after->second.used = ++_positionUses;
             from = &after->second;
         }
     }
@@ -434,10 +440,12 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
         parameters.emplace_back(from->objectId);
         parameters.emplace_back(std::int64_t{pageSize});
         parameters.emplace_back(offset - fromOffset);
+        _skippedRows += offset - fromOffset;
     } else {
         statement = &q.byOffset;
         parameters.emplace_back(std::int64_t{pageSize});
         parameters.emplace_back(offset);
+        _skippedRows += offset;
     }
     statement->reset();
     statement->bind(parameters);
@@ -492,10 +500,14 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
     _lastPageSize = page.size();
 
     if (positions && rows > 0) {
+        last.used = ++_positionUses;
         (*positions)[offset + rows] = std::move(last);
-        // Those of the pages just read are what the next finds start from.
+        // The least recently used goes: those of the pages just read are
+        // what the next finds of each client paging this clause start from.
         if (positions->size() > 64) {
-            positions->erase(positions->begin());
+            positions->erase(
+                std::min_element(positions->begin(), positions->end(),
+                                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; }));
         }
     }
     return page;

@@ -65,6 +65,9 @@ public:
                      std::int64_t offset) const;
     // Off: every page is read with OFFSET (to compare the two).
     void setKeysetContinuation(bool enabled);
+    // The rows the finds so far stepped over to reach their offsets (what
+    // paging costs beyond the rows it answers).
+    std::int64_t skippedRows() const;
 
     // Inserts the records of a JSON array, or replaces those whose objectId
     // is already in the table, in one transaction; answers how many were
@@ -92,8 +95,11 @@ private:
     struct Position {
         std::int64_t created;
         std::string objectId;
+        std::uint64_t used = 0; // when last made or read on from
     };
     mutable std::map<std::string, std::map<std::int64_t, Position>> _positions;
+    mutable std::uint64_t _positionUses = 0;
+    mutable std::int64_t _skippedRows = 0;
     // The length of the last answer of find, as a guess for the next one.
     mutable std::size_t _lastPageSize = 0;
     bool _keysetContinuation = true;

@@ -346,6 +346,38 @@ TEST(TableStore, PagesReadOnFromTheLastRecordMatchPagesReadByOffset) {
     }
 }
 
+// Clients paging one clause side by side, each with several pages on its
+// way answered out of turn, and one starting again from the first page
+// after the others: every page is read on from a page end close before it,
+// so the rows stepped over stay under a page per page on average, not the
+// offset.
+TEST(TableStore, PagesOfSeveralClientsOutOfTurnStepOverFewRows) {
+    json records = json::array();
+    for (int i = 0; i < 10000; ++i) {
+        char created[32];
+        std::snprintf(created, sizeof created, "2024-01-01T%02d:%02d:%02d.000Z", i / 3600, i / 60 % 60,
+                      i % 60);
+        records.push_back(record("r" + std::to_string(i), created));
+    }
+    TableStore store;
+    store.addTable("T", records.dump());
+    const std::string clause = "created >= '01/01/2023 00:00:00' OR updated >= '01/01/2023 00:00:00' ";
+    const std::vector<int> window = {0, 3, 1, 7, 2, 6, 4, 5}; // eight pages on their way, answered so
+    int pages = 0;
+    for (int client = 0; client < 2; ++client) {
+        for (int first = 0; first <= 100; first += 8) {
+            for (int i : window) {
+                if (first + i <= 100) {
+                    const std::string page = store.find("T", clause, 100, std::int64_t{first + i} * 100);
+                    EXPECT_EQ(page == "[]", first + i == 100);
+                    ++pages;
+                }
+            }
+        }
+    }
+    EXPECT_LE(store.skippedRows(), pages * 100) << "rows stepped over for " << pages << " pages";
+}
+
 // The text of an answer is what the JSON library writes for the same values.
 TEST(TableStore, AnswersAreTheJsonLibrarysText) {
     using ordered = nlohmann::ordered_json;
