@@ -466,17 +466,22 @@ TEST_F(SyncTest, AnInterruptedFirstRunIsCompletedByTheNextWithEveryRecordOnce) {
     }
     setTable("BK_MEDICINE_01", records);
     startBackend();
-    proxy.beforeForwarding = [&](const httplib::Request& req) {
-        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") == "200") {
-            EXPECT_EQ(control(backend.address(), "/control/fail?table=BK_MEDICINE_01&status=503"), 200);
+    // The pages from offset 200 on fail, in whatever order those on their
+    // way arrive.
+    proxy.answerInstead = [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) != 0 ||
+            std::stoi(req.get_param_value("offset")) < 200) {
+            return false;
         }
+        res.status = 503;
+        res.set_content(R"({"code":503,"message":"injected fault"})", "application/json");
+        return true;
     };
     ns::LogCapture log(true);
     ASSERT_TRUE(sync());
     EXPECT_EQ(medicineCount(), 200u);
 
-    proxy.beforeForwarding = nullptr;
-    ASSERT_EQ(control(backend.address(), "/control/reset"), 200);
+    proxy.answerInstead = nullptr;
     EXPECT_FALSE(sync());
 
     auto all = MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine");
