@@ -35,10 +35,11 @@ class ManagedObject;
 // Pages are asked for ahead of their turn, while a page is written: the next
 // offset after any page with records, and after full pages a window of
 // finds on their way that grows by one per full page up to pagesAhead(), all
-// with the first page's clause at the offsets the paging reaches. The answers are handled strictly in offset
-// order, each only after the page before it is written, its date stored and the store saved; after the empty
-// page or a fault, the finds still on their way are dropped unheard, so nothing past the page that ended the
-// table is written.
+// with the first page's clause at the offsets the paging reaches. The
+// answers are handled strictly in offset order, each only after the page
+// before it is written, its date stored and the store saved; after the empty
+// page or a fault, the finds still on their way are dropped unheard, so
+// nothing past the page that ended the table is written.
 class MyBackendTableSync {
 public:
     using Completion = MyNetworkAdapter::Completion;
