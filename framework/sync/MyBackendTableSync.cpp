@@ -11,6 +11,9 @@
 #include "store/EntityDescription.h"
 #include "store/ManagedObject.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace {
 
 void post(const std::string& name) {
@@ -39,17 +42,21 @@ void MyBackendTableSync::synchTableWithCompletion(const std::shared_ptr<const St
     requestPageWithQueryOnTableWithLastDate(step, std::move(completion), query, table, lastDate);
 }
 
-// What the pages of one table step share: the date the step started from,
-// the newest date seen so far, and whether a page was written.
-struct MyBackendTableSync::Paging {
-    std::optional<ns::Date> startDate;
-    std::optional<ns::Date> newestDate;
-    bool wrotePage = false;
-};
+namespace {
+int maximumPagesAhead = MyBackendTableSync::DefaultPagesAhead;
+} // namespace
+
+int MyBackendTableSync::pagesAhead() {
+    return maximumPagesAhead;
+}
+
+void MyBackendTableSync::setPagesAhead(int pages) {
+    maximumPagesAhead = std::max(1, pages);
+}
 
 // A find sent ahead of its turn. Its answer waits here until the engine
 // takes it; the handlers then run once, on the main queue, as if the find
-// had been sent at that moment.
+// had been sent at that moment. An answer never taken is dropped.
 class MyBackendTableSync::EarlyPage : public std::enable_shared_from_this<EarlyPage> {
 public:
     static std::shared_ptr<EarlyPage> send(const std::shared_ptr<backend::Table>& table,
@@ -67,6 +74,8 @@ public:
             });
         return early;
     }
+
+    ~EarlyPage() { freeRecords(); }
 
     void take(backend::Table::ResponseHandler response, backend::Table::FaultHandler fault) {
         _response = std::move(response);
@@ -96,8 +105,14 @@ private:
             }
         } else if (response) {
             response(_records);
-            // A page is some thousand allocations, made by the thread that
-            // read it: freed there too, off the main thread.
+        }
+        freeRecords();
+    }
+
+    // A page is some thousand allocations, made by the thread that read it:
+    // freed there too, off the main thread.
+    void freeRecords() {
+        if (!_records.empty()) {
             ns::DispatchQueue::global().async([records = std::move(_records)] {});
             _records.clear();
         }
@@ -111,22 +126,49 @@ private:
     bool _taken = false;
 };
 
+// What the pages of one table step share: the date the step started from,
+// the newest date seen so far, whether a page was written, the builder of
+// the next find to send, the finds on their way (in offset order) and how
+// many may be.
+struct MyBackendTableSync::Paging {
+    std::optional<ns::Date> startDate;
+    std::optional<ns::Date> newestDate;
+    bool wrotePage = false;
+    std::shared_ptr<backend::QueryBuilder> query;
+    std::shared_ptr<backend::Table> table;
+    std::deque<std::shared_ptr<EarlyPage>> onTheirWay;
+    size_t window = 1;
+
+    // Sends the find the builder describes, then moves the builder on.
+    void sendNext() {
+        onTheirWay.push_back(EarlyPage::send(table, query));
+        query->prepareNextPage();
+    }
+};
+
 void MyBackendTableSync::requestPageWithQueryOnTableWithLastDate(
     const std::shared_ptr<const Step>& step, Completion completion,
     const std::shared_ptr<backend::QueryBuilder>& query, const std::shared_ptr<backend::Table>& table,
     const std::optional<ns::Date>& lastDate) {
-    requestPage(step, std::move(completion), query, table,
-                std::make_shared<Paging>(Paging{lastDate, lastDate}), nullptr);
+    auto paging = std::make_shared<Paging>();
+    paging->startDate = lastDate;
+    paging->newestDate = lastDate;
+    paging->query = query;
+    paging->table = table;
+    paging->sendNext();
+    handleNextPage(step, std::move(completion), std::move(paging));
 }
 
-void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Completion completion,
-                                     const std::shared_ptr<backend::QueryBuilder>& query,
-                                     const std::shared_ptr<backend::Table>& table,
-                                     std::shared_ptr<Paging> paging, std::shared_ptr<EarlyPage> early) {
-    auto response = [step, completion, query, table, paging](const ns::Array& records) {
+void MyBackendTableSync::handleNextPage(const std::shared_ptr<const Step>& step, Completion completion,
+                                        std::shared_ptr<Paging> paging) {
+    std::shared_ptr<EarlyPage> page = std::move(paging->onTheirWay.front());
+    paging->onTheirWay.pop_front();
+    auto response = [step, completion, paging](const ns::Array& records) {
         ns::Log("Successfully retrieved %lu %@ objects", static_cast<unsigned long>(records.size()),
                 step->table);
         if (records.empty()) {
+            // Finds sent past the table's end are left to come back unheard.
+            paging->onTheirWay.clear();
             if (paging->wrotePage) {
                 step->saveLastUpdate(paging->newestDate);
             }
@@ -136,10 +178,19 @@ void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Co
             post(step->completedNotification);
             return;
         }
-        // The next page is asked for now, while this one is written (the
-        // find reads the query when it is sent, so the builder moves on here).
-        auto next = query->prepareNextPage();
-        auto nextPage = EarlyPage::send(table, next);
+        // Further pages are asked for now, while this one is written: the
+        // next one after any page with records; after a full page as many as
+        // the window holds, which grows by one per full page up to
+        // pagesAhead() (so that connections are opened a few at a time, and
+        // a small table is not asked far past its end). A shorter page is
+        // normally followed by the empty page that ends the table.
+        if (records.size() >= static_cast<size_t>(PageSize)) {
+            paging->window = std::min(paging->window + 1, static_cast<size_t>(pagesAhead()));
+        }
+        while (paging->onTheirWay.size() <
+               (records.size() >= static_cast<size_t>(PageSize) ? paging->window : 1)) {
+            paging->sendNext();
+        }
 
         std::optional<ns::Date> lastCreated;
         for (const ns::Value& record : records) {
@@ -157,20 +208,18 @@ void MyBackendTableSync::requestPage(const std::shared_ptr<const Step>& step, Co
         paging->wrotePage = true;
         step->saveLastUpdate(pagingDate(paging->startDate, paging->newestDate, lastCreated));
         MyCoreDataManager::instance()->save();
-        requestPage(step, completion, next, table, paging, nextPage);
+        handleNextPage(step, completion, paging);
     };
-    auto fault = [step, completion](const std::shared_ptr<backend::Fault>& fault) {
+    auto fault = [step, completion, paging](const std::shared_ptr<backend::Fault>& fault) {
+        // Nothing past the page that failed is written.
+        paging->onTheirWay.clear();
         ns::Log("Error: %@", fault->message());
         if (completion) {
             completion(ns::Error::emptyError());
         }
         post(step->errorNotification);
     };
-    if (early) {
-        early->take(std::move(response), std::move(fault));
-    } else {
-        table->find(query, std::move(response), std::move(fault));
-    }
+    page->take(std::move(response), std::move(fault));
 }
 
 std::optional<ns::Date> MyBackendTableSync::pagingDate(const std::optional<ns::Date>& startDate,
@@ -199,7 +248,10 @@ std::string MyBackendTableSync::whereClauseForDate(const ns::Date& date) {
     }
     formatter.setLocale(ns::Locale::localeWithLocaleIdentifier("en_US_POSIX"));
     std::string text = formatter.stringFromDate(date);
-    return ns::format("created > '%@' OR updated > '%@' ", text, text);
+    // Not strictly later: a record stamped in the very second of the date
+    // would otherwise never come. Those of that second come again and are
+    // written in place by their identifier.
+    return ns::format("created >= '%@' OR updated >= '%@' ", text, text);
 }
 
 std::shared_ptr<cd::ManagedObject> MyBackendTableSync::fetchOrCreateRecordOfType(const ns::Dictionary& record,

@@ -22,23 +22,34 @@ class ManagedObject;
 // identifier, moves the last update date on and commits after every page,
 // until a page comes back empty. Main thread only.
 //
+// The clause asks for the records created or updated at the date's whole
+// second or later: those of that very second come again on the next run and
+// are written in place, and none stamped within it is missed.
+//
 // The date stored after a page is one that no record still to come can fall
 // behind (the backend sends records in `created` order): the newest date
-// seen, but at most the page's last `created` less one second, since the
-// clause compares whole seconds. A run stopped before the table's end
-// therefore loses nothing; the empty page that ends the table stores the
-// newest date seen.
+// seen, but at most the page's last `created` less one second. A run stopped
+// before the table's end therefore loses nothing; the empty page that ends
+// the table stores the newest date seen.
 //
-// The next page's request goes out as soon as a page with records arrives,
-// while that page is being written: a non-empty page is always followed by
-// the request for the next offset with the same clause, so asking early
-// changes nothing the backend answers. Its answer is handled only after the
-// page is written, its date stored and the store saved.
+// Pages are asked for ahead of their turn, while a page is written: the next
+// offset after any page with records, and after full pages a window of
+// finds on their way that grows by one per full page up to pagesAhead(), all
+// with the first page's clause at the offsets the paging reaches. The
+// answers are handled strictly in offset order, each only after the page
+// before it is written, its date stored and the store saved; after the empty
+// page or a fault, the finds still on their way are dropped unheard, so
+// nothing past the page that ended the table is written.
 class MyBackendTableSync {
 public:
     using Completion = MyNetworkAdapter::Completion;
 
     static constexpr int PageSize = 100;
+    // Finds on their way at most while a table pages.
+    static constexpr int DefaultPagesAhead = 8;
+    static int pagesAhead();
+    // At least 1: one find ahead, sent as each page with records arrives.
+    static void setPagesAhead(int pages);
 
     // What one table step needs: the table, its last-update date, its record
     // writer and its notifications.
@@ -71,7 +82,7 @@ public:
                                               const std::optional<ns::Date>& newestDate,
                                               const std::optional<ns::Date>& lastCreated);
 
-    // "created > '<date>' OR updated > '<date>' " with the date written
+    // "created >= '<date>' OR updated >= '<date>' " with the date written
     // MM/dd/yyyy HH:mm:ss in UTC (whole seconds; the fraction is dropped).
     static std::string whereClauseForDate(const ns::Date& date);
 
@@ -90,8 +101,8 @@ public:
     class EarlyPage;
 
 private:
-    static void requestPage(const std::shared_ptr<const Step>& step, Completion completion,
-                            const std::shared_ptr<backend::QueryBuilder>& query,
-                            const std::shared_ptr<backend::Table>& table, std::shared_ptr<Paging> paging,
-                            std::shared_ptr<EarlyPage> early);
+    // Takes the answer of the first find on its way: writes the page, sends
+    // further finds, and goes on with the next answer.
+    static void handleNextPage(const std::shared_ptr<const Step>& step, Completion completion,
+                               std::shared_ptr<Paging> paging);
 };

@@ -116,7 +116,7 @@ TEST(MyBackendTableSync, DateTextIgnoresTheDevicesLocaleAndTimeZone) {
     ns::Locale::setCurrentLocale(ns::Locale::localeWithLocaleIdentifier("ar_EG"));
     ns::TimeZone::setDefaultTimeZone(*ns::TimeZone::timeZoneWithName("Asia/Tokyo"));
     EXPECT_EQ(MyBackendTableSync::whereClauseForDate(date(949579200.75)),
-              "created > '02/03/2000 12:00:00' OR updated > '02/03/2000 12:00:00' ");
+              "created >= '02/03/2000 12:00:00' OR updated >= '02/03/2000 12:00:00' ");
     ns::Locale::resetCurrentLocale();
     ns::TimeZone::resetDefaultTimeZone();
 }

@@ -3,6 +3,7 @@
 #include "SyncTestSupport.h"
 #include "TestHome.h"
 
+#include "MyBackendTableSync.h"
 #include "MyConstants.h"
 #include "MyCoreDataManager.h"
 #include "MyDataManager.h"
@@ -16,7 +17,11 @@
 #include "foundation/NotificationCenter.h"
 #include "store/ManagedObjectContext.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -32,6 +37,30 @@ std::string dateText(const ns::Date& date) {
     formatter.setTimeZone(*ns::TimeZone::timeZoneWithName("UTC"));
     formatter.setLocale(ns::Locale::localeWithLocaleIdentifier("en_US_POSIX"));
     return formatter.stringFromDate(date);
+}
+
+// One find ahead while a test checks each find the backend sees; restored afterwards.
+struct OnePageAhead {
+    OnePageAhead() { MyBackendTableSync::setPagesAhead(1); }
+    ~OnePageAhead() { MyBackendTableSync::setPagesAhead(MyBackendTableSync::DefaultPagesAhead); }
+};
+
+// Whether every find of the list asks the table with the clause of `first`
+// at a further offset than the one before it.
+bool furtherOffsetsOfTheSameClause(const std::string& first, const std::vector<std::string>& finds) {
+    const auto offsetOf = [](const std::string& target) {
+        const size_t at = target.find("offset=");
+        return at == std::string::npos ? -1 : std::atoi(target.c_str() + at + 7);
+    };
+    const auto clauseOf = [](const std::string& target) { return target.substr(target.find("&where=")); };
+    int previous = offsetOf(first);
+    for (const auto& find : finds) {
+        if (clauseOf(find) != clauseOf(first) || offsetOf(find) <= previous) {
+            return false;
+        }
+        previous = offsetOf(find);
+    }
+    return true;
 }
 
 class SyncTest : public ::testing::Test, protected SyncBackendParts {
@@ -83,6 +112,7 @@ protected:
 };
 
 TEST_F(SyncTest, FirstRunBringsEveryTableInPagesOfAHundredFromTheDefaultDate) {
+    OnePageAhead onePageAhead;
     setTable("BK_CONSTANTS",
              {constant("K-1", Base, "PASSWORD_NEEDED", "0"), constant("K-2", Base + 1, "X", "y")});
     setTable("BK_MEDICINE_01", medicines("A", 250));
@@ -206,7 +236,10 @@ TEST_F(SyncTest, NewestDateTakesUpdatedOverCreated) {
     EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_03"), date(Base + 12.5 * 3600));
 }
 
-TEST_F(SyncTest, RunWithoutChangesAsksFourTimesAndPostsInOrder) {
+// The records of the stored second come again (a record stamped within it
+// after the last run is not missed): a table that had records costs its
+// boundary page and the empty one, an empty table one find.
+TEST_F(SyncTest, RunWithoutChangesAsksEachTableFromItsDateAndPostsInOrder) {
     setTable("BK_CONSTANTS", {constant("K-1", Base, "A", "b")});
     setTable("BK_MEDICINE_02", medicines("B", 2));
     startBackend();
@@ -216,7 +249,9 @@ TEST_F(SyncTest, RunWithoutChangesAsksFourTimesAndPostsInOrder) {
 
     ASSERT_FALSE(sync());
 
-    EXPECT_EQ(proxy.targets().size(), 4u);
+    EXPECT_EQ(proxy.targets().size(), 6u);
+    EXPECT_EQ(findsOf("BK_MEDICINE_01").size(), 1u);
+    EXPECT_EQ(medicineCount(), 2u);
     EXPECT_EQ(events, (std::vector<std::string>{
                           "EVENT_SYNCH_CONSTANTS_COMPLETED", "EVENT_SYNCH_MEDICINE_01_COMPLETED",
                           "EVENT_SYNCH_MEDICINE_02_COMPLETED", "EVENT_SYNCH_BASE_DATA_COMPLETED",
@@ -247,10 +282,20 @@ TEST_F(SyncTest, FaultOnTheThirdTableKeepsWhatWasWrittenAndStopsTheChain) {
                                                 "EVENT_SYNCH_MEDICINE_01_COMPLETED", "completion with error",
                                                 "EVENT_SYNCH_MEDICINE_02_ERROR"}));
     EXPECT_TRUE(findsOf("BK_MEDICINE_03").empty());
-    EXPECT_EQ(findsOf("BK_MEDICINE_02").size(), 2u);
+    // Pages asked for ahead of the one that failed are not written.
+    std::vector<std::string> finds = findsOf("BK_MEDICINE_02");
+    ASSERT_GE(finds.size(), 2u);
+    EXPECT_LE(finds.size(), 1u + MyBackendTableSync::pagesAhead());
+    EXPECT_EQ(finds[0], findTarget("BK_MEDICINE_02", 0, DefaultDateText));
+    std::sort(finds.begin() + 1, finds.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    EXPECT_EQ(finds[1], findTarget("BK_MEDICINE_02", 100, DefaultDateText));
+    EXPECT_TRUE(furtherOffsetsOfTheSameClause(finds[1], {finds.begin() + 2, finds.end()}));
     EXPECT_EQ(medicineCount(), 103u);
     EXPECT_TRUE(MyDataManager::instance()->getMedicine("B-099"));
     EXPECT_FALSE(MyDataManager::instance()->getMedicine("B-100"));
+    EXPECT_FALSE(MyDataManager::instance()->getMedicine("B-200"));
     EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_02"), date(Base + 60 * 99 - 1));
     EXPECT_FALSE(MyCoreDataManager::instance()->managedObjectContext()->hasChanges());
     bool logged = false;
@@ -354,6 +399,7 @@ TEST_F(SyncTest, ValueOfTheWrongKindIsConvertedOrLeftEmptyWithoutFailingThePage)
 // find after another, exactly one handler call per find, and nothing asked
 // after an empty page or a fault.
 TEST_F(SyncTest, TheBackendSeesTheSameFindsInTheSameOrder) {
+    OnePageAhead onePageAhead;
     setTable("BK_CONSTANTS", {constant("K-1", Base, "A", "b")});
     setTable("BK_MEDICINE_01", medicines("A", 230));
     setTable("BK_MEDICINE_03", medicines("C", 100, Base + 86400));
@@ -391,12 +437,16 @@ TEST_F(SyncTest, TheBackendSeesTheSameFindsInTheSameOrder) {
     events.clear();
     EXPECT_TRUE(sync());
     const std::string medicinesDate = dateText(date(Base + 60 * 229));
-    EXPECT_EQ(proxy.targets(), (std::vector<std::string>{findTarget("BK_CONSTANTS", 0, dateText(date(Base))),
-                                                         findTarget("BK_MEDICINE_01", 0, medicinesDate),
-                                                         findTarget("BK_MEDICINE_01", 100, medicinesDate)}));
+    // K-1 comes again (the stored second), then the empty page.
+    EXPECT_EQ(proxy.targets(),
+              (std::vector<std::string>{findTarget("BK_CONSTANTS", 0, dateText(date(Base))),
+                                        findTarget("BK_CONSTANTS", 100, dateText(date(Base))),
+                                        findTarget("BK_MEDICINE_01", 0, medicinesDate),
+                                        findTarget("BK_MEDICINE_01", 100, medicinesDate)}));
     EXPECT_EQ(events, (std::vector<std::string>{"EVENT_SYNCH_CONSTANTS_COMPLETED", "completion with error",
                                                 "EVENT_SYNCH_MEDICINE_01_ERROR"}));
-    EXPECT_EQ(medicineCount(), 430u);
+    // The first page: A-229 again (the stored second) and 99 new ones.
+    EXPECT_EQ(medicineCount(), 429u);
 }
 
 // A first run stopped by a fault after two pages loses nothing, although
@@ -416,17 +466,22 @@ TEST_F(SyncTest, AnInterruptedFirstRunIsCompletedByTheNextWithEveryRecordOnce) {
     }
     setTable("BK_MEDICINE_01", records);
     startBackend();
-    proxy.beforeForwarding = [&](const httplib::Request& req) {
-        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) == 0 && req.get_param_value("offset") == "200") {
-            EXPECT_EQ(control(backend.address(), "/control/fail?table=BK_MEDICINE_01&status=503"), 200);
+    // The pages from offset 200 on fail, in whatever order those on their
+    // way arrive.
+    proxy.answerInstead = [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) != 0 ||
+            std::stoi(req.get_param_value("offset")) < 200) {
+            return false;
         }
+        res.status = 503;
+        res.set_content(R"({"code":503,"message":"injected fault"})", "application/json");
+        return true;
     };
     ns::LogCapture log(true);
     ASSERT_TRUE(sync());
     EXPECT_EQ(medicineCount(), 200u);
 
-    proxy.beforeForwarding = nullptr;
-    ASSERT_EQ(control(backend.address(), "/control/reset"), 200);
+    proxy.answerInstead = nullptr;
     EXPECT_FALSE(sync());
 
     auto all = MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine");
@@ -438,6 +493,121 @@ TEST_F(SyncTest, AnInterruptedFirstRunIsCompletedByTheNextWithEveryRecordOnce) {
     EXPECT_EQ(all->size(), 350u);
     EXPECT_EQ(identifiers.size(), 350u);
     EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 30 * 86400 + 150));
+}
+
+} // namespace
+
+namespace {
+
+// Pages asked for ahead are written strictly in offset order: while the
+// answer of the second page is held back, the third has come back, yet only
+// the first page is written and its date stored.
+TEST_F(SyncTest, PagesAskedAheadAreWrittenInOrderWhileAnEarlierOneIsLate) {
+    ASSERT_GE(MyBackendTableSync::pagesAhead(), 2);
+    setTable("BK_MEDICINE_01", medicines("A", 750));
+    startBackend();
+    const std::string lastAhead = "offset=200&";
+    size_t writtenWhileLate = 0;
+    std::optional<ns::Date> storedWhileLate;
+    proxy.beforeForwarding = [&](const httplib::Request& req) {
+        if (req.target.rfind("/api/data/BK_MEDICINE_01?", 0) != 0 || req.get_param_value("offset") != "100") {
+            return;
+        }
+        // Until the third page has been asked for and answered.
+        for (int i = 0; i < 200; ++i) {
+            const auto targets = proxy.targets();
+            if (std::any_of(targets.begin(), targets.end(),
+                            [&](const std::string& t) { return t.find(lastAhead) != std::string::npos; }))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        onMainThread([&] {
+            writtenWhileLate = medicineCount();
+            storedWhileLate = lastUpdate("KEY_LAST_UPDATE_MEDICINE_01");
+        });
+    };
+    ns::LogCapture log(true);
+
+    EXPECT_FALSE(sync());
+
+    EXPECT_EQ(writtenWhileLate, 100u);
+    EXPECT_EQ(storedWhileLate, date(Base + 60 * 99 - 1));
+    EXPECT_EQ(medicineCount(), 750u);
+    EXPECT_EQ(lastUpdate("KEY_LAST_UPDATE_MEDICINE_01"), date(Base + 60 * 749));
+    // Every page handled once, in order; finds past the end are dropped unheard.
+    std::vector<std::string> handled;
+    for (const auto& line : log.lines()) {
+        if (line.find("BK_MEDICINE_01 objects") != std::string::npos) {
+            handled.push_back(line);
+        }
+    }
+    std::vector<std::string> expected(7, "Successfully retrieved 100 BK_MEDICINE_01 objects");
+    expected.push_back("Successfully retrieved 50 BK_MEDICINE_01 objects");
+    expected.push_back("Successfully retrieved 0 BK_MEDICINE_01 objects");
+    EXPECT_EQ(handled, expected);
+    std::vector<std::string> finds = findsOf("BK_MEDICINE_01");
+    EXPECT_GE(finds.size(), 9u);
+    EXPECT_LE(finds.size(), 8u + MyBackendTableSync::pagesAhead());
+}
+
+// The boundary second: a record created, and an update stamped, in the very
+// second of the stored date come with the next run; a table whose records
+// all share one second (more than a page of them) ends each run, with every
+// record once.
+TEST_F(SyncTest, RecordsOfTheStoredSecondArriveAndTheirPagesEnd) {
+    ns::Array oneSecond = medicines("S", 150, Base);
+    for (auto& record : oneSecond) {
+        ns::Dictionary fields = record.asDictionary();
+        fields["created"] = date(Base + 7200);
+        record = fields;
+    }
+    const struct {
+        std::string table, key;
+        ns::Array records;
+        double storedSecond;
+    } cases[] = {
+        {"BK_MEDICINE_02", "KEY_LAST_UPDATE_MEDICINE_02", medicines("A", 5), Base + 240},
+        {"BK_MEDICINE_03", "KEY_LAST_UPDATE_MEDICINE_03", oneSecond, Base + 7200},
+    };
+    for (const auto& c : cases) {
+        setTable(c.table, c.records);
+    }
+    startBackend();
+    ASSERT_FALSE(sync());
+    ASSERT_EQ(medicineCount(), 155u);
+
+    // In the stored second, after the run: a new record, and an update of
+    // the first one.
+    for (const auto& c : cases) {
+        ns::Dictionary added = medicine("NEW-" + c.table, c.storedSecond);
+        ns::Dictionary updated = c.records[0].asDictionary();
+        updated["updated"] = date(c.storedSecond);
+        updated["Price"] = "7,77";
+        ASSERT_EQ(control(backend.address(), "/control/upsert?table=" + c.table,
+                          ns::Value(ns::Array{added, updated}).toJSON()),
+                  200);
+    }
+    EXPECT_FALSE(sync());
+    EXPECT_EQ(medicineCount(), 157u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_TRUE(MyDataManager::instance()->getMedicine("NEW-" + c.table));
+        EXPECT_EQ(MyDataManager::instance()->getMedicine(c.records[0]["objectId"].asString())->price(),
+                  "7,77");
+        EXPECT_EQ(lastUpdate(c.key), date(c.storedSecond));
+    }
+
+    // Again: the boundary records come again, every run ends, nothing doubles.
+    for (int run = 0; run < 2; ++run) {
+        proxy.clear();
+        EXPECT_FALSE(sync());
+        EXPECT_EQ(medicineCount(), 157u);
+        EXPECT_GE(findsOf("BK_MEDICINE_03").size(), 3u); // 152 records of one second, then the empty page
+        for (const auto& c : cases) {
+            EXPECT_EQ(lastUpdate(c.key), date(c.storedSecond));
+        }
+    }
 }
 
 } // namespace

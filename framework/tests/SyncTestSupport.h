@@ -62,10 +62,13 @@ inline int control(const std::string& backend, const std::string& pathAndQuery,
 }
 
 // Passes every request on to the backend as it is and writes down each
-// address asked for. A hook sees each request before it is passed on.
+// address asked for. A hook sees each request before it is passed on; another
+// may answer it instead (true: answered, not passed on), for a fault at one
+// page whatever the order the pages on their way arrive in.
 class RecordingProxy {
 public:
     std::function<void(const httplib::Request&)> beforeForwarding;
+    std::function<bool(const httplib::Request&, httplib::Response&)> answerInstead;
 
     std::string start(const std::string& upstream) {
         _upstream = upstream;
@@ -76,6 +79,9 @@ public:
             }
             if (beforeForwarding) {
                 beforeForwarding(req);
+            }
+            if (answerInstead && answerInstead(req, res)) {
+                return;
             }
             httplib::Client client(_upstream);
             client.set_url_encode(false);
@@ -127,7 +133,7 @@ inline void onMainThread(const std::function<void()>& work) {
 
 // The address a find of that page asks for.
 inline std::string findTarget(const std::string& table, int offset, const std::string& dateText) {
-    std::string clause = "created > '" + dateText + "' OR updated > '" + dateText + "' ";
+    std::string clause = "created >= '" + dateText + "' OR updated >= '" + dateText + "' ";
     return "/api/data/" + table + "?pageSize=100&offset=" + std::to_string(offset) +
            "&where=" + net::URL::stringByAddingPercentEncoding(clause);
 }

@@ -1,5 +1,6 @@
 #include "backend/ServiceCall.h"
 
+#include "foundation/DispatchQueue.h"
 #include "foundation/Format.h"
 #include "foundation/JSONReader.h"
 #include "net/HTTPURLResponse.h"
@@ -72,12 +73,11 @@ net::URLRequest request(const Client::Credentials& credentials, const std::strin
     return request;
 }
 
-Answer send(const net::URLRequest& request) {
+namespace {
+
+Answer answerOf(const net::URLRequest& request, const std::shared_ptr<net::URLResponse>& response,
+                const std::optional<ns::Data>& body, const std::shared_ptr<ns::Error>& error) {
     try {
-        std::shared_ptr<net::URLResponse> response;
-        std::shared_ptr<ns::Error> error;
-        auto body =
-            net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
         // The address tried (without its query) tells a wrong --backend, a server that is down or
         // the table that failed.
         std::string tried = request.URL() ? request.URL()->absoluteString() : std::string();
@@ -109,6 +109,23 @@ Answer send(const net::URLRequest& request) {
                 std::make_shared<Fault>(
                     ns::format("The backend's answer could not be read: %s", exception.what()))};
     }
+}
+
+} // namespace
+
+Answer send(const net::URLRequest& request) {
+    std::shared_ptr<net::URLResponse> response;
+    std::shared_ptr<ns::Error> error;
+    auto body = net::URLConnection::sendSynchronousRequestReturningResponseError(request, &response, &error);
+    return answerOf(request, response, body, error);
+}
+
+void sendAsynchronously(const net::URLRequest& request, std::function<void(Answer)> completion) {
+    net::URLConnection::sendAsynchronousRequestQueueCompletionHandler(
+        request, ns::DispatchQueue::global(),
+        [request, completion = std::move(completion)](
+            std::shared_ptr<net::URLResponse> response, std::optional<ns::Data> body,
+            std::shared_ptr<ns::Error> error) { completion(answerOf(request, response, body, error)); });
 }
 
 } // namespace backend::ServiceCall

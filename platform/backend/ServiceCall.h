@@ -6,6 +6,7 @@
 #include "foundation/Value.h"
 #include "net/URLRequest.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ struct Answer {
 // answer is parsed in place from the one buffer it arrived in. Blocks the
 // calling thread.
 Answer send(const net::URLRequest& request);
+
+// The same without blocking: the load waits on the network thread, and the
+// completion gets the answer on the global queue, parsed there. Any number
+// of calls may be on their way at once.
+void sendAsynchronously(const net::URLRequest& request, std::function<void(Answer)> completion);
 
 } // namespace ServiceCall
 

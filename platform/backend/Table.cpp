@@ -68,11 +68,12 @@ void Table::find(const std::shared_ptr<QueryBuilder>& query, ResponseHandler res
         return;
     }
     auto request = ServiceCall::request(credentials, *address);
-    // The blocking load and the reading of the answer stay off the main thread.
-    ns::DispatchQueue::global().async(
-        [request, response = std::move(response), fault = std::move(fault)]() mutable {
-            deliver(pageOfAnswer(ServiceCall::send(request)), std::move(response), std::move(fault));
-        });
+    // The load and the reading of the answer stay off the main thread, and
+    // hold no thread while they wait for the service.
+    ServiceCall::sendAsynchronously(request, [response = std::move(response),
+                                              fault = std::move(fault)](ServiceCall::Answer answer) mutable {
+        deliver(pageOfAnswer(std::move(answer)), std::move(response), std::move(fault));
+    });
 }
 
 } // namespace backend

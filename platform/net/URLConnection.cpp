@@ -144,37 +144,19 @@ std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseEr
         std::condition_variable done;
         bool finished = false;
         std::shared_ptr<URLResponse> response;
-        ns::Data data;
+        std::optional<ns::Data> data;
         std::shared_ptr<ns::Error> error;
     };
     auto outcome = std::make_shared<Outcome>();
-    Transfer::Events events;
-    const int64_t limit = request.maximumResponseLength();
-    events.didReceiveResponse = [outcome, limit](std::shared_ptr<HTTPURLResponse> received) {
+    load(request, [outcome](std::shared_ptr<URLResponse> received, std::optional<ns::Data> data,
+                            std::shared_ptr<ns::Error> failure) {
         std::lock_guard<std::mutex> lock(outcome->mutex);
-        // The announced length is room made once, not grown piece by piece:
-        // within the request's bound, or up to a mebibyte without one.
-        int64_t announced = received->expectedContentLength();
         outcome->response = std::move(received);
-        outcome->data = ns::Data();
-        if (announced > 0 && announced <= (limit > 0 ? limit : int64_t{1} << 20)) {
-            outcome->data.vector().reserve(static_cast<size_t>(announced));
-        }
-    };
-    // The pieces go straight into the one buffer that is answered.
-    events.didReceiveBytes = [outcome](const char* bytes, size_t length) {
-        std::lock_guard<std::mutex> lock(outcome->mutex);
-        outcome->data.appendBytesLength(bytes, length);
-    };
-    events.didComplete = [outcome](std::shared_ptr<ns::Error> failure) {
-        std::lock_guard<std::mutex> lock(outcome->mutex);
+        outcome->data = std::move(data);
         outcome->error = std::move(failure);
         outcome->finished = true;
         outcome->done.notify_all();
-    };
-    NetworkThread::shared().addTransfer(
-        std::make_shared<Transfer>(request, effectiveTimeoutInterval(request), std::move(events)));
-
+    });
     std::unique_lock<std::mutex> lock(outcome->mutex);
     outcome->done.wait(lock, [&] { return outcome->finished; });
     if (response != nullptr) {
@@ -183,10 +165,64 @@ std::optional<ns::Data> URLConnection::sendSynchronousRequestReturningResponseEr
     if (error != nullptr) {
         *error = outcome->error;
     }
-    if (outcome->error) {
-        return std::nullopt;
-    }
     return std::move(outcome->data);
+}
+
+void URLConnection::sendAsynchronousRequestQueueCompletionHandler(const URLRequest& request,
+                                                                  ns::DispatchQueue& queue,
+                                                                  CompletionHandler handler) {
+    if (!request.URL()) {
+        queue.async([handler = std::move(handler)] {
+            handler(nullptr, std::nullopt,
+                    URLError::errorWithCodeDescriptionFailingURL(URLErrorBadURL, "bad URL", ""));
+        });
+        return;
+    }
+    // While loading, a test clock waits for the network instead of moving on.
+    auto pending = std::make_shared<ns::RunLoop::PendingWork>();
+    load(request, [&queue, handler = std::move(handler), pending](std::shared_ptr<URLResponse> response,
+                                                                  std::optional<ns::Data> data,
+                                                                  std::shared_ptr<ns::Error> error) mutable {
+        queue.async([handler = std::move(handler), pending, response = std::move(response),
+                     data = std::move(data), error = std::move(error)]() mutable {
+            handler(std::move(response), std::move(data), std::move(error));
+        });
+        pending.reset();
+    });
+}
+
+void URLConnection::load(const URLRequest& request, CompletionHandler done) {
+    // What the network thread has received so far.
+    struct Received {
+        std::shared_ptr<URLResponse> response;
+        ns::Data data;
+    };
+    auto received = std::make_shared<Received>();
+    Transfer::Events events;
+    const int64_t limit = request.maximumResponseLength();
+    events.didReceiveResponse = [received, limit](std::shared_ptr<HTTPURLResponse> response) {
+        // The announced length is room made once, not grown piece by piece:
+        // within the request's bound, or up to a mebibyte without one.
+        int64_t announced = response->expectedContentLength();
+        received->response = std::move(response);
+        received->data = ns::Data();
+        if (announced > 0 && announced <= (limit > 0 ? limit : int64_t{1} << 20)) {
+            received->data.vector().reserve(static_cast<size_t>(announced));
+        }
+    };
+    // The pieces go straight into the one buffer that is answered.
+    events.didReceiveBytes = [received](const char* bytes, size_t length) {
+        received->data.appendBytesLength(bytes, length);
+    };
+    events.didComplete = [received, done = std::move(done)](std::shared_ptr<ns::Error> failure) {
+        if (failure) {
+            done(std::move(received->response), std::nullopt, std::move(failure));
+        } else {
+            done(std::move(received->response), std::move(received->data), nullptr);
+        }
+    };
+    NetworkThread::shared().addTransfer(
+        std::make_shared<Transfer>(request, effectiveTimeoutInterval(request), std::move(events)));
 }
 
 } // namespace net

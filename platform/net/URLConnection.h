@@ -1,11 +1,13 @@
 #pragma once
 
 #include "foundation/Data.h"
+#include "foundation/DispatchQueue.h"
 #include "foundation/Error.h"
 #include "net/URLConnectionDelegate.h"
 #include "net/URLRequest.h"
 #include "net/URLResponse.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,16 @@ public:
     static std::optional<ns::Data> sendSynchronousRequestReturningResponseError(
         const URLRequest& request, std::shared_ptr<URLResponse>* response, std::shared_ptr<ns::Error>* error);
 
+    // Loads on the network thread without blocking the caller; the handler
+    // then runs once on the queue with the response and the body (whatever
+    // the status), or nothing and the error. Any number may load at once.
+    using CompletionHandler =
+        std::function<void(std::shared_ptr<URLResponse> response, std::optional<ns::Data> data,
+                           std::shared_ptr<ns::Error> error)>;
+    static void sendAsynchronousRequestQueueCompletionHandler(const URLRequest& request,
+                                                              ns::DispatchQueue& queue,
+                                                              CompletionHandler handler);
+
     // Replaces every request's time-out while set (tests); nullopt restores them.
     static void setTimeoutIntervalOverride(std::optional<ns::TimeInterval> interval);
     static ns::TimeInterval effectiveTimeoutInterval(const URLRequest& request);
@@ -44,6 +56,9 @@ public:
                   ns::RunLoop& runLoop);
 
 private:
+    // Adds the load to the network thread; `done` runs there once it ends.
+    static void load(const URLRequest& request, CompletionHandler done);
+
     void start();
     void deliverResponse(const std::shared_ptr<URLResponse>& response);
     void deliverData(const ns::Data& data);

@@ -42,6 +42,7 @@ void ManagedObject::setValueForKey(ns::Value value, const std::string& key) {
         return;
     ns::Value old = std::move(values_[*index]);
     values_[*index] = std::move(stored);
+    changedAttributes_ |= *index < 64 ? uint64_t{1} << *index : ~uint64_t{0};
     auto context = context_.lock();
     if (!context)
         return;

@@ -73,6 +73,9 @@ private:
     std::vector<ns::Value> values_; // by attribute position
     int64_t primaryKey_ = 0;        // row in the store; 0 until saved
     uint64_t pendingOrder_ = 0;     // when it became pending, for a stable result order
+    // The attributes set to another value since the last save, a bit per
+    // position (every bit from the 64th attribute on): a save writes only those.
+    uint64_t changedAttributes_ = 0;
     bool inserted_ = false;
     bool updated_ = false;
     bool deleted_ = false;

@@ -299,7 +299,8 @@ bool ManagedObjectContext::save(std::shared_ptr<ns::Error>* error) {
     for (const auto& object : inserted_)
         inserts.push_back({object->entity_.get(), 0, &object->values_});
     for (const auto& object : updated_)
-        updates.push_back({object->entity_.get(), object->primaryKey_, &object->values_});
+        updates.push_back(
+            {object->entity_.get(), object->primaryKey_, &object->values_, object->changedAttributes_});
     for (const auto& object : deleted_)
         deletes.push_back({object->entity_.get(), object->primaryKey_, nullptr});
     std::vector<int64_t> keys;
@@ -310,10 +311,13 @@ bool ManagedObjectContext::save(std::shared_ptr<ns::Error>* error) {
         auto& object = inserted_[i];
         object->primaryKey_ = keys[i];
         object->inserted_ = false;
+        object->changedAttributes_ = 0;
         registered_[RowKey{object->entity_->index(), object->primaryKey_}] = object;
     }
-    for (const auto& object : updated_)
+    for (const auto& object : updated_) {
         object->updated_ = false;
+        object->changedAttributes_ = 0;
+    }
     for (const auto& object : deleted_) {
         registered_.erase(RowKey{object->entity_->index(), object->primaryKey_});
         object->deleted_ = false;

@@ -333,7 +333,17 @@ bool PersistentStore::openFile(const std::string& path, bool migrate, std::share
 
     // Write-ahead logging: readers do not lock the file per statement, and
     // a commit appends to the log instead of rewriting pages twice.
-    if (!database_.execute("PRAGMA journal_mode = WAL"))
+    //
+    // Commits are not flushed to the disk one by one (synchronous NORMAL):
+    // the log is flushed when it is folded back into the file, once it holds
+    // 10,000 pages (40 MB at most; a first sync of tens of thousands of
+    // records folds it once or twice), and is cut back to 4 MB afterwards.
+    // A commit survives a crash of the application at once; a power cut may
+    // lose the last commits, each whole and in order, never a part of one.
+    if (!database_.execute("PRAGMA journal_mode = WAL") ||
+        !database_.execute("PRAGMA synchronous = NORMAL") ||
+        !database_.execute("PRAGMA wal_autocheckpoint = 10000") ||
+        !database_.execute("PRAGMA journal_size_limit = 4194304"))
         return StoreError::fail(error, StoreError::Open,
                                 "The store file " + name + " could not be opened (" +
                                     database_.lastErrorMessage() + ").");
@@ -388,6 +398,27 @@ void PersistentStore::prepareSQL() {
         sql.remove = "DELETE FROM " + table + " WHERE " + primaryKeyColumn + " = ?";
         sql_.push_back(std::move(sql));
     }
+}
+
+const std::string& PersistentStore::updateSQL(const EntityDescription& entity, uint64_t changed) {
+    EntitySQL& sql = sql_.at(entity.index());
+    if (changed == ~uint64_t{0})
+        return sql.update;
+    auto found = sql.partialUpdates.find(changed);
+    if (found != sql.partialUpdates.end())
+        return found->second;
+    std::string assignments;
+    const auto& attributes = entity.attributes();
+    for (size_t i = 0; i < attributes.size() && i < 64; ++i)
+        if (changed >> i & 1)
+            assignments += (assignments.empty() ? "" : ", ") + q(attributes[i].name()) + " = ?";
+    // The attribute combinations come from the application's code: few.
+    if (sql.partialUpdates.size() >= 256)
+        sql.partialUpdates.clear();
+    return sql.partialUpdates
+        .emplace(changed,
+                 "UPDATE " + q(entity.name()) + " SET " + assignments + " WHERE " + primaryKeyColumn + " = ?")
+        .first->second;
 }
 
 bool PersistentStore::mayHoldText(const EntityDescription& entity, size_t attribute,
@@ -497,19 +528,29 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
             return failure();
         keys.push_back(database_.lastInsertRowID());
     }
+    // An update writes only the attributes that changed: an unchanged
+    // indexed one (the identifier) then costs no index update.
     entity = nullptr;
+    uint64_t columns = 0;
     for (const auto& change : updates) {
-        const std::string& text = sql_.at(change.entity->index()).update;
-        if (text.empty())
+        const auto& attributes = change.entity->attributes();
+        const uint64_t all = attributes.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << attributes.size()) - 1;
+        const uint64_t changed = attributes.size() > 64 ? ~uint64_t{0} : change.changed & all;
+        if (changed == 0 || sql_.at(change.entity->index()).update.empty())
             continue;
-        if (change.entity != entity) {
+        if (change.entity != entity || changed != columns) {
             entity = change.entity;
-            statement = database_.cachedStatement(text);
+            columns = changed;
+            statement =
+                database_.cachedStatement(updateSQL(*entity, changed == all ? ~uint64_t{0} : changed));
         }
         if (!statement)
             return failure();
-        bindRow(*statement, change);
-        statement->bindInt64(static_cast<int>(change.entity->attributes().size() + 1), change.primaryKey);
+        int parameter = 1;
+        for (size_t i = 0; i < attributes.size(); ++i)
+            if (changed == ~uint64_t{0} || (changed >> i & 1))
+                bindValue(*statement, parameter++, (*change.values)[i], attributes[i].attributeType());
+        statement->bindInt64(parameter, change.primaryKey);
         if (!statement->run())
             return failure();
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace cd {
@@ -38,6 +39,9 @@ public:
         const EntityDescription* entity;
         int64_t primaryKey;
         const std::vector<ns::Value>* values;
+        // Of an update: the attributes to write, a bit per position (every
+        // bit from the 64th attribute on).
+        uint64_t changed = ~uint64_t{0};
     };
     // Called once per matching row with its key and a reader of its values.
     using RowHandler =
@@ -84,11 +88,15 @@ private:
         std::string insert;
         std::string update;
         std::string remove;
+        // The update of only some attributes, by their bits; made when first used.
+        std::unordered_map<uint64_t, std::string> partialUpdates;
     };
 
     PersistentStore(std::shared_ptr<ManagedObjectModel> model);
     bool openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error);
     void prepareSQL();
+    // The update of the attributes of the bits (all: every bit set).
+    const std::string& updateSQL(const EntityDescription& entity, uint64_t changed);
 
     std::shared_ptr<ManagedObjectModel> model_;
     Database database_;

@@ -346,6 +346,11 @@ std::vector<Column> TableStore::columns(const std::string& name) const {
     return table(name).columns;
 }
 
+std::int64_t TableStore::skippedRows() const {
+    std::lock_guard lock(_mutex);
+    return _skippedRows;
+}
+
 void TableStore::setKeysetContinuation(bool enabled) {
     std::lock_guard lock(_mutex);
     _keysetContinuation = enabled;
@@ -385,8 +390,9 @@ TableStore::Query& TableStore::query(const Table& t, const std::string& where) c
     const std::string order = " ORDER BY \"c1\", \"c0\" LIMIT ?";
     SqliteStatement byOffset =
         _database->prepare(select + (filter.empty() ? "" : " WHERE " + filter) + order + " OFFSET ?");
-    SqliteStatement afterPosition = _database->prepare(
-        select + " WHERE " + (filter.empty() ? "" : filter + " AND ") + "(\"c1\", \"c0\") > (?, ?)" + order);
+    SqliteStatement afterPosition =
+        _database->prepare(select + " WHERE " + (filter.empty() ? "" : filter + " AND ") +
+                           "(\"c1\", \"c0\") > (?, ?)" + order + " OFFSET ?");
     // The clause is outside input: keep only so many prepared queries.
     if (_queries.size() >= 64) {
         _queries.clear();
@@ -402,22 +408,46 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
     const Table& t = table(name);
     const std::string clauseText = where.value_or("");
     Query& q = query(t, clauseText);
-    const std::string positionKey = name + '\n' + clauseText + '\n';
-    const auto position = _keysetContinuation && offset > 0
-                              ? _positions.find(positionKey + std::to_string(offset))
-                              : _positions.end();
+    // The nearest remembered end of an answer at or before the offset: the
+    // rows between it and the offset are skipped from there, so pages asked
+    // for side by side, in any order, never skip from the table's start.
+    std::map<std::int64_t, Position>* positions = nullptr;
+    const Position* from = nullptr;
+    std::int64_t fromOffset = 0;
+    if (_keysetContinuation) {
+        const std::string positionKey = name + '\n' + clauseText;
+        auto found = _positions.find(positionKey);
+        if (found == _positions.end()) {
+            // The clauses come from outside requests too: keep only so many.
+            if (_positions.size() >= 64) {
+                _positions.clear();
+            }
+            found = _positions.emplace(positionKey, std::map<std::int64_t, Position>()).first;
+        }
+        positions = &found->second;
+        auto after = positions->upper_bound(offset);
+        if (offset > 0 && after != positions->begin()) {
+            --after;
+            fromOffset = after->first;
+            after->second.used = ++_positionUses;
+            from = &after->second;
+        }
+    }
 
     std::vector<SqlValue> parameters = q.parameters;
     SqliteStatement* statement = nullptr;
-    if (position != _positions.end()) {
+    if (from) {
         statement = &q.afterPosition;
-        parameters.emplace_back(position->second.created);
-        parameters.emplace_back(position->second.objectId);
+        parameters.emplace_back(from->created);
+        parameters.emplace_back(from->objectId);
         parameters.emplace_back(std::int64_t{pageSize});
+        parameters.emplace_back(offset - fromOffset);
+        _skippedRows += offset - fromOffset;
     } else {
         statement = &q.byOffset;
         parameters.emplace_back(std::int64_t{pageSize});
         parameters.emplace_back(offset);
+        _skippedRows += offset;
     }
     statement->reset();
     statement->bind(parameters);
@@ -471,15 +501,16 @@ std::string TableStore::find(const std::string& name, const std::optional<std::s
     statement->reset();
     _lastPageSize = page.size();
 
-    if (_keysetContinuation && rows > 0) {
-        if (position != _positions.end()) {
-            _positions.erase(position);
+    if (positions && rows > 0) {
+        last.used = ++_positionUses;
+        (*positions)[offset + rows] = std::move(last);
+        // The least recently used goes: those of the pages just read are
+        // what the next finds of each client paging this clause start from.
+        if (positions->size() > 64) {
+            positions->erase(
+                std::min_element(positions->begin(), positions->end(),
+                                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; }));
         }
-        // The positions come from outside requests too: keep only so many.
-        if (_positions.size() >= 256) {
-            _positions.clear();
-        }
-        _positions[positionKey + std::to_string(offset + rows)] = std::move(last);
     }
     return page;
 }

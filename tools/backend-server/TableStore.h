@@ -55,15 +55,20 @@ public:
     // its table (null where it has no value). Throws Fault: 404 for an
     // unknown table, 400 for a bad where clause.
     //
-    // A page asked for at the offset where an earlier answer of the same
-    // table and clause ended is read on from that answer's last record
-    // (created, objectId) through the index, instead of skipping `offset`
-    // rows again; any write forgets those positions, and every other offset
-    // is read with OFFSET. Both give the same records.
+    // A page is read on from the nearest end of an earlier answer of the
+    // same table and clause at or before its offset (that answer's last
+    // record, created and objectId, through the index), skipping only the
+    // rows between the two, instead of skipping `offset` rows from the start:
+    // pages asked for side by side and answered in any order each cost about
+    // a page. Any write forgets those positions; an offset before every
+    // remembered one is read with OFFSET. Both give the same records.
     std::string find(const std::string& table, const std::optional<std::string>& where, int pageSize,
                      std::int64_t offset) const;
     // Off: every page is read with OFFSET (to compare the two).
     void setKeysetContinuation(bool enabled);
+    // The rows the finds so far stepped over to reach their offsets (what
+    // paging costs beyond the rows it answers).
+    std::int64_t skippedRows() const;
 
     // Inserts the records of a JSON array, or replaces those whose objectId
     // is already in the table, in one transaction; answers how many were
@@ -86,13 +91,16 @@ private:
     std::unique_ptr<SqliteDatabase> _database;
     std::map<std::string, std::unique_ptr<Table>> _tables;
     // Prepared queries by table and clause text, and the positions where
-    // answers ended, by table, clause and offset.
+    // answers ended, by table and clause, then by offset.
     mutable std::map<std::string, std::unique_ptr<Query>> _queries;
     struct Position {
         std::int64_t created;
         std::string objectId;
+        std::uint64_t used = 0; // when last made or read on from
     };
-    mutable std::map<std::string, Position> _positions;
+    mutable std::map<std::string, std::map<std::int64_t, Position>> _positions;
+    mutable std::uint64_t _positionUses = 0;
+    mutable std::int64_t _skippedRows = 0;
     // The length of the last answer of find, as a guess for the next one.
     mutable std::size_t _lastPageSize = 0;
     bool _keysetContinuation = true;

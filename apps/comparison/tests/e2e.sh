@@ -48,11 +48,12 @@ expect 5,35"
 expect 3,45
 expect 2,90
 expect 6,35"
-  # Only the changed record comes again.
-  expect_log second "Successfully retrieved 1 BK_MEDICINE_01 objects"
-  expect_log second "Successfully retrieved 0 BK_CONSTANTS objects"
-  expect_log second "Successfully retrieved 0 BK_MEDICINE_02 objects"
-  expect_log second "Successfully retrieved 0 BK_MEDICINE_03 objects"
+  # Only the changed record comes again, beside the one record of each
+  # table stamped in the second its stored date holds.
+  expect_log second "Successfully retrieved 2 BK_MEDICINE_01 objects"
+  expect_log second "Successfully retrieved 1 BK_CONSTANTS objects"
+  expect_log second "Successfully retrieved 1 BK_MEDICINE_02 objects"
+  expect_log second "Successfully retrieved 1 BK_MEDICINE_03 objects"
   ;;
 password-lock)
   sed -i '/"Key": "PASSWORD_NEEDED"/s/"ValueBoolean": false/"ValueBoolean": true/' "$data/BK_CONSTANTS.json"

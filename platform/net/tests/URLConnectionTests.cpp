@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -296,6 +300,62 @@ TEST_F(URLConnectionTest, SynchronousRequestAnswersBodyResponseOrError) {
     // The calling (main) thread only waited: nothing was posted to its run loop.
     EXPECT_TRUE(ns::isMainThread());
     EXPECT_FALSE(ns::RunLoop::mainRunLoop().runOnce(0));
+}
+
+// Asynchronous sends hold no thread while they wait: six held by the server
+// leave the global queue free for another answer's handler, and each handler
+// runs once, on the queue, with the body, or with the error.
+TEST_F(URLConnectionTest, AsynchronousRequestsWaitSideBySideAndAnswerOnTheQueue) {
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::string> bodies;
+        int onMainThread = 0;
+        std::shared_ptr<ns::Error> error;
+        int errors = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const auto send = [&](const std::string& address) {
+        net::URLConnection::sendAsynchronousRequestQueueCompletionHandler(
+            net::URLRequest::requestWithURL(net::URL::URLWithString(address)), ns::DispatchQueue::global(),
+            [outcome](std::shared_ptr<net::URLResponse>, std::optional<ns::Data> data,
+                      std::shared_ptr<ns::Error> error) {
+                std::lock_guard<std::mutex> lock(outcome->mutex);
+                outcome->onMainThread += ns::isMainThread();
+                if (data) {
+                    outcome->bodies.push_back(data->toString());
+                } else {
+                    outcome->error = error;
+                    ++outcome->errors;
+                }
+                outcome->changed.notify_all();
+            });
+    };
+    const auto waitFor = [&](size_t bodies, int errors) {
+        std::unique_lock<std::mutex> lock(outcome->mutex);
+        return outcome->changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            return outcome->bodies.size() >= bodies && outcome->errors >= errors;
+        });
+    };
+    for (int i = 0; i < 6; ++i) {
+        send(server.url("/hang"));
+    }
+    send(server.url("/hello"));
+    send("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+    ASSERT_TRUE(waitFor(1, 1));
+    {
+        std::lock_guard<std::mutex> lock(outcome->mutex);
+        EXPECT_EQ(outcome->bodies, std::vector<std::string>{"hello world"});
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error->code(), net::URLErrorCannotConnectToHost);
+    }
+    gate.open();
+    ASSERT_TRUE(waitFor(7, 1));
+    std::lock_guard<std::mutex> lock(outcome->mutex);
+    EXPECT_EQ(std::count(outcome->bodies.begin(), outcome->bodies.end(), "late"), 6);
+    EXPECT_EQ(outcome->bodies.size(), 7u);
+    EXPECT_EQ(outcome->errors, 1);
+    EXPECT_EQ(outcome->onMainThread, 0);
 }
 
 TEST_F(URLConnectionTest, RedirectsPastTheRequestsLimitFail) {

@@ -6,6 +6,10 @@
 #include "store/Predicate.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -285,6 +289,68 @@ TEST_F(ContextTest, SavingNothingTouchesNothing) {
     EXPECT_FALSE(bare->save(&error));
     EXPECT_TRUE(error);
     EXPECT_FALSE(fetch(bare, "Item"));
+}
+
+// A save writes only the attributes that changed since the last one: two
+// contexts changing different attributes of one row both keep theirs, and
+// a changed identifier is found by its new value.
+TEST_F(ContextTest, ASaveWritesOnlyTheAttributesThatChanged) {
+    {
+        auto context = openContext();
+        auto item = insert(context, "a");
+        item->setValueForKey("first", "name");
+        item->setValueForKey(1, "count");
+        ASSERT_TRUE(save(context));
+    }
+    auto one = openContext();
+    auto two = openContext();
+    auto inOne = fetch(one, "Item", "entityID == %@", "a");
+    auto inTwo = fetch(two, "Item", "entityID == %@", "a");
+    ASSERT_TRUE(inOne && inOne->size() == 1 && inTwo && inTwo->size() == 1);
+    inOne->front()->setValueForKey("renamed", "name");
+    ASSERT_TRUE(save(one));
+    inTwo->front()->setValueForKey(5, "count");
+    inTwo->front()->setValueForKey(2.5, "price");
+    ASSERT_TRUE(save(two));
+    inOne->front()->setValueForKey("b", "entityID");
+    ASSERT_TRUE(save(one));
+
+    auto context = openContext();
+    auto stored = fetch(context, "Item", "entityID == %@", "b");
+    ASSERT_TRUE(stored && stored->size() == 1);
+    EXPECT_EQ(stored->front()->valueForKey("name"), ns::Value("renamed"));
+    EXPECT_EQ(stored->front()->valueForKey("count"), ns::Value(int64_t{5}));
+    EXPECT_EQ(stored->front()->valueForKey("price"), ns::Value(2.5));
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "a"), 0u);
+}
+
+// Commits are not flushed to the disk one by one, yet what a save committed
+// is in the file for the next process when this one is killed right after,
+// and what was never saved is not.
+TEST_F(ContextTest, ACommitSurvivesTheProcessBeingKilled) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto context = openContext();
+        insert(context, "first");
+        bool saved = context->save(nullptr);
+        insert(context, "second");
+        insert(context, "third", "Note");
+        saved = saved && context->save(nullptr);
+        insert(context, "never saved");
+        if (saved)
+            raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not save";
+
+    auto context = openContext();
+    EXPECT_EQ(count(context, "Item"), 2u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "second"), 1u);
+    EXPECT_EQ(count(context, "Note"), 1u);
+    EXPECT_EQ(count(context, "Item", "entityID == %@", "never saved"), 0u);
 }
 
 } // namespace

@@ -333,6 +333,54 @@ TEST(TableStore, PagesReadOnFromTheLastRecordMatchPagesReadByOffset) {
     EXPECT_EQ(keyset.find("T", clause, 7, 7), offset.find("T", clause, 7, 7));
     EXPECT_EQ(keyset.find("T", clause, 7, 7), offset.find("T", clause, 7, 7));
     EXPECT_EQ(keyset.find("T", clause, 5, 3), offset.find("T", clause, 5, 3));
+    // Pages asked for side by side and answered out of turn, as a client with
+    // several finds on its way has them read: each read on from the nearest
+    // end of a page before it; a write between them forgets those ends.
+    const std::vector<int> order = {0, 2, 1, 5, 3, 4, 9, 6, 8, 7, 12, 10, 11, 13};
+    for (int pageSize : {7, 3}) {
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (pageSize == 3 && i == 6) {
+                const std::string body = json::array({record("late", "2024-01-01T00:01:30.000Z")}).dump();
+                keyset.upsert("T", body, 1717300000000);
+                offset.upsert("T", body, 1717300000000);
+            }
+            const std::int64_t at = std::int64_t{order[i]} * pageSize;
+            EXPECT_EQ(keyset.find("T", clause, pageSize, at), offset.find("T", clause, pageSize, at))
+                << "page size " << pageSize << ", offset " << at;
+        }
+    }
+}
+
+// Clients paging one clause side by side, each with several pages on its
+// way answered out of turn, and one starting again from the first page
+// after the others: every page is read on from a page end close before it,
+// so the rows stepped over stay under a page per page on average, not the
+// offset.
+TEST(TableStore, PagesOfSeveralClientsOutOfTurnStepOverFewRows) {
+    json records = json::array();
+    for (int i = 0; i < 10000; ++i) {
+        char created[32];
+        std::snprintf(created, sizeof created, "2024-01-01T%02d:%02d:%02d.000Z", i / 3600, i / 60 % 60,
+                      i % 60);
+        records.push_back(record("r" + std::to_string(i), created));
+    }
+    TableStore store;
+    store.addTable("T", records.dump());
+    const std::string clause = "created >= '01/01/2023 00:00:00' OR updated >= '01/01/2023 00:00:00' ";
+    const std::vector<int> window = {0, 3, 1, 7, 2, 6, 4, 5}; // eight pages on their way, answered so
+    int pages = 0;
+    for (int client = 0; client < 2; ++client) {
+        for (int first = 0; first <= 100; first += 8) {
+            for (int i : window) {
+                if (first + i <= 100) {
+                    const std::string page = store.find("T", clause, 100, std::int64_t{first + i} * 100);
+                    EXPECT_EQ(page == "[]", first + i == 100);
+                    ++pages;
+                }
+            }
+        }
+    }
+    EXPECT_LE(store.skippedRows(), pages * 100) << "rows stepped over for " << pages << " pages";
 }
 
 // The text of an answer is what the JSON library writes for the same values.
