@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
+#include "reader/PDFOpener.h"
 #include "reader/ThumbCache.h"
 #include "reader/ThumbQueue.h"
 #include "ui/Application.h"
@@ -425,7 +426,12 @@ void ReaderViewController::applicationWillResign() {
 
 void ReaderViewController::closeDocument() {
     document_->archiveDocumentProperties();
-    reader::ThumbQueue::sharedInstance().cancelOperationsWithGUID(document_->guid());
+    auto& queue = reader::ThumbQueue::sharedInstance();
+    queue.cancelOperationsWithGUID(document_->guid());
+    // The page renders, keyed by the file, and the open document the queue keeps for them.
+    queue.cancelOperationsWithGUID(document_->filePath());
+    queue.releaseDocuments();
+    reader::releaseSharedPDFDocument();
     reader::ThumbCache::sharedInstance().removeAllObjects();
     if (auto d = delegate(); d && d->respondsToDismissReaderViewController())
         d->dismissReaderViewController(this);
