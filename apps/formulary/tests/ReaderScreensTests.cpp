@@ -302,7 +302,7 @@ TEST_F(ReaderScreens, ClosingSavesFirstAndADelegateWithoutTheCloseRequestLeavesT
     EXPECT_EQ(reading->pageWhenAsked, 2) << "the state is saved before the delegate is asked";
 }
 
-TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
+TEST(ReaderLinks, OnlyWebMailAndTelephoneAddressesAreOpenedAndWwwGetsHttps) {
     struct Case {
         const char* link;
         std::optional<std::string> opened;
@@ -313,10 +313,17 @@ TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
         {"ftp://a.it", std::nullopt},
         {"javascript:x", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
-        {"tel:123", std::nullopt},
+        {"tel:+39 06 123", "tel:+39 06 123"},
+        {"TEL:123", "TEL:123"},
+        {"mailto:info@a.it?subject=RCP", "mailto:info@a.it?subject=RCP"},
+        {"data:text/html,x", std::nullopt},
+        {"telnet://a.it", std::nullopt},
+        {"mailtox:a@a.it", std::nullopt},
+        {"sms:123", std::nullopt},
+        {"", std::nullopt},
     };
     for (auto& c : cases)
-        EXPECT_EQ(ReaderViewController::webAddressForLink(c.link), c.opened) << c.link;
+        EXPECT_EQ(ReaderViewController::openableAddressForLink(c.link), c.opened) << c.link;
 }
 
 TEST_F(ReaderScreens, TheStateIsSavedOnCloseOnResignActiveAndOnTerminate) {
