@@ -97,6 +97,12 @@ size_t ThumbQueue::operationCount() const {
     return operations_.size();
 }
 
+size_t ThumbQueue::pendingOperationCount() const {
+    std::lock_guard lock(mutex_);
+    return size_t(
+        std::count_if(operations_.begin(), operations_.end(), [](auto& op) { return !op->cancelled; }));
+}
+
 void ThumbQueue::releaseDocuments() {
     addWorkOperation("", [](const std::atomic<bool>&) { releaseSharedPDFDocument(); });
 }

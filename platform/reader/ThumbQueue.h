@@ -37,8 +37,9 @@ public:
     void cancelAllOperations();
     // Whether the job is queued or running and not cancelled.
     bool isOperationPending(uint64_t operation) const;
-    // Jobs queued or running.
+    // Jobs queued or running, and those of them not cancelled.
     size_t operationCount() const;
+    size_t pendingOperationCount() const;
     // The queue's thread lets go of the document it keeps open, after the jobs asked before.
     void releaseDocuments();
     // Waits until no job is queued or running (jobs cancelled meanwhile end at once).
