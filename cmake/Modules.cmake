@@ -1,7 +1,18 @@
 # Build helpers shared by every folder.
 
-# Properties of every test. In the sanitized build the leak checker reads
-# scripts/lsan.supp (caches that the font libraries and OpenSSL keep for the
+# Installed files: the programs in bin/, their bundles, sample data and demo
+# scripts in share/<project>/. A program finds its bundle there, relative to
+# its own folder (platform/foundation/Bundle.cpp), so the tree can be moved.
+include(GNUInstallDirs)
+string(TOLOWER ${PROJECT_NAME} PROJECT_DATA_NAME)
+set(PROJECT_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_DATA_NAME})
+file(RELATIVE_PATH PROJECT_DATA_FROM_PROGRAMS ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${PROJECT_DATA_INSTALL_DIR})
+
+# Properties of every test; each also gets one of the LABELS unit (a GoogleTest
+# program's test), e2e (a run of a real program) or bench (a bench at a small
+# size), so that `ctest -L e2e` selects the runs of the programs. In the
+# sanitized build the leak checker reads scripts/lsan.supp (caches that the font libraries and OpenSSL keep for the
 # life of a process), so ctest needs nothing from its caller.
 set(PROJECT_TEST_PROPERTIES TIMEOUT 120)
 if(SANITIZE)
@@ -21,14 +32,28 @@ function(project_warnings target)
   endif()
 endfunction()
 
-# add_module(<target> [LIBS public-deps...] [PRIVATE_LIBS deps...])
-# A static library of every .cpp below the current folder except tests/.
+# add_module(<target> [LIBS public-deps...] [PRIVATE_LIBS deps...] [EXCLUDE files...])
+# A static library of every .cpp below the current folder except tests/, the
+# folders with a CMakeLists.txt of their own and the EXCLUDE files (targets of
+# their own).
 # Platform layers are included as "<layer>/<Class>.h", so the include root
 # is platform/.
 function(add_module target)
-  cmake_parse_arguments(M "" "" "LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(M "" "" "LIBS;PRIVATE_LIBS;INCLUDE_DIRS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
+  list(TRANSFORM M_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(REMOVE_ITEM srcs ${M_EXCLUDE})
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(folder ${list_file} DIRECTORY)
+    foreach(src IN LISTS srcs)
+      string(FIND "${src}" "${folder}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM srcs ${src})
+      endif()
+    endforeach()
+  endforeach()
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${M_INCLUDE_DIRS})
   target_link_libraries(${target} PUBLIC ${M_LIBS} PRIVATE ${M_PRIVATE_LIBS})
@@ -40,6 +65,9 @@ endfunction()
 # each test registered with ctest on its own (so singletons start fresh).
 function(add_module_tests name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
@@ -51,7 +79,7 @@ function(add_module_tests name)
     PROJECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PROJECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   project_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${PROJECT_TEST_PROPERTIES})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit ${PROJECT_TEST_PROPERTIES})
 endfunction()
 
 # add_native_app_library(<target> [APP_DIR dir] [REPLACES classes...] [LIBS more-deps...])
@@ -136,7 +164,8 @@ endfunction()
 # folder's bundle/ over it (cmake/AssembleBundle.cmake), as
 # "<program>.bundle" in the current binary folder, where the program finds
 # it; the core library (and everything linking it) gets its path as the
-# compile definitions <definition> and APP_BUNDLE_DIR.
+# compile definitions <definition> and APP_BUNDLE_DIR. It is installed as
+# share/<project>/<program>.bundle.
 function(add_native_app_bundle program core definition)
   set(fw_bundle ${PROJECT_SOURCE_DIR}/framework/bundle)
   set(app_bundle ${CMAKE_CURRENT_SOURCE_DIR}/bundle)
@@ -155,6 +184,7 @@ function(add_native_app_bundle program core definition)
   add_custom_target(${program}_bundle ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${program}.bundle.stamp)
   add_dependencies(${core} ${program}_bundle)
   target_compile_definitions(${core} PUBLIC ${definition}="${out}" APP_BUNDLE_DIR="${out}")
+  install(DIRECTORY ${out}/ DESTINATION ${PROJECT_DATA_INSTALL_DIR}/${program}.bundle)
 endfunction()
 
 # add_native_app_program(<program> <core-target>)
@@ -164,4 +194,5 @@ function(add_native_app_program program core)
   add_executable(${program} ${PROJECT_SOURCE_DIR}/framework/program/main.cpp)
   target_link_libraries(${program} PRIVATE ${core})
   project_warnings(${program})
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -6,7 +6,6 @@
 #include "MyNews.h"
 #include "MyNewsViewController.h"
 #include "MyUtils.h"
-#include "foundation/DateFormatter.h"
 #include "ui/Label.h"
 #include "ui/LayoutBindings.h"
 #include "ui/NavigationController.h"
@@ -35,6 +34,7 @@ void MyNewsListViewController::viewWillAppear(bool animated) {
 
 void MyNewsListViewController::reloadData() {
     _allNews = MyDataManager::instance()->getAllNews();
+    _headerFormatter.reset();
     if (auto table = tableView.lock())
         table->reloadData();
 }
@@ -47,19 +47,28 @@ long MyNewsListViewController::tableViewNumberOfRowsInSection(ui::TableView&, lo
     return 1;
 }
 
-std::string MyNewsListViewController::headerTextForDate(const std::optional<ns::Date>& date) {
-    if (!date)
-        return "";
+ns::DateFormatter MyNewsListViewController::headerFormatter() {
     ns::DateFormatter formatter;
     // "yyyy" is the calendar year; "YYYY" would be the week-based one (30 December 2024 → 2025).
     formatter.setDateFormat("dd MMMM yyyy");
-    return formatter.stringFromDate(*date);
+    return formatter;
+}
+
+std::string MyNewsListViewController::headerTextForDate(const std::optional<ns::Date>& date,
+                                                        const ns::DateFormatter& formatter) {
+    return date ? formatter.stringFromDate(*date) : "";
+}
+
+std::string MyNewsListViewController::headerTextForDate(const std::optional<ns::Date>& date) {
+    return headerTextForDate(date, headerFormatter());
 }
 
 std::string MyNewsListViewController::tableViewTitleForHeaderInSection(ui::TableView&, long section) {
     if (!_allNews || section < 0 || size_t(section) >= _allNews->size())
         return "";
-    return headerTextForDate((*_allNews)[size_t(section)]->publishDate());
+    if (!_headerFormatter)
+        _headerFormatter = headerFormatter();
+    return headerTextForDate((*_allNews)[size_t(section)]->publishDate(), *_headerFormatter);
 }
 
 std::string MyNewsListViewController::tableViewTitleForFooterInSection(ui::TableView&, long) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Date.h"
+#include "foundation/DateFormatter.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 #include "ui/ViewController.h"
@@ -35,6 +36,9 @@ public:
 
     // The section header: the date as "dd MMMM yyyy" in the device's locale and time zone.
     static std::string headerTextForDate(const std::optional<ns::Date>& date);
+    static std::string headerTextForDate(const std::optional<ns::Date>& date,
+                                         const ns::DateFormatter& formatter);
+    static ns::DateFormatter headerFormatter();
 
     const std::optional<std::vector<std::shared_ptr<MyNews>>>& allNews() const { return _allNews; }
     const ui::LayoutBindings* layoutBindings() const override;
@@ -43,4 +47,7 @@ public:
 
 private:
     std::optional<std::vector<std::shared_ptr<MyNews>>> _allNews;
+    // Made at each reload (the locale or time zone may have changed since), then used for every
+    // header: making a date formatter costs far more than using one.
+    std::optional<ns::DateFormatter> _headerFormatter;
 };

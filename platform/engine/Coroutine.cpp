@@ -1,12 +1,13 @@
 #include "engine/Coroutine.h"
 
+#include "engine/Engine.h"
 #include "engine/Time.h"
 
 namespace engine {
 
 std::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds w) {
     waitsForTime = true;
-    resumeAtTime = Time::time() + w.seconds;
+    resumeAtTime = Engine::get().exactTime() + w.seconds;
     resumeAtFrame = Time::frameCount() + 1;
     return {};
 }
@@ -32,13 +33,13 @@ Coroutine::~Coroutine() {
         handle_.destroy();
 }
 
-bool Coroutine::ready(long frame, float time) const {
+bool Coroutine::ready(long frame, double time) const {
     if (done())
         return false;
     const auto& p = handle_.promise();
     if (frame < p.resumeAtFrame)
         return false;
-    return !p.waitsForTime || time >= p.resumeAtTime;
+    return !p.waitsForTime || time + kClockTolerance >= p.resumeAtTime;
 }
 
 void Coroutine::resume() {

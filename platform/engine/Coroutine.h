@@ -19,7 +19,7 @@ class Coroutine {
 public:
     struct promise_type {
         bool waitsForTime = false;
-        float resumeAtTime = 0;
+        double resumeAtTime = 0;
         long resumeAtFrame = 0;
         std::exception_ptr error;
 
@@ -42,7 +42,7 @@ public:
 
     bool done() const { return !handle_ || handle_.done(); }
     // Whether its wait is over at this frame and time.
-    bool ready(long frame, float time) const;
+    bool ready(long frame, double time) const;
     // Runs to the next suspension; rethrows an exception the coroutine raised.
     void resume();
 

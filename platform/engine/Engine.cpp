@@ -16,6 +16,33 @@ namespace engine {
 
 void registerEngineResetHooks(Engine& e);
 
+namespace {
+
+// A live component of c's object whose class (or a base of it) requires a component of c's kind
+// that only c provides there; such a c cannot be removed.
+const Component* dependentOn(const Component& c) {
+    auto go = c.gameObject();
+    if (!go)
+        return nullptr;
+    const auto all = go->GetComponents<Component>();
+    const auto providedByAnother = [&](const ClassInfo& kind) {
+        return std::any_of(all.begin(), all.end(), [&](const Ref<Component>& x) {
+            return x.get() != &c && x->classInfo().isA(kind);
+        });
+    };
+    for (const auto& other : all) {
+        if (other.get() == &c)
+            continue;
+        for (const ClassInfo* k = &other->classInfo(); k; k = k->base)
+            for (const ClassInfo* req : k->required)
+                if (c.classInfo().isA(*req) && !providedByAnother(*req))
+                    return other.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Engine& Engine::get() {
     static Engine engine;
     return engine;
@@ -190,9 +217,10 @@ void Engine::registerTree(GameObject& go) {
                                         });
             behaviours_.insert(pos, Ref<MonoBehaviour>(b));
         }
-    auto t = go.transform_.get();
-    for (int i = 0; t && i < t->childCount(); ++i)
-        registerTree(*t->GetChild(i)->gameObject());
+    if (auto t = go.transform_.get())
+        for (const auto& child : t->children())
+            if (auto c = child.get())
+                registerTree(*c->gameObject());
 }
 
 void Engine::adopt(const std::shared_ptr<GameObject>& root) {
@@ -328,6 +356,12 @@ void Engine::destroyComponent(Component& c) {
     if (dynamic_cast<Transform*>(&c)) {
         Debug::LogError(
             "Destroying the transform component is not permitted; destroy the game object instead.");
+        return;
+    }
+    if (const Component* dependent = dependentOn(c)) {
+        Debug::LogError("Can't remove " + c.className() + " because " + dependent->className() +
+                            " depends on it",
+                        Ref<Object>(&c));
         return;
     }
     auto keep = c.shared_from_this();

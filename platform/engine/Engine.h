@@ -60,8 +60,11 @@ public:
     // Clock.
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float time() const { return time_; }
-    float unscaledTime() const { return unscaledTime_; }
+    float time() const { return static_cast<float>(time_); }
+    float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+    // The scaled clock as it is kept: summed in double, so that waits end on the frame their
+    // length gives however long the program runs (a float sum drifts by a frame within seconds).
+    double exactTime() const { return time_; }
     long frameCount() const { return frameCount_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -96,7 +99,8 @@ private:
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     long serial_ = 0;
-    float deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0, timeScale_ = 1;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    double time_ = 0, unscaledTime_ = 0;
     long frameCount_ = 0;
 };
 

@@ -44,10 +44,10 @@ bool GameObject::visit(bool includeInactive, const std::function<bool(const Game
         return true;
     if (!f(*this))
         return false;
-    auto t = transform_.get();
-    for (int i = 0; t && i < t->childCount(); ++i)
-        if (!t->GetChild(i)->gameObject()->visit(includeInactive, f))
-            return false;
+    if (auto t = transform_.get())
+        for (const auto& child : t->children())
+            if (auto c = child.get(); c && !c->gameObject()->visit(includeInactive, f))
+                return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,29 +59,30 @@ bool ParticleSystem::IsAlive(bool children) const {
 }
 
 void ParticleSystem::simulate(float dt) {
-    for (float& a : ages_)
+    for (double& a : ages_)
         a += dt;
-    std::erase_if(ages_, [this](float a) { return a >= startLifetime; });
+    std::erase_if(ages_, [this](double a) { return a + kClockTolerance >= startLifetime; });
     if (!emitting_) {
         if (ages_.empty())
             playing_ = false;
         return;
     }
-    float emitFor = dt;
+    double emitFor = dt;
     bool cycleEnds = false;
-    if (!loop && cycleTime_ + dt >= duration) {
-        emitFor = std::max(0.0f, duration - cycleTime_);
+    if (!loop && cycleTime_ + dt + kClockTolerance >= duration) {
+        emitFor = std::max(0.0, duration - cycleTime_);
         cycleEnds = true;
     }
     pendingEmission_ += std::max(0.0f, emissionRate) * emitFor;
-    const float whole = std::floor(pendingEmission_);
-    pendingEmission_ -= whole;
+    // A sum of float steps may fall a hair short of a whole particle that is due.
+    const double whole = std::floor(pendingEmission_ + 1e-6);
+    pendingEmission_ = std::max(0.0, pendingEmission_ - whole);
     const int room = std::max(0, maxParticles - particleCount());
-    const int n = static_cast<int>(std::min(whole, static_cast<float>(room)));
-    ages_.insert(ages_.end(), static_cast<std::size_t>(n), 0.0f);
+    const int n = static_cast<int>(std::min(whole, static_cast<double>(room)));
+    ages_.insert(ages_.end(), static_cast<std::size_t>(n), 0.0);
     cycleTime_ += dt;
     if (loop && duration > 0)
-        cycleTime_ = std::fmod(cycleTime_, duration);
+        cycleTime_ = std::fmod(cycleTime_, static_cast<double>(duration));
     if (cycleEnds)
         emitting_ = false;
 }

@@ -46,9 +46,11 @@ private:
 
     bool playing_ = false;
     bool emitting_ = false;
-    float cycleTime_ = 0;
-    float pendingEmission_ = 0;
-    std::vector<float> ages_;
+    // Kept in double, like the engine's clock, so lifetimes and cycles end on the frame their
+    // length gives.
+    double cycleTime_ = 0;
+    double pendingEmission_ = 0;
+    std::vector<double> ages_;
 };
 
 } // namespace engine

@@ -108,6 +108,11 @@ Ref<Transform> Transform::GetChild(int index) const {
     return element(children_, index);
 }
 
+std::vector<Ref<Transform>> Transform::children() const {
+    prune();
+    return children_;
+}
+
 Ref<Transform> Transform::Find(const std::string& name) const {
     prune();
     for (auto& c : children_)

@@ -46,6 +46,9 @@ class Transform : public Component {
     void SetParent(const Ref<Transform>& p, bool worldPositionStays);
     int childCount() const;
     Ref<Transform> GetChild(int index) const;
+    // The live children in order, read once: walks over a whole tree use it, since each
+    // childCount/GetChild call tidies the list (a walk by index would be quadratic).
+    std::vector<Ref<Transform>> children() const;
     Ref<Transform> Find(const std::string& name) const;
 
     void Rotate(const Vector3& eulers, Space space = Space::Self);

@@ -37,6 +37,11 @@ std::string defaultMainPath() {
     fs::path beside = folder / (exe.filename().string() + ".bundle");
     if (fs::is_directory(beside, ignored))
         return beside.string();
+#ifdef INSTALLED_BUNDLES_FROM_PROGRAMS
+    fs::path installed = folder / INSTALLED_BUNDLES_FROM_PROGRAMS / (exe.filename().string() + ".bundle");
+    if (fs::is_directory(installed, ignored))
+        return installed.lexically_normal().string();
+#endif
     return folder.string();
 }
 

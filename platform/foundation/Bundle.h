@@ -18,6 +18,8 @@ class Bundle {
 public:
     // The application's bundle: the folder set with setMainBundlePath, else
     // $APP_BUNDLE, else "<program folder>/<program name>.bundle" when it
+    // exists (the build tree), else the installed tree's
+    // "<program folder>/../share/<project>/<program name>.bundle" when it
     // exists, else the program's folder.
     static Bundle& mainBundle();
     static void setMainBundlePath(const std::string& path);

@@ -39,9 +39,11 @@ public:
 
     // "2024-05-01 10:00:00 +0000" (UTC), the text "%@" shows.
     std::string description() const;
-    // "2024-05-01T10:00:00.000Z" and back; nothing for a text of another form.
+    // "2024-05-01T10:00:00.000Z" and back (ns::DateReader's forms: a fraction
+    // or none, "Z" or an offset); false, with the fault told when asked, for
+    // another form or a day the calendar does not have.
     std::string ISO8601String() const;
-    static bool fromISO8601String(const std::string& text, Date& result);
+    static bool fromISO8601String(const std::string& text, Date& result, std::string* fault = nullptr);
 
     friend bool operator==(const Date& a, const Date& b) { return a.seconds_ == b.seconds_; }
     friend bool operator!=(const Date& a, const Date& b) { return a.seconds_ != b.seconds_; }

@@ -109,9 +109,14 @@ void TableView::rebuildModel() {
         shown.push_back(ip);
     for (auto& ip : shown)
         recycle(ip);
-    measured_.clear();
+    for (auto& [key, view] : sectionViews_)
+        view->removeFromSuperview();
+    sectionViews_.clear();
     selected_.reset();
     sections_.clear();
+    items_.clear();
+    heightTree_.clear();
+    geometryWidth_.reset();
     auto ds = dataSource();
     if (!ds)
         return;
@@ -125,74 +130,133 @@ void TableView::rebuildModel() {
     }
 }
 
+// Heights: fixed ones as answered, automatic ones measured once shown, estimated until then.
+// Asked once per reload (and again when the width changes, keeping what was measured).
+void TableView::rebuildGeometry(double width) {
+    auto delegate = this->delegate();
+    std::vector<Item> before = std::move(items_);
+    items_.clear();
+    for (long s = 0; s < long(sections_.size()); ++s) {
+        auto& sec = sections_[s];
+        sec.first = items_.size();
+        items_.push_back(Item{s, kHeader, headerHeight(sec.header)});
+        for (long r = 0; r < sec.rows; ++r) {
+            IndexPath ip{s, r};
+            Item item{s, r};
+            double h = delegate ? delegate->tableViewHeightForRowAtIndexPath(*this, ip) : rowHeight_;
+            item.automatic = h < 0;
+            if (item.automatic) {
+                const std::size_t at = items_.size();
+                if (at < before.size() && before[at].measured) {
+                    h = before[at].height;
+                    item.measured = true;
+                } else {
+                    h = delegate ? delegate->tableViewEstimatedHeightForRowAtIndexPath(*this, ip)
+                                 : (estimatedRowHeight_ > 0 ? estimatedRowHeight_ : 44);
+                }
+            }
+            item.height = std::max(0.0, h);
+            items_.push_back(item);
+        }
+        items_.push_back(Item{s, kFooter, headerHeight(sec.footer)});
+    }
+    // The Fenwick tree in linear time: each node adds itself into its parent.
+    heightTree_.assign(items_.size() + 1, 0.0);
+    for (std::size_t i = 1; i <= items_.size(); ++i) {
+        heightTree_[i] += items_[i - 1].height;
+        if (std::size_t parent = i + (i & (~i + 1)); parent <= items_.size())
+            heightTree_[parent] += heightTree_[i];
+    }
+    geometryWidth_ = width;
+}
+
+double TableView::itemY(std::size_t index) const {
+    double y = 0;
+    for (std::size_t i = std::min(index, items_.size()); i > 0; i &= i - 1)
+        y += heightTree_[i];
+    return y;
+}
+
+std::size_t TableView::firstItemEndingAfter(double y) const {
+    // The largest count of leading items whose heights sum to at most y.
+    std::size_t pos = 0;
+    std::size_t step = 1;
+    while (step * 2 <= items_.size())
+        step *= 2;
+    double rest = y;
+    for (; step > 0; step /= 2)
+        if (pos + step <= items_.size() && heightTree_[pos + step] <= rest) {
+            pos += step;
+            rest -= heightTree_[pos];
+        }
+    return pos;
+}
+
+void TableView::setItemHeight(std::size_t index, double height) {
+    const double delta = height - items_[index].height;
+    items_[index].height = height;
+    if (delta == 0)
+        return;
+    for (std::size_t i = index + 1; i <= items_.size(); i += i & (~i + 1))
+        heightTree_[i] += delta;
+}
+
+std::optional<std::size_t> TableView::itemIndex(const IndexPath& ip) const {
+    if (ip.section < 0 || ip.section >= long(sections_.size()) || ip.row < 0 ||
+        ip.row >= sections_[size_t(ip.section)].rows)
+        return std::nullopt;
+    return sections_[size_t(ip.section)].first + 1 + size_t(ip.row);
+}
+
 void TableView::placeRows() {
     auto delegate = this->delegate();
     auto ds = dataSource();
     double width = bounds().width();
-    // Heights: fixed ones as answered, automatic ones measured once shown, estimated until then.
-    auto computePositions = [&] {
-        rows_.clear();
-        double y = 0;
-        for (long s = 0; s < long(sections_.size()); ++s) {
-            auto& sec = sections_[s];
-            sec.headerY = y;
-            y += headerHeight(sec.header);
-            for (long r = 0; r < sec.rows; ++r) {
-                IndexPath ip{s, r};
-                double h = delegate ? delegate->tableViewHeightForRowAtIndexPath(*this, ip) : rowHeight_;
-                bool automatic = h < 0;
-                if (automatic) {
-                    auto m = measured_.find(ip);
-                    h = m != measured_.end()
-                            ? m->second
-                            : (delegate ? delegate->tableViewEstimatedHeightForRowAtIndexPath(*this, ip)
-                                        : (estimatedRowHeight_ > 0 ? estimatedRowHeight_ : 44));
-                }
-                rows_.push_back(RowInfo{ip, y, std::max(0.0, h), automatic});
-                y += std::max(0.0, h);
-            }
-            sec.footerY = y;
-            y += headerHeight(sec.footer);
-        }
-        setContentSize(Size{width, y});
-    };
-    computePositions();
+    if (!geometryWidth_ || *geometryWidth_ != width)
+        rebuildGeometry(width);
+    setContentSize(Size{width, itemY(items_.size())});
     for (int pass = 0; pass < 4; ++pass) {
         Rect visibleRect = bounds();
         bool changed = false;
-        for (auto& row : rows_) {
-            bool inSight =
-                row.y < visibleRect.maxY() && row.y + row.height > visibleRect.minY() && row.height > 0;
-            if (!inSight || visible_.count(row.indexPath) || !ds)
+        for (std::size_t i = firstItemEndingAfter(visibleRect.minY()); i < items_.size(); ++i) {
+            const double y = itemY(i);
+            if (y >= visibleRect.maxY())
+                break;
+            const Item& item = items_[i];
+            IndexPath ip{item.section, item.row};
+            if (item.row < 0 || item.height <= 0 || visible_.count(ip) || !ds)
                 continue;
-            auto cell = ds->tableViewCellForRowAtIndexPath(*this, row.indexPath);
+            auto cell = ds->tableViewCellForRowAtIndexPath(*this, ip);
             if (!cell)
                 continue;
-            visible_[row.indexPath] = cell;
-            cell->setFrame(Rect(0, row.y, width, row.height));
-            if (row.automatic && !measured_.count(row.indexPath)) {
+            visible_[ip] = cell;
+            cell->setFrame(Rect(0, y, width, item.height));
+            if (item.automatic && !item.measured) {
                 cell->layoutIfNeeded();
                 double h = cell->fittingHeight(width);
-                measured_[row.indexPath] = h;
-                if (h != row.height)
+                items_[i].measured = true;
+                if (h != item.height) {
+                    setItemHeight(i, h);
                     changed = true;
+                }
             }
         }
         if (!changed)
             break;
-        computePositions();
+        setContentSize(Size{width, itemY(items_.size())});
     }
     // Cells out of sight go back to their pools; the others take their places.
     Rect visibleRect = bounds();
     std::vector<IndexPath> gone;
     for (auto& [ip, cell] : visible_) {
-        auto it =
-            std::find_if(rows_.begin(), rows_.end(), [&](const RowInfo& r) { return r.indexPath == ip; });
-        if (it == rows_.end() || !(it->y < visibleRect.maxY() && it->y + it->height > visibleRect.minY())) {
+        auto index = itemIndex(ip);
+        const double y = index ? itemY(*index) : 0;
+        const double h = index ? items_[*index].height : 0;
+        if (!index || !(y < visibleRect.maxY() && y + h > visibleRect.minY())) {
             gone.push_back(ip);
             continue;
         }
-        cell->setFrame(Rect(0, it->y, width, it->height));
+        cell->setFrame(Rect(0, y, width, h));
         cell->setSelected(selected_ && *selected_ == ip);
         if (cell->superview().get() != this) {
             addSubview(cell);
@@ -202,22 +266,40 @@ void TableView::placeRows() {
     }
     for (auto& ip : gone)
         recycle(ip);
-    for (auto& v : sectionViews_)
-        v->removeFromSuperview();
-    sectionViews_.clear();
-    for (auto& sec : sections_) {
-        for (auto [title, y] : {std::pair{sec.header, sec.headerY}, std::pair{sec.footer, sec.footerY}}) {
-            if (title.empty())
-                continue;
+    placeSectionTitles(visibleRect, width);
+}
+
+// Section titles in sight have a label; one that leaves sight loses it, one that stays keeps it.
+void TableView::placeSectionTitles(const Rect& visibleRect, double width) {
+    std::map<std::pair<long, long>, std::shared_ptr<View>> inSight;
+    for (std::size_t i = firstItemEndingAfter(visibleRect.minY()); i < items_.size(); ++i) {
+        const double y = itemY(i);
+        if (y >= visibleRect.maxY())
+            break;
+        const Item& item = items_[i];
+        if (item.row >= 0 || item.height <= 0)
+            continue;
+        const auto key = std::pair{item.section, item.row};
+        const auto& sec = sections_[size_t(item.section)];
+        const std::string& title = item.row == kHeader ? sec.header : sec.footer;
+        std::shared_ptr<View> view;
+        if (auto it = sectionViews_.find(key); it != sectionViews_.end()) {
+            view = it->second;
+            sectionViews_.erase(it);
+        } else {
             auto label = std::make_shared<SectionTitleView>();
-            label->setFrame(Rect(15, y, width - 30, 28));
             label->setText(title);
             label->setFont(Font::boldSystemFontOfSize(14));
             label->setTextColor(Color::colorWithWhiteAlpha(0.3, 1));
             addSubview(label);
-            sectionViews_.push_back(label);
+            view = label;
         }
+        view->setFrame(Rect(15, y, width - 30, 28));
+        inSight.emplace(key, std::move(view));
     }
+    for (auto& [key, view] : sectionViews_)
+        view->removeFromSuperview();
+    sectionViews_ = std::move(inSight);
 }
 
 void TableView::layoutSubviews() {
@@ -273,9 +355,8 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) 
 
 Rect TableView::rectForRowAtIndexPath(const IndexPath& indexPath) {
     layoutIfNeeded();
-    for (auto& r : rows_)
-        if (r.indexPath == indexPath)
-            return Rect(0, r.y, bounds().width(), r.height);
+    if (auto index = itemIndex(indexPath))
+        return Rect(0, itemY(*index), bounds().width(), items_[*index].height);
     return Rect();
 }
 

@@ -67,21 +67,33 @@ public:
     void layoutSubviews() override;
 
 private:
-    struct RowInfo {
-        IndexPath indexPath;
-        double y = 0;
+    // The table's geometry as one run of items, each section being its header, its rows and its
+    // footer. Heights are summed in a Fenwick tree, so that finding the items in sight and moving
+    // every later item when a measured row changes height cost a logarithm of the rows, not
+    // their number: a layout pass costs what is in sight.
+    struct Item {
+        long section = 0;
+        long row = 0; // -1 for the header, -2 for the footer
         double height = 0;
         bool automatic = false;
+        bool measured = false;
     };
+    static constexpr long kHeader = -1, kFooter = -2;
     struct SectionInfo {
         long rows = 0;
         std::string header, footer;
-        double headerY = 0, footerY = 0;
+        std::size_t first = 0; // index of its header item
     };
     void rebuildModel();
+    void rebuildGeometry(double width);
     void placeRows();
+    void placeSectionTitles(const Rect& visibleRect, double width);
     double headerHeight(const std::string& title) const { return title.empty() ? 0 : 28; }
     void recycle(const IndexPath& ip);
+    std::optional<std::size_t> itemIndex(const IndexPath& ip) const;
+    double itemY(std::size_t index) const;            // the sum of the heights before it
+    std::size_t firstItemEndingAfter(double y) const; // items_.size() when none
+    void setItemHeight(std::size_t index, double height);
 
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> tableDelegate_;
@@ -92,10 +104,11 @@ private:
     std::map<std::string, std::function<std::shared_ptr<TableViewCell>()>> classes_;
     std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> pool_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
-    std::map<IndexPath, double> measured_;
     std::vector<SectionInfo> sections_;
-    std::vector<RowInfo> rows_;
-    std::vector<std::shared_ptr<View>> sectionViews_;
+    std::vector<Item> items_;
+    std::vector<double> heightTree_; // Fenwick tree over the items' heights (1-based)
+    std::map<std::pair<long, long>, std::shared_ptr<View>> sectionViews_; // by section and kHeader/kFooter
+    std::optional<double> geometryWidth_;                                 // the width it was built for
     bool needsReload_ = true;
     bool placing_ = false;
     std::optional<IndexPath> selected_;

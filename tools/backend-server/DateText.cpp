@@ -1,72 +1,20 @@
 #include "DateText.h"
 
+#include "foundation/calendar/DateReader.h"
+
 #include <chrono>
 #include <cstdio>
 
 namespace backendserver {
 
-namespace {
-
-// Reads exactly `count` decimal digits at `pos`.
-bool readDigits(std::string_view text, std::size_t pos, std::size_t count, int& value) {
-    if (pos + count > text.size()) {
-        return false;
-    }
-    value = 0;
-    for (std::size_t i = pos; i < pos + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-std::optional<std::int64_t> toMilliseconds(int year, int month, int day, int hour, int minute, int second,
-                                           int millisecond) {
-    using namespace std::chrono;
-    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
+std::optional<std::int64_t> DateText::parseIso(std::string_view text, std::string* fault) {
+    const auto reading = ns::DateReader::readISO8601(text);
+    if (!reading) {
+        if (fault)
+            *fault = reading.fault;
         return std::nullopt;
     }
-    const auto point =
-        sys_days{date} + hours{hour} + minutes{minute} + seconds{second} + milliseconds{millisecond};
-    return point.time_since_epoch().count();
-}
-
-} // namespace
-
-std::optional<std::int64_t> DateText::parseIso(std::string_view text) {
-    // yyyy-MM-ddTHH:mm:ss[.f{1,3}]Z
-    int year, month, day, hour, minute, second;
-    if (text.size() < 20 || !readDigits(text, 0, 4, year) || text[4] != '-' ||
-        !readDigits(text, 5, 2, month) || text[7] != '-' || !readDigits(text, 8, 2, day) || text[10] != 'T' ||
-        !readDigits(text, 11, 2, hour) || text[13] != ':' || !readDigits(text, 14, 2, minute) ||
-        text[16] != ':' || !readDigits(text, 17, 2, second)) {
-        return std::nullopt;
-    }
-    std::size_t pos = 19;
-    int millisecond = 0;
-    if (text[pos] == '.') {
-        ++pos;
-        int digits = 0;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 3) {
-            millisecond = millisecond * 10 + (text[pos] - '0');
-            ++pos;
-            ++digits;
-        }
-        if (digits == 0) {
-            return std::nullopt;
-        }
-        for (; digits < 3; ++digits) {
-            millisecond *= 10;
-        }
-    }
-    if (pos + 1 != text.size() || text[pos] != 'Z') {
-        return std::nullopt;
-    }
-    return toMilliseconds(year, month, day, hour, minute, second, millisecond);
+    return reading.milliseconds();
 }
 
 std::string DateText::formatIso(std::int64_t milliseconds) {
@@ -102,15 +50,10 @@ std::string DateText::formatIso(std::int64_t milliseconds) {
 }
 
 std::optional<std::int64_t> DateText::parseQueryDate(std::string_view text) {
-    // MM/dd/yyyy HH:mm:ss
-    int year, month, day, hour, minute, second;
-    if (text.size() != 19 || !readDigits(text, 0, 2, month) || text[2] != '/' ||
-        !readDigits(text, 3, 2, day) || text[5] != '/' || !readDigits(text, 6, 4, year) || text[10] != ' ' ||
-        !readDigits(text, 11, 2, hour) || text[13] != ':' || !readDigits(text, 14, 2, minute) ||
-        text[16] != ':' || !readDigits(text, 17, 2, second)) {
+    const auto reading = ns::DateReader::readQueryDate(text);
+    if (!reading)
         return std::nullopt;
-    }
-    return toMilliseconds(year, month, day, hour, minute, second, 0);
+    return reading.milliseconds();
 }
 
 } // namespace backendserver

@@ -7,12 +7,16 @@ namespace backendserver::JsonText {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at text[i], or 0 when it is not one.
-std::size_t utf8Length(std::string_view text, std::size_t i) {
+// The UTF-8 sequence at text[i]: its length when it is well formed, else 0
+// with `skip` set to the bytes it takes before it goes wrong (its lead and
+// the continuation bytes that fit, at least 1), which become one U+FFFD as
+// the JSON library's replacement writes them.
+std::size_t utf8Length(std::string_view text, std::size_t i, std::size_t& skip) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;
+    skip = 1;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -26,16 +30,15 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
     } else {
         return 0;
     }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    if (byte(i + 1) < low || byte(i + 1) > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) {
+    for (std::size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size()) {
             return 0;
         }
+        const unsigned char first = k == 1 ? low : 0x80, last = k == 1 ? high : 0xBF;
+        if (byte(i + k) < first || byte(i + k) > last) {
+            return 0;
+        }
+        skip = k + 1;
     }
     return length;
 }
@@ -63,10 +66,11 @@ void appendString(std::string& out, std::string_view text) {
         }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = utf8Length(text, i);
+            std::size_t skip = 1;
+            const std::size_t length = utf8Length(text, i, skip);
             if (length == 0) {
                 out += "\xEF\xBF\xBD";
-                ++i;
+                i += skip;
             } else {
                 out.append(text.data() + i, length);
                 i += length;

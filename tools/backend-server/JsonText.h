@@ -7,8 +7,10 @@ namespace backendserver {
 
 // Writing JSON text piece by piece, as the answers are built straight from
 // a statement's rows. The output is what nlohmann::json's dump() gives for
-// the same values: strings escaped the same way, bytes that are not UTF-8
-// replaced by U+FFFD, numbers in their shortest round-trip form.
+// the same values (with its replacing error handler): strings escaped the
+// same way, bytes that are not UTF-8 replaced by U+FFFD (one for each cut or
+// broken sequence, up to the byte where it goes wrong, which is read again),
+// numbers in their shortest round-trip form.
 namespace JsonText {
 
 void appendString(std::string& out, std::string_view text);

@@ -1,49 +1,37 @@
 #include "SqliteDatabase.h"
 
 #include "SqliteStatement.h"
+#include "store/Transaction.h"
 
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace backendserver {
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {
-    const int rc = sqlite3_open_v2(path.c_str(), &_handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string message = _handle ? sqlite3_errmsg(_handle) : sqlite3_errstr(rc);
-        sqlite3_close(_handle);
-        _handle = nullptr;
-        throw std::runtime_error("cannot open database: " + message);
-    }
-}
-
-SqliteDatabase::~SqliteDatabase() {
-    sqlite3_close(_handle);
+    if (!_database.open(path, cd::Database::OpenMode::ReadWriteCreate,
+                        cd::Database::Threading::OneThreadAtATime))
+        throw std::runtime_error("cannot open database: " + _database.lastErrorMessage());
 }
 
 void SqliteDatabase::execute(const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(_handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : sqlite3_errmsg(_handle);
-        sqlite3_free(error);
-        throw std::runtime_error("SQL error: " + message);
-    }
+    if (!_database.execute(sql))
+        throw std::runtime_error("SQL error: " + _database.lastErrorMessage());
 }
 
 SqliteStatement SqliteDatabase::prepare(const std::string& sql) {
-    return SqliteStatement(_handle, sql);
+    auto statement = _database.prepare(sql);
+    if (!statement)
+        throw std::runtime_error("SQL error: " + _database.lastErrorMessage());
+    return SqliteStatement(_database, std::move(statement));
 }
 
 void SqliteDatabase::transaction(const std::function<void()>& work) {
-    execute("BEGIN");
-    try {
-        work();
-    } catch (...) {
-        execute("ROLLBACK");
-        throw;
-    }
-    execute("COMMIT");
+    cd::Transaction transaction(_database, cd::Transaction::Kind::Deferred);
+    if (!transaction.isActive())
+        throw std::runtime_error("SQL error: " + _database.lastErrorMessage());
+    work(); // a throw rolls the transaction back as it goes out of scope
+    if (!transaction.commit())
+        throw std::runtime_error("SQL error: " + _database.lastErrorMessage());
 }
 
 } // namespace backendserver

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
+#include "store/Database.h"
 
-struct sqlite3;
+#include <functional>
+#include <string>
 
 namespace backendserver {
 
 class SqliteStatement;
 
-// Owns one SQLite connection. Failures throw std::runtime_error with
-// SQLite's message: the server's own SQL failing is an internal fault.
+// The server's face of the one SQLite wrapper (cd::Database): one
+// connection whose failures throw std::runtime_error with SQLite's message,
+// since the server's own SQL failing is an internal fault.
 class SqliteDatabase {
 public:
     // ":memory:" gives a private in-memory database.
     explicit SqliteDatabase(const std::string& path = ":memory:");
-    ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
@@ -29,7 +28,7 @@ public:
     void transaction(const std::function<void()>& work);
 
 private:
-    sqlite3* _handle = nullptr;
+    cd::Database _database;
 };
 
 } // namespace backendserver

@@ -1,107 +1,87 @@
 #include "SqliteStatement.h"
 
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace backendserver {
 
-SqliteStatement::SqliteStatement(sqlite3* database, const std::string& sql) : _database(database) {
-    if (sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &_handle, nullptr) !=
-        SQLITE_OK) {
-        throw std::runtime_error(std::string("SQL error: ") + sqlite3_errmsg(database));
-    }
-}
-
-SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(_handle);
-}
-
-SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : _database(other._database), _handle(other._handle) {
-    other._handle = nullptr;
-}
+SqliteStatement::SqliteStatement(cd::Database& database, std::unique_ptr<cd::Statement> statement)
+    : _database(&database), _statement(std::move(statement)) {}
 
 void SqliteStatement::bind(const std::vector<SqlValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const SqlValue& value = values[i];
-        int rc = SQLITE_OK;
         if (std::holds_alternative<std::monostate>(value)) {
-            rc = sqlite3_bind_null(_handle, index);
+            _statement->bindNull(index);
         } else if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-            rc = sqlite3_bind_int64(_handle, index, *integer);
+            _statement->bindInt64(index, *integer);
         } else if (const auto* real = std::get_if<double>(&value)) {
-            rc = sqlite3_bind_double(_handle, index, *real);
+            _statement->bindDouble(index, *real);
         } else {
-            const std::string& text = std::get<std::string>(value);
-            rc = sqlite3_bind_text(_handle, index, text.data(), static_cast<int>(text.size()),
-                                   SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) {
-            throw std::runtime_error(std::string("SQL bind error: ") + sqlite3_errmsg(_database));
+            _statement->bindText(index, std::get<std::string>(value));
         }
     }
 }
 
 bool SqliteStatement::step() {
-    const int rc = sqlite3_step(_handle);
-    if (rc == SQLITE_ROW) {
+    switch (_statement->step()) {
+    case cd::Statement::Result::Row:
         return true;
-    }
-    if (rc == SQLITE_DONE) {
+    case cd::Statement::Result::Done:
         return false;
+    case cd::Statement::Result::Error:
+        break;
     }
-    throw std::runtime_error(std::string("SQL error: ") + sqlite3_errmsg(_database));
+    throw std::runtime_error("SQL error: " + _database->lastErrorMessage());
 }
 
 void SqliteStatement::reset() {
-    sqlite3_reset(_handle);
-    sqlite3_clear_bindings(_handle);
+    _statement->reset();
 }
 
 int SqliteStatement::columnCount() const {
-    return sqlite3_column_count(_handle);
+    return _statement->columnCount();
 }
 
 SqlValue SqliteStatement::column(int index) const {
-    switch (sqlite3_column_type(_handle, index)) {
-    case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_column_int64(_handle, index));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(_handle, index);
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, index));
-        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_handle, index)));
+    switch (columnType(index)) {
+    case Type::Integer:
+        return columnInt64(index);
+    case Type::Real:
+        return columnDouble(index);
+    case Type::Text:
+        return std::string(columnText(index));
+    case Type::Null:
+        break;
     }
-    default:
-        return std::monostate{};
-    }
+    return std::monostate{};
 }
 
 SqliteStatement::Type SqliteStatement::columnType(int index) const {
-    switch (sqlite3_column_type(_handle, index)) {
-    case SQLITE_INTEGER:
+    switch (_statement->columnType(index)) {
+    case cd::Statement::ColumnType::Integer:
         return Type::Integer;
-    case SQLITE_FLOAT:
+    case cd::Statement::ColumnType::Real:
         return Type::Real;
-    case SQLITE_TEXT:
+    case cd::Statement::ColumnType::Text:
+    case cd::Statement::ColumnType::Blob: // the server stores no bytes; read as text if one came
         return Type::Text;
-    default:
-        return Type::Null;
+    case cd::Statement::ColumnType::Null:
+        break;
     }
+    return Type::Null;
 }
 
 std::int64_t SqliteStatement::columnInt64(int index) const {
-    return sqlite3_column_int64(_handle, index);
+    return _statement->columnInt64(index);
 }
 
 double SqliteStatement::columnDouble(int index) const {
-    return sqlite3_column_double(_handle, index);
+    return _statement->columnDouble(index);
 }
 
 std::string_view SqliteStatement::columnText(int index) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, index));
-    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(_handle, index))};
+    return _statement->columnTextView(index);
 }
 
 } // namespace backendserver

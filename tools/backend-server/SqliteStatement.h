@@ -1,28 +1,27 @@
 #pragma once
 
+#include "store/Database.h"
+#include "store/Statement.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace backendserver {
 
 // A value bound to, or read from, a statement.
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
-// Owns one prepared statement of a SqliteDatabase.
+// One prepared statement of a SqliteDatabase, over cd::Statement; a failed
+// step throws std::runtime_error with SQLite's message.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* database, const std::string& sql);
-    ~SqliteStatement();
-    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement(cd::Database& database, std::unique_ptr<cd::Statement> statement);
+    SqliteStatement(SqliteStatement&& other) noexcept = default;
     SqliteStatement& operator=(SqliteStatement&&) = delete;
-    SqliteStatement(const SqliteStatement&) = delete;
-    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     // Binds the parameters ?1, ?2 ... in order.
     void bind(const std::vector<SqlValue>& values);
@@ -42,8 +41,8 @@ public:
     std::string_view columnText(int index) const;
 
 private:
-    sqlite3* _database;
-    sqlite3_stmt* _handle = nullptr;
+    cd::Database* _database = nullptr;
+    std::unique_ptr<cd::Statement> _statement;
 };
 
 } // namespace backendserver

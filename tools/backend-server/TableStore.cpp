@@ -77,9 +77,11 @@ TypedValue convertValue(const std::string& key, const Json& value) {
         return {ColumnKind::Number, value.get<double>()};
     case Json::value_t::object:
         if (value.size() == 1 && value.contains("$date") && value["$date"].is_string()) {
-            const auto date = DateText::parseIso(value["$date"].get<std::string>());
+            std::string fault;
+            const auto date = DateText::parseIso(value["$date"].get<std::string>(), &fault);
             if (!date) {
-                throw BadRecord("'" + key + "' is not a date of the form 2024-05-01T10:00:00.000Z");
+                throw BadRecord("'" + key + "' is not a date of the form 2024-05-01T10:00:00.000Z (" + fault +
+                                ")");
             }
             return {ColumnKind::Date, *date};
         }

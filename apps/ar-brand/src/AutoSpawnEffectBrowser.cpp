@@ -36,10 +36,12 @@ void AutoSpawnEffectBrowser::placeAutomatically(const Ref<GameObject>& copy) {
     const float y = copy->transform()->position().y;
     if (RowMode) {
         copy->transform()->setPosition(p + Vector3{NextRowX, y, 0});
+        // The row wraps only at the end the step moves toward: a row started above the range
+        // runs down into it instead of jumping to its other end.
         NextRowX -= RowStep;
-        if (NextRowX < -SpawnRange)
+        if (RowStep > 0 && NextRowX < -SpawnRange)
             NextRowX = SpawnRange;
-        else if (NextRowX > SpawnRange)
+        else if (RowStep < 0 && NextRowX > SpawnRange)
             NextRowX = -SpawnRange;
     } else {
         const float rx = Random::Range(-SpawnRange, SpawnRange);

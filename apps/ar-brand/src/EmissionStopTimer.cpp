@@ -5,6 +5,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 const ClassInfo& EmissionStopTimer::Class() {
@@ -18,14 +20,17 @@ const ClassInfo& EmissionStopTimer::Class() {
 
 void EmissionStopTimer::OnEnable() {
     RemainingTime = StopDelay;
+    remaining_ = StopDelay;
 }
 
 void EmissionStopTimer::Update() {
-    if (!(RemainingTime > 0))
+    if (!(remaining_ > 0))
         return;
-    RemainingTime -= Time::deltaTime();
-    if (RemainingTime > 0)
+    remaining_ -= Time::deltaTime();
+    RemainingTime = static_cast<float>(remaining_);
+    if (remaining_ > kClockTolerance)
         return;
+    remaining_ = RemainingTime = std::min(RemainingTime, 0.0f);
     GetComponent<ParticleSystem>()->Stop(true);
     if (auto mover = GetComponent<RandomHeadingMover>())
         mover->setEnabled(false);

@@ -13,4 +13,9 @@ class EmissionStopTimer : public engine::MonoBehaviour {
 
     void OnEnable() override;
     void Update() override;
+
+private:
+    // The countdown as it is kept (RemainingTime shows it): in double, like the engine's clock,
+    // so that the stop falls on the frame StopDelay gives at any frame rate.
+    double remaining_ = 0;
 };

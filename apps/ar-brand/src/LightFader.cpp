@@ -4,8 +4,6 @@
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 
-#include <cmath>
-
 using namespace engine;
 
 const ClassInfo& LightFader::Class() {
@@ -38,9 +36,9 @@ void LightFader::Update() {
             GetComponent<Light>()->setEnabled(true);
         return;
     }
-    // A negative, infinite or missing fade time would keep the fade from ever ending.
-    const bool fades = FadeSeconds > 0 && std::isfinite(FadeSeconds);
-    const float t = fades ? Elapsed / FadeSeconds : 1.0f;
+    // A fade time of 0 (or not a number) gives t not a number: no fade, the light is done at once.
+    // A negative or infinite one keeps t below 1: the light stays at its base intensity.
+    const float t = Elapsed / FadeSeconds;
     if (t < 1) {
         GetComponent<Light>()->setIntensity(BaseIntensity +
                                             (TargetIntensity - BaseIntensity) * Mathf::Clamp01(t));

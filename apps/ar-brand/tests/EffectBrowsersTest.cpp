@@ -257,19 +257,20 @@ TEST_F(EffectBrowsers, AutomaticRowWrapsAtBothEndsAndContinuesAfterARestart) {
     EXPECT_TRUE(b->AutoSpawnOn);
     ticks(1);
     EXPECT_TRUE(captionShown("BrowserAutoOn"));
-    ticksUntil([] { return copies().size() >= 10; });
+    ticksUntil([] { return copies().size() >= 13; });
     std::vector<float> xs;
     for (auto& c : copies()) {
         xs.push_back(c->transform()->position().x - 10);
         EXPECT_FLOAT_EQ(c->transform()->position().y, 0.4f);
     }
-    EXPECT_EQ(xs, (std::vector<float>{-5, 5, 4, 3, 2, 1, 0, -1, -2, -3}));
+    // The twelfth place is the range's end itself; only a step past it wraps.
+    EXPECT_EQ(xs, (std::vector<float>{-5, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, 5}));
     clickGui("BrowserAutoOn");
     EXPECT_FALSE(b->AutoSpawnOn);
     ticks(40);
-    EXPECT_EQ(copies().size(), 10u);
+    EXPECT_EQ(copies().size(), 13u);
     clickGui("BrowserAutoOff"); // the row goes on where it stopped
-    EXPECT_FLOAT_EQ(copies().back()->transform()->position().x - 10, -4);
+    EXPECT_FLOAT_EQ(copies().back()->transform()->position().x - 10, 4);
 
     // A negative step runs the row upwards and wraps at the top.
     SetUp();
@@ -283,6 +284,47 @@ TEST_F(EffectBrowsers, AutomaticRowWrapsAtBothEndsAndContinuesAfterARestart) {
     for (auto& c : copies())
         xs.push_back(c->transform()->position().x);
     EXPECT_EQ(xs, (std::vector<float>{4, -5, -3, -1}));
+
+    // A positive step started above the range runs down into it: no wrap at the top.
+    SetUp();
+    auto down = autoBrowser(Kind::Simple, {"A"});
+    down->NextRowX = 7;
+    down->SpawnIntervalText = "0.25";
+    clickGui("BrowserAutoOff");
+    ticksUntil([] { return copies().size() >= 4; });
+    xs.clear();
+    for (auto& c : copies())
+        xs.push_back(c->transform()->position().x);
+    EXPECT_EQ(xs, (std::vector<float>{7, 6, 5, 4}));
+}
+
+TEST_F(EffectBrowsers, AtThirtyFramesASecondHalfSecondPlacingsComeEveryFifteenFrames) {
+    auto b = autoBrowser(Kind::Simple, {"A"});
+    b->SpawnIntervalText = "0.5";
+    clickGui("BrowserAutoOff");
+    std::vector<int> frames;
+    std::size_t seen = copies().size();
+    for (int frame = 1; frame < 300; ++frame) { // ten seconds from the first placing
+        ticks(1, kDisplayTick);
+        if (copies().size() != seen) {
+            seen = copies().size();
+            frames.push_back(frame);
+        }
+    }
+    EXPECT_EQ(seen, 20u);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i] - frames[i - 1], 15) << "placing " << i + 1;
+}
+
+TEST_F(EffectBrowsers, TheCleanUpLooksEveryFiveSeconds) {
+    auto b = browser(Kind::Tracked, {"Once"}); // its Start ran in the last tick: the first wait began
+    click(0, {512, 384});                      // two ticks
+    ASSERT_EQ(b->SpawnedEffects.size(), 1u);
+    Object::Destroy(copies().at(0));
+    ticks(32 * 5 - 3); // one tick before the first look, 5 s after Start
+    EXPECT_EQ(b->SpawnedEffects.size(), 1u);
+    ticks(1);
+    EXPECT_TRUE(b->SpawnedEffects.empty());
 }
 
 TEST_F(EffectBrowsers, RandomPlacingFollowsTheSeededDraws) {

@@ -76,6 +76,48 @@ TEST_F(EffectsTest, LoopingEffectStopsAtItsDelayAndEndsAtTheFirstCheckAfterItsLa
     }
 }
 
+TEST_F(EffectsTest, AtThirtyFramesASecondTheStopAndEveryCheckFallOnTheirFrame) {
+    // 2.5 s is 75 frames; particles of 1 s live 30 frames; the watcher looks every 15 frames.
+    auto go = GameObject::Create("Fountain");
+    auto ps = particles(go, true);
+    ps->startLifetime = 1.0f;
+    go->AddComponent<EmissionStopTimer>();
+    go->AddComponent<ParticleLifetimeWatcher>();
+    EXPECT_EQ(ticksUntil([&] { return !ps->isEmitting(); }, 200, kDisplayTick), 75);
+    // The last particle, born at frame 74, dies at frame 104: the check at frame 105 (3.5 s)
+    // ends the effect, not one that has drifted a frame per wait behind it.
+    EXPECT_EQ(ticksUntil([&] { return !go; }, 200, kDisplayTick), 105 - 75);
+}
+
+TEST_F(EffectsTest, ARequiredParticleSystemStaysWhileItsWatcherNeedsIt) {
+    auto go = GameObject::Create("Fountain");
+    auto ps = particles(go, false, 8, 0.25f);
+    auto watcher = go->AddComponent<ParticleLifetimeWatcher>();
+    LogCapture log;
+    Object::Destroy(ps);
+    ticks(1);
+    ASSERT_TRUE(ps); // refused, with the engine's error
+    EXPECT_EQ(log.count(LogType::Error), 1u);
+    EXPECT_TRUE(log.contains("Can't remove ParticleSystem because ParticleLifetimeWatcher depends on it"));
+    ticksUntil([&] { return !go; }, 64); // so the effect still ends
+    EXPECT_FALSE(go);
+    EXPECT_EQ(log.count(LogType::Exception), 0u);
+
+    // Without the component that needs it, or beside a second system, it can go.
+    auto other = GameObject::Create("Other");
+    auto first = other->AddComponent<ParticleSystem>();
+    auto needy = other->AddComponent<ParticleLifetimeWatcher>();
+    auto second = other->AddComponent<ParticleSystem>();
+    Object::Destroy(first);
+    ticks(1);
+    EXPECT_FALSE(first);
+    Object::Destroy(needy);
+    Object::Destroy(second);
+    ticks(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(log.count(LogType::Error), 1u);
+}
+
 TEST_F(EffectsTest, StopDelayOfZeroOrLessNeverStopsAndADeadSystemIsStillWatchedHalfASecond) {
     for (float delay : {0.0f, -1.0f}) {
         auto go = GameObject::Create("Endless");
@@ -138,21 +180,29 @@ TEST_F(EffectsTest, LightDelayKeepsItOffThenTheFadeStartsAndARestartKeepsTheFirs
     EXPECT_EQ(fader->BaseIntensity, 2);
 }
 
-TEST_F(EffectsTest, FadeTimeThatIsNotAPositiveNumberEndsTheFadeAtOnce) {
+TEST_F(EffectsTest, FadeTimesThatAreNotPositiveFollowTheFadeFormula) {
+    // t = Elapsed / FadeSeconds: 0 and NaN give t not a number (done at once, no fading); a
+    // negative or infinite time keeps t below 1, so the light stays at its base and lives on.
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
-    for (float seconds : {0.0f, -1.0f, inf, nan}) {
-        SCOPED_TRACE(seconds);
+    struct Case {
+        float seconds;
+        bool destroyed;
+    };
+    for (const Case c : {Case{0.0f, true}, Case{nan, true}, Case{-1.0f, false}, Case{inf, false}}) {
+        SCOPED_TRACE(c.seconds);
         auto go = GameObject::Create("Flash");
         auto light = go->AddComponent<Light>();
         light->setIntensity(2);
         auto fader = go->AddComponent<LightFader>();
-        fader->FadeSeconds = seconds;
-        ticks(3);
-        EXPECT_FLOAT_EQ(light->intensity(), 2); // no fading
-        EXPECT_EQ(fader->Elapsed, 0);
+        fader->TargetIntensity = 0.5f;
+        fader->FadeSeconds = c.seconds;
         fader->DestroyWhenFaded = true;
-        ticks(1);
-        EXPECT_FALSE(go);
+        ticks(40);
+        EXPECT_EQ(static_cast<bool>(go), !c.destroyed);
+        if (!c.destroyed) {
+            EXPECT_FLOAT_EQ(light->intensity(), 2);
+            EXPECT_GT(fader->Elapsed, 1.0f); // the fade runs, it only never moves the light
+        }
     }
 }
 
@@ -241,6 +291,12 @@ TEST_F(EffectsTest, RotatorsTurnAboutTheirSpaceAndTheOrbitCirclesItsTarget) {
     orbit->Target = target->transform();
     LogCapture log;
     auto lonely = make("Lonely", {}, {1, 2, 3})->AddComponent<CameraOrbit>(); // no target: stays put
+    // A target that is a child circles about its world position, not its local one.
+    auto moved = make("Moved", {}, {20, 0, 0});
+    auto child = make("Child", moved, {0, 0, 0});
+    auto childOrbit = make("ChildOrbit", {}, {20, 0, -10})->AddComponent<CameraOrbit>();
+    childOrbit->Speed = 90;
+    childOrbit->Target = child->transform();
 
     ticks(32);
     const Quaternion turn = Quaternion::Euler(0, 90, 0);
@@ -248,6 +304,7 @@ TEST_F(EffectsTest, RotatorsTurnAboutTheirSpaceAndTheOrbitCirclesItsTarget) {
     expectNear(world->transform()->rotation() * Vector3::forward(), (turn * tilt) * Vector3::forward());
     EXPECT_NEAR(spin->transform()->eulerAngles().y, 40, 1e-3f);
     expectNear(orbit->transform()->position(), {-10, 0, 0}, 1e-3f);
+    expectNear(childOrbit->transform()->position(), {10, 0, 0}, 1e-3f);
     expectNear(lonely->transform()->position(), {1, 2, 3});
     EXPECT_EQ(log.count(LogType::Exception), 0u);
 

@@ -32,15 +32,18 @@ public:
     }
 
 protected:
-    static void ticks(int n) {
+    // A display's real frame rate (1/30 s does not add up exactly in binary, unlike kTick).
+    static constexpr float kDisplayTick = 1.0f / 30.0f;
+
+    static void ticks(int n, float dt = kTick) {
         for (int i = 0; i < n; ++i)
-            engine::Engine::get().tick(kTick);
+            engine::Engine::get().tick(dt);
     }
     // Ticks until the condition holds (at most limit ticks); the number of ticks run.
-    template <class F> static int ticksUntil(F done, int limit = 2000) {
+    template <class F> static int ticksUntil(F done, int limit = 2000, float dt = kTick) {
         int n = 0;
         while (!done() && n < limit) {
-            engine::Engine::get().tick(kTick);
+            engine::Engine::get().tick(dt);
             ++n;
         }
         return n;

@@ -29,6 +29,7 @@ TEST(JSONReader, ReadsEveryKindIntoValues) {
         {R"({"$date": "2024-05-01T10:00:00.250Z"})", date(1714557600.25)},
         {R"({"$date": "2024-05-01T12:00:00+02:00"})", date(1714557600)},
         {R"({"$date": "not a date"})", Value(ns::Dictionary{{"$date", "not a date"}})},
+        {R"({"$date": "2024-02-31T10:00:00Z"})", Value(ns::Dictionary{{"$date", "2024-02-31T10:00:00Z"}})},
         {R"({"$date": "2024-05-01T10:00:00Z", "other": 1})",
          Value(ns::Dictionary{{"$date", "2024-05-01T10:00:00Z"}, {"other", 1}})},
         {R"({"$data": "AAEC"})", Value(ns::Data(std::vector<uint8_t>{0, 1, 2}))},
@@ -71,9 +72,9 @@ TEST(JSONReader, RefusesMalformedTextAndDeepNestingWithAReason) {
     EXPECT_FALSE(Value::fromJSON(nested(600, '[', ']')));
 }
 
-// The plain UTC form is read without the C library's scanner; it must give
-// what the general reading gives, and refuse what that refuses.
-TEST(JSONReader, DatesOfThePlainFormReadAsTheGeneralFormDoes) {
+// A tagged date is read by the one date reader: a day the calendar does not
+// have is refused, not carried into the next month.
+TEST(JSONReader, TaggedDatesAreReadOnTheCalendar) {
     const struct {
         const char* text;
         std::optional<double> seconds;
@@ -82,11 +83,14 @@ TEST(JSONReader, DatesOfThePlainFormReadAsTheGeneralFormDoes) {
         {"2000-02-03T12:00:00.5Z", 949579200.5},
         {"2024-02-29T23:59:59.999Z", 1709251199.999},
         {"1969-12-31T23:59:59.000Z", -1},
-        {"2000-02-03T12:00:00.Z", 949579200}, // as the general reading takes it
+        {"2000-02-03T12:00:00.Z", std::nullopt},
+        {"2024-02-31T00:00:00Z", std::nullopt},
+        {"2023-02-29T00:00:00Z", std::nullopt},
+        {"2024-04-31T00:00:00Z", std::nullopt},
         {"2000-13-03T12:00:00Z", std::nullopt},
         {"2000-02-03T24:00:00Z", std::nullopt},
         {"2000-02-03 12:00:00Z", std::nullopt},
-        // Forms only the general reading takes: offsets, across a leap day and before 1900.
+        // Offsets, across a leap day and before 1900.
         {"2024-02-29T01:00:00+02:00", 1709161200},
         {"1900-03-01T00:00:00-01:00", -2203887600},
     };

@@ -7,6 +7,9 @@
 #include "ui/TapGestureRecognizer.h"
 #include "ui/ViewClassRegistry.h"
 
+#include <map>
+#include <set>
+
 using namespace uitest;
 
 // A cell class of the test bundle's layout "TestNameCell".
@@ -171,4 +174,129 @@ TEST_F(Tables, RowsOutOfSightAreNotMadeAndComeIntoSightWhenScrolled) {
     EXPECT_TRUE(list->table->cellForRowAtIndexPath({0, 60}));
     EXPECT_FALSE(list->table->cellForRowAtIndexPath({0, 0}));
     EXPECT_LE(list->table->visibleCells().size(), visible + 1);
+}
+
+namespace {
+
+// Many sections of 0 to 3 rows of varied fixed heights, some with a header or a footer title.
+class SectionsController : public ui::ViewController,
+                           public ui::TableViewDataSource,
+                           public ui::TableViewDelegate {
+public:
+    static constexpr long kSections = 300;
+    std::shared_ptr<ui::TableView> table;
+    std::string titlePrefix = "Section ";
+
+    void viewDidLoad() override {
+        table = std::make_shared<ui::TableView>(view()->bounds());
+        view()->addSubview(table);
+        table->registerClassForCellReuseIdentifier<ui::TableViewCell>("cell");
+        table->setDataSource(sharedAs<SectionsController>());
+        table->setDelegate(sharedAs<SectionsController>());
+    }
+    long numberOfSectionsInTableView(ui::TableView&) override { return kSections; }
+    long tableViewNumberOfRowsInSection(ui::TableView&, long s) override { return s % 4; }
+    std::string tableViewTitleForHeaderInSection(ui::TableView&, long s) override {
+        return s % 3 ? titlePrefix + std::to_string(s) : "";
+    }
+    std::string tableViewTitleForFooterInSection(ui::TableView&, long s) override {
+        return s % 5 == 0 ? "End " + std::to_string(s) : "";
+    }
+    std::shared_ptr<ui::TableViewCell> tableViewCellForRowAtIndexPath(ui::TableView& t,
+                                                                      const ui::IndexPath&) override {
+        return t.dequeueReusableCellWithIdentifier("cell");
+    }
+    double tableViewHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
+        return 20 + double((ip.section + ip.row) % 7);
+    }
+
+    // Where everything lies, summed one item after another: titles of 28 points, rows as answered.
+    struct Place {
+        std::string title; // empty for a row
+        ui::IndexPath row;
+        double y, height;
+    };
+    std::vector<Place> places() {
+        std::vector<Place> out;
+        double y = 0;
+        auto& t = *table;
+        for (long s = 0; s < kSections; ++s) {
+            if (auto h = tableViewTitleForHeaderInSection(t, s); !h.empty())
+                out.push_back({h, {}, y, 28}), y += 28;
+            for (long r = 0; r < tableViewNumberOfRowsInSection(t, s); ++r) {
+                const double h = tableViewHeightForRowAtIndexPath(t, {s, r});
+                out.push_back({"", {s, r}, y, h});
+                y += h;
+            }
+            if (auto f = tableViewTitleForFooterInSection(t, s); !f.empty())
+                out.push_back({f, {}, y, 28}), y += 28;
+        }
+        return out;
+    }
+};
+
+class SectionTables : public UiTest {
+protected:
+    std::shared_ptr<SectionsController> list = std::make_shared<SectionsController>();
+    void SetUp() override { show(list); }
+
+    // The titles the table shows, by text, with their y.
+    std::map<std::string, double> titlesShown() const {
+        std::map<std::string, double> out;
+        for (auto& v : list->table->subviews())
+            if (auto* label = dynamic_cast<ui::Label*>(v.get());
+                label && !dynamic_cast<ui::TableViewCell*>(v.get()))
+                out[label->text()] = label->frame().minY();
+        return out;
+    }
+    // Every row and title in sight is shown where the heights before it sum to, and nothing else.
+    void expectPlacedAsSummed() {
+        auto& t = *list->table;
+        const ui::Rect visible = t.bounds();
+        std::map<std::string, double> titles;
+        std::set<ui::IndexPath> rows;
+        for (auto& p : list->places()) {
+            if (!(p.y < visible.maxY() && p.y + p.height > visible.minY()))
+                continue;
+            if (!p.title.empty()) {
+                titles[p.title] = p.y;
+                continue;
+            }
+            rows.insert(p.row);
+            EXPECT_EQ(t.rectForRowAtIndexPath(p.row), ui::Rect(0, p.y, visible.width(), p.height));
+            auto cell = t.cellForRowAtIndexPath(p.row);
+            ASSERT_TRUE(cell) << p.row.section << "." << p.row.row;
+            EXPECT_EQ(cell->frame().minY(), p.y);
+        }
+        auto shown = t.indexPathsForVisibleRows();
+        EXPECT_EQ(std::set<ui::IndexPath>(shown.begin(), shown.end()), rows);
+        EXPECT_EQ(titlesShown(), titles);
+    }
+};
+
+} // namespace
+
+TEST_F(SectionTables, RowsAndTitlesInSightStandWhereTheHeightsBeforeThemSum) {
+    auto& t = *list->table;
+    auto all = list->places();
+    EXPECT_EQ(t.contentSize().height, all.back().y + all.back().height);
+    for (double y :
+         {0.0, 333.5, 1234.0, 5000.25, t.contentSize().height - t.bounds().height(), 2000.0, 17.0}) {
+        SCOPED_TRACE(y);
+        t.setContentOffset(ui::Point{0, y});
+        t.layoutIfNeeded();
+        expectPlacedAsSummed();
+    }
+}
+
+TEST_F(SectionTables, AReloadShowsTheNewTitles) {
+    auto& t = *list->table;
+    t.setContentOffset(ui::Point{0, 2000});
+    settle();
+    list->titlePrefix = "Part ";
+    t.reloadData();
+    settle();
+    expectPlacedAsSummed();
+    for (auto& [title, y] : titlesShown())
+        EXPECT_FALSE(title.starts_with("Section ")) << title;
 }

@@ -22,6 +22,16 @@ TEST(JsonText, StringsAreWrittenAsTheLibraryDumpsThem) {
         std::string("nul\0and\x1f", 9),
         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\x8A end",
         "bad \xC3 lead, \xFF byte",
+        // Sequences cut short, at the end or by a byte that cannot follow: one U+FFFD each.
+        "cut \xE2\x82",
+        "cut \xE2\x82"
+        "A",
+        "cut \xF0\x9F\x92",
+        "cut \xF0\x9F\x92\xC3\xA9",
+        "cut \xF0\x9F",
+        "\xE2\x82\xE2\x82\xAC",
+        // Bytes that no sequence has there.
+        "\xE0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xC0\xAF \x80\xBF",
         "\xC3\xA9"
         "\""
         "\xC3\xA9",

@@ -36,13 +36,16 @@ TEST(DateText, ReadsAndWritesTheTwoDateForms) {
     EXPECT_EQ(DateText::parseIso("2000-02-03T12:00:00Z"), 949579200000);
     EXPECT_EQ(DateText::parseIso("2000-02-03T12:00:00.5Z"), 949579200500);
     EXPECT_EQ(DateText::parseIso("1969-12-31T23:59:59.999Z"), -1);
+    EXPECT_EQ(DateText::parseIso("2000-02-03T13:00:00+01:00"), 949579200000);
+    EXPECT_EQ(DateText::parseIso("2000-02-03T12:00:00.0079Z"), 949579200007);
     EXPECT_EQ(DateText::formatIso(-1), "1969-12-31T23:59:59.999Z");
     EXPECT_EQ(DateText::formatIso(949579200007), "2000-02-03T12:00:00.007Z");
     EXPECT_EQ(DateText::parseQueryDate("02/03/2000 12:00:00"), 949579200000);
     EXPECT_EQ(DateText::parseQueryDate("02/29/2000 23:59:59"), 951868799000);
-    for (const char* bad : {"2000-02-03 12:00:00Z", "2000-02-03T12:00:00.000", "2000-02-03T12:00:00.0000Z",
-                            "2000-02-30T12:00:00Z", "2000-13-01T00:00:00Z", "2000-02-03T12:00:00+01:00",
-                            "2000-02-03T12:60:00Z", "", "x"}) {
+    for (const char* bad :
+         {"2000-02-03 12:00:00Z", "2000-02-03T12:00:00.000", "2000-02-03T12:00:00.Z", "2000-02-30T12:00:00Z",
+          "2000-13-01T00:00:00Z", "2000-02-03T12:00:00+0100", "2000-02-03T12:60:00Z", "2023-02-29T00:00:00Z",
+          "2024-04-31T00:00:00Z", "", "x"}) {
         EXPECT_FALSE(DateText::parseIso(bad)) << bad;
     }
     for (const char* bad :
@@ -154,6 +157,8 @@ TEST(TableStore, BadDataFilesAreRefusedWithTheFileAndTheFault) {
         {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "updated": 5}])", "'updated' is neither"},
         {"BK_X.json", R"([{"objectId": "a", "created": {"$date": "2024-13-01T00:00:00Z"}}])",
          "'created' is not a date of the form"},
+        {"BK_X.json", R"([{"objectId": "a", "created": {"$date": "2024-02-31T00:00:00Z"}}])",
+         "the month has no day 31"},
         {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "Tags": ["x"]}])",
          "'Tags' is neither a text, a number"},
         {"BK_X.json", R"([{"objectId": "a", )" + created + R"(, "Owner": {"name": "KV"}}])",
