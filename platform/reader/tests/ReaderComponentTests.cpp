@@ -335,6 +335,7 @@ TEST_F(ReaderComponent, AThumbnailAskedAgainWhileQueuedIsRenderedOnceForEveryCel
     hold.release();
     ASSERT_TRUE(waitFor([&] { return cells[0]->image() && cells[1]->image() && cells[2]->image(); }));
     EXPECT_EQ(cells[0]->image(), cells[2]->image());
+    queue.waitUntilAllOperationsAreFinished();
     // A cancelled job is no reason to wait: asked again, the thumbnail is queued anew.
     QueueHold second;
     auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 100, 100));
