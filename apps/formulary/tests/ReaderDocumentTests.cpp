@@ -55,6 +55,11 @@ TEST_F(ReaderDocumentTest, APDFIsAFileWithPDFBeforeAnyZeroByteInItsFirstKilobyte
         EXPECT_EQ(ReaderDocument::isPDF(p), c.pdf) << c.bytes.size();
     }
     EXPECT_FALSE(ReaderDocument::isPDF(home.path() + "/missing.pdf"));
+    // No regular file: answered at once, never waited on.
+    std::string fifo = home.path() + "/fifo.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReaderDocument::isPDF(fifo));
+    EXPECT_FALSE(ReaderDocument::isPDF(home.path()));
 }
 
 TEST_F(ReaderDocumentTest, TheStateFileDropsOnlyTheLastExtension) {
