@@ -444,19 +444,26 @@ TEST_F(ReaderScreens, ThumbnailsGoToAPageAndTwoLongPressesLeaveTheBookmarksAsThe
 }
 
 TEST_F(ReaderScreens, TheThumbnailGridOpensCentredOnTheCurrentPage) {
-    open(30);
-    auto r = reader();
-    r->showDocumentPage(20);
-    window->tapAt({375 - 54, 44});
-    settle();
-    auto thumbs = std::dynamic_pointer_cast<ThumbsViewController>(r->presentedViewController());
-    ASSERT_TRUE(thumbs);
-    auto grid = thumbs->thumbsView();
-    // 125-point cells in three columns: page 20 is in the seventh row, far from either end.
-    ASSERT_TRUE(grid->visibleCells().count(19));
-    auto cell = grid->visibleCells().at(19);
-    EXPECT_EQ(cell->text(), "20");
-    EXPECT_NEAR(cell->frame().midY() - grid->contentOffset().y, grid->bounds().height() / 2, 1);
+    // 125-point cells in three columns, far from either end of 40 pages: pages 19 and 21 begin
+    // and end the seventh row, so a neighbouring page centred would show a row off.
+    for (long page : {19L, 21L}) {
+        open(40);
+        auto r = reader();
+        r->showDocumentPage(page);
+        window->tapAt({375 - 54, 44});
+        settle();
+        auto thumbs = std::dynamic_pointer_cast<ThumbsViewController>(r->presentedViewController());
+        ASSERT_TRUE(thumbs);
+        auto grid = thumbs->thumbsView();
+        ASSERT_TRUE(grid->visibleCells().count(page - 1));
+        auto cell = grid->visibleCells().at(page - 1);
+        EXPECT_EQ(cell->text(), std::to_string(page));
+        EXPECT_NEAR(cell->frame().midY() - grid->contentOffset().y, grid->bounds().height() / 2, 1) << page;
+        window->tapAt({44, 44}); // back from the thumbnails
+        settle();
+        r->closeDocument();
+        settle();
+    }
 }
 
 TEST_F(ReaderScreens, TheReaderIsLaidOutAgainWhenItReappearsAtAnotherSize) {
