@@ -36,7 +36,6 @@ void ThumbQueue::run() {
             if (stopping_)
                 break;
             op = operations_.front();
-            running_ = true;
         }
         if (!op->cancelled)
             op->work(op->cancelled);
@@ -44,7 +43,6 @@ void ThumbQueue::run() {
             std::lock_guard lock(mutex_);
             op->work = nullptr;
             operations_.pop_front();
-            running_ = false;
         }
         finished_.notify_all();
         op->pending.reset();

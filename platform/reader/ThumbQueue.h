@@ -60,7 +60,6 @@ private:
     std::condition_variable ready_;
     mutable std::condition_variable finished_;
     std::deque<std::shared_ptr<Operation>> operations_; // the first one may be running
-    bool running_ = false;
     bool stopping_ = false;
     uint64_t nextNumber_ = 1;
     std::thread thread_;
