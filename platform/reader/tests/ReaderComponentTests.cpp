@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -383,6 +384,14 @@ TEST_F(ReaderComponent, AProgramThatEndsWithRendersInFlightExitsCleanly) {
     std::string file = path;
     EXPECT_EXIT(
         {
+            // This process's home goes once the reader's queue has gone (handlers registered
+            // before a static is made run after it is destroyed): the fixture's own clean-up
+            // does not run after an exit.
+            static std::string childHome = home.path();
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(childHome, ec);
+            });
             // The global queue made first ends last: a job still running at exit must not touch
             // the reader's queue after it is gone (the sanitized build checks).
             std::promise<void> started;
