@@ -276,7 +276,7 @@ const std::map<std::string, std::string>* Bundle::table(const std::string& langu
     auto it = tables_.find(path);
     if (it == tables_.end()) {
         std::optional<std::map<std::string, std::string>> parsed;
-        if (auto data = Data::dataWithContentsOfFile(path)) {
+        if (auto data = Data::dataWithContentsOfFile(path, FileLimit::settings)) {
             parsed = parseStrings(data->toString());
             if (!parsed)
                 Log("Strings table unreadable: %@", path);
@@ -304,7 +304,7 @@ Value Bundle::objectForInfoDictionaryKey(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!info_) {
         info_ = Dictionary();
-        if (auto data = Data::dataWithContentsOfFile(path_ + "/Info.json")) {
+        if (auto data = Data::dataWithContentsOfFile(path_ + "/Info.json", FileLimit::settings)) {
             auto value = Value::fromJSON(data->toString());
             if (value && value->isDictionary())
                 info_ = value->asDictionary();

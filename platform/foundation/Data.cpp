@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,22 +128,61 @@ std::string Data::description() const {
     return out;
 }
 
-std::optional<Data> Data::dataWithContentsOfFile(const std::string& path) {
-    // A folder opens like a file but fails (with an exception) on the first read.
+std::optional<Data> Data::dataWithContentsOfFile(const std::string& path, size_t maximumLength,
+                                                 std::string* refusal) {
+    auto refuse = [&](std::string reason) -> std::optional<Data> {
+        if (refusal)
+            *refusal = std::move(reason);
+        return std::nullopt;
+    };
+    auto tooLarge = [&] { return refuse("it is larger than " + std::to_string(maximumLength) + " bytes"); };
+    // Checked before opening, so that a FIFO is never opened (its opening would wait for a writer)
+    // and a device never read; checked again on the opened file, which may have been replaced.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    Data d;
-    try {
-        d.bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
+    if (::stat(path.c_str(), &info) != 0)
+        return refuse(errno == ENOENT ? "it does not exist"
+                                      : std::string("it cannot be read: ") + std::strerror(errno));
+    if (S_ISDIR(info.st_mode))
+        return refuse("it is a folder");
+    if (!S_ISREG(info.st_mode))
+        return refuse("it is no regular file");
+    if (uint64_t(info.st_size) > maximumLength)
+        return tooLarge();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return refuse(std::string("it cannot be read: ") + std::strerror(errno));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("it is no regular file");
     }
-    if (in.bad())
-        return std::nullopt;
+    Data d;
+    d.bytes_.resize(std::min<uint64_t>(uint64_t(info.st_size), maximumLength) + 1);
+    size_t have = 0;
+    while (true) {
+        if (have == d.bytes_.size()) {
+            // The file grew while being read.
+            if (have > maximumLength) {
+                ::close(fd);
+                return tooLarge();
+            }
+            d.bytes_.resize(std::min(maximumLength + 1, have * 2 + 4096));
+        }
+        ssize_t n = ::read(fd, d.bytes_.data() + have, d.bytes_.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            int e = errno;
+            ::close(fd);
+            return refuse(std::string("it cannot be read: ") + std::strerror(e));
+        }
+        if (n == 0)
+            break;
+        have += size_t(n);
+    }
+    ::close(fd);
+    if (have > maximumLength)
+        return tooLarge();
+    d.bytes_.resize(have);
     return d;
 }
 

@@ -9,6 +9,16 @@
 
 namespace ns {
 
+// The largest local files read, by kind (docs/conventions.md "Outside input"). A file that is
+// larger, or no regular file (a folder, a device, a FIFO, a link to one), is not read.
+namespace FileLimit {
+constexpr size_t archive = 16u << 20;      // keyed archives (the reader's state files)
+constexpr size_t keychainItem = 64u << 10; // sealed keychain items
+constexpr size_t keychainKey = 4096;       // keychain sealing keys
+constexpr size_t settings = 16u << 20;     // user defaults, layouts, bundle settings and texts
+constexpr size_t anyFile = 512u << 20;     // everything else: pictures, documents
+} // namespace FileLimit
+
 // A buffer of bytes.
 class Data {
 public:
@@ -19,8 +29,12 @@ public:
     static Data fromString(std::string_view text);
     // Nothing when the text is not valid base64.
     static std::optional<Data> dataWithBase64EncodedString(std::string_view text);
-    // Nothing when the file cannot be read.
-    static std::optional<Data> dataWithContentsOfFile(const std::string& path);
+    // The bytes of a regular file (a link to one is followed) of at most maximumLength bytes;
+    // nothing when the file is missing, is no regular file, is larger or cannot be read, and then
+    // the reason in refusal ("it does not exist", "it is no regular file", ...) when given.
+    static std::optional<Data> dataWithContentsOfFile(const std::string& path,
+                                                      size_t maximumLength = FileLimit::anyFile,
+                                                      std::string* refusal = nullptr);
 
     size_t length() const { return bytes_.size(); }
     const uint8_t* bytes() const { return bytes_.data(); }

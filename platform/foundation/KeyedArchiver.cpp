@@ -1,10 +1,15 @@
 #include "foundation/KeyedArchiver.h"
 
 #include "foundation/Data.h"
+#include "foundation/Log.h"
 
 #include <plist/plist.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <map>
+#include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace ns {
@@ -53,6 +58,132 @@ bool readVarint(const std::string& in, size_t& at, uint64_t& v) {
             return true;
     }
     return false;
+}
+
+// How deep property lists may nest (a keyed archive nests 4 deep). The property-list library
+// parses and frees nested containers recursively, so a deeper list is refused before it sees it.
+constexpr size_t maximumPlistNesting = 32;
+
+// Whether the XML property list's containers nest at most `limit` deep. Tags inside comments
+// count as well: that refuses more, never less.
+bool xmlNestingWithin(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        std::string_view rest = text.substr(at + 1);
+        bool closing = rest.starts_with('/');
+        if (closing)
+            rest.remove_prefix(1);
+        size_t nameLength = rest.starts_with("dict") ? 4 : rest.starts_with("array") ? 5 : 0;
+        if (nameLength == 0 || rest.size() <= nameLength)
+            continue;
+        char after = rest[nameLength];
+        if (after != '>' && after != ' ' && after != '/' && after != '\t' && after != '\n' && after != '\r')
+            continue;
+        size_t end = rest.find('>');
+        if (end != std::string_view::npos && end > 0 && rest[end - 1] == '/')
+            continue; // <dict/>: an empty container
+        if (closing) {
+            depth = depth > 0 ? depth - 1 : 0;
+        } else if (++depth > limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the binary property list is well formed enough to walk and its containers (arrays,
+// sets, dictionaries) nest at most `limit` deep from its top object, with no cycle.
+bool binaryNestingWithin(std::string_view b, size_t limit) {
+    if (b.size() < 40)
+        return false;
+    auto number = [&](size_t at, size_t size, uint64_t& v) {
+        if (size < 1 || size > 8 || at > b.size() || b.size() - at < size)
+            return false;
+        v = 0;
+        for (size_t i = 0; i < size; ++i)
+            v = v << 8 | uint8_t(b[at + i]);
+        return true;
+    };
+    size_t trailer = b.size() - 32;
+    size_t offsetSize = uint8_t(b[trailer + 6]), refSize = uint8_t(b[trailer + 7]);
+    uint64_t count = 0, top = 0, table = 0;
+    if (!number(trailer + 8, 8, count) || !number(trailer + 16, 8, top) || !number(trailer + 24, 8, table) ||
+        offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8 || count == 0 || top >= count ||
+        table > trailer || count > (trailer - table) / offsetSize)
+        return false;
+    // The object's references (for a container), or false when it does not fit the file.
+    auto references = [&](uint64_t object, std::vector<uint64_t>& out) {
+        out.clear();
+        uint64_t at = 0;
+        if (!number(size_t(table + object * offsetSize), offsetSize, at) || at >= trailer)
+            return false;
+        uint8_t marker = uint8_t(b[at]);
+        uint8_t kind = marker >> 4;
+        if (kind != 0xA && kind != 0xB && kind != 0xC && kind != 0xD)
+            return true;
+        uint64_t n = marker & 0xF;
+        size_t start = size_t(at) + 1;
+        if (n == 0xF) {
+            if (start >= trailer || (uint8_t(b[start]) >> 4) != 0x1)
+                return false;
+            size_t size = size_t(1) << (uint8_t(b[start]) & 0xF);
+            if (!number(start + 1, size, n))
+                return false;
+            start += 1 + size;
+        }
+        uint64_t refs = kind == 0xD ? n * 2 : n;
+        if (n > trailer || refs > (trailer - std::min<size_t>(start, trailer)) / refSize)
+            return false;
+        for (uint64_t i = 0; i < refs; ++i) {
+            uint64_t r = 0;
+            if (!number(start + size_t(i) * refSize, refSize, r) || r >= count)
+                return false;
+            out.push_back(r);
+        }
+        return true;
+    };
+    // Depth-first without recursion; each container's depth below it is known once it is left.
+    enum : uint8_t { unseen, open, done };
+    std::vector<uint8_t> state(size_t(count), unseen);
+    std::vector<uint32_t> below(size_t(count), 0);
+    struct Frame {
+        uint64_t object;
+        std::vector<uint64_t> refs;
+        size_t next = 0;
+    };
+    std::vector<Frame> stack;
+    auto enter = [&](uint64_t object) {
+        Frame f{object, {}};
+        if (!references(object, f.refs))
+            return false;
+        state[object] = open;
+        stack.push_back(std::move(f));
+        return stack.size() <= limit + 1;
+    };
+    if (!enter(top))
+        return false;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.refs.size()) {
+            uint64_t r = f.refs[f.next++];
+            if (state[r] == open)
+                return false; // a cycle
+            if (state[r] == unseen && !enter(r))
+                return false;
+            continue;
+        }
+        uint32_t depth = 0;
+        for (uint64_t r : f.refs)
+            depth = std::max(depth, below[r] + 1);
+        if (f.refs.empty())
+            depth = 0;
+        below[f.object] = depth;
+        state[f.object] = done;
+        stack.pop_back();
+        if (depth > limit)
+            return false;
+    }
+    return true;
 }
 
 std::string stringValue(plist_t node) {
@@ -308,40 +439,57 @@ std::optional<IndexSet> KeyedUnarchiver::decodeIndexSetForKey(const std::string&
 
 bool KeyedUnarchiver::unarchiveObjectWithFile(const std::string& path, const std::string& className,
                                               const std::function<void(KeyedUnarchiver&)>& decode) {
-    auto contents = Data::dataWithContentsOfFile(path);
-    if (!contents || contents->length() == 0 || contents->length() > (16u << 20))
+    std::string refusal;
+    auto contents = Data::dataWithContentsOfFile(path, FileLimit::archive, &refusal);
+    auto damaged = [&](const std::string& reason) {
+        ns::Log("Keyed archive %@ not read: %@", path, reason);
         return false;
+    };
+    if (!contents) {
+        // A missing archive is no damage: there is simply nothing kept yet.
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+            return false;
+        return damaged(refusal);
+    }
+    if (contents->length() == 0)
+        return damaged("it is empty");
     const auto* bytes = reinterpret_cast<const char*>(contents->bytes());
     const auto length = static_cast<uint32_t>(contents->length());
     KeyedUnarchiver coder;
     Impl& m = *coder.impl_;
     plist_t parsed = nullptr;
-    if (plist_is_binary(bytes, length))
+    bool binary = plist_is_binary(bytes, length);
+    if (!(binary ? binaryNestingWithin({bytes, length}, maximumPlistNesting)
+                 : xmlNestingWithin({bytes, length}, maximumPlistNesting)))
+        return damaged("it nests deeper than " + std::to_string(maximumPlistNesting) +
+                       " levels or is no property list");
+    if (binary)
         plist_from_bin(bytes, length, &parsed);
     else
         plist_from_xml(bytes, length, &parsed);
     m.archive.p = parsed;
     if (!parsed || plist_get_node_type(parsed) != PLIST_DICT)
-        return false;
+        return damaged("it is no property list");
     plist_t archiver = plist_dict_get_item(parsed, "$archiver");
     plist_t top = plist_dict_get_item(parsed, "$top");
     m.objects = plist_dict_get_item(parsed, "$objects");
     if (!archiver || plist_get_node_type(archiver) != PLIST_STRING ||
         stringValue(archiver) != "NSKeyedArchiver" || !top || plist_get_node_type(top) != PLIST_DICT ||
         !m.objects || plist_get_node_type(m.objects) != PLIST_ARRAY)
-        return false;
+        return damaged("it is no keyed archive");
     plist_t rootRef = plist_dict_get_item(top, "root");
     if (!rootRef || plist_get_node_type(rootRef) != PLIST_UID)
-        return false;
+        return damaged("it has no root object");
     uint64_t uid = 0;
     plist_get_uid_val(rootRef, &uid);
     m.root = m.resolve(uid);
     if (!m.root || m.className(m.root) != className)
-        return false;
+        return damaged("its root object is no " + className);
     try {
         decode(coder);
-    } catch (const ArchiveError&) {
-        return false;
+    } catch (const ArchiveError& e) {
+        return damaged(e.what());
     }
     return true;
 }

@@ -62,10 +62,8 @@ void UserDefaults::loadLocked() {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ec)))
         return; // a fresh install
     std::string problem;
-    auto data = Data::dataWithContentsOfFile(path_);
-    if (!data) {
-        problem = std::filesystem::is_directory(path_, ec) ? "it is a folder" : "it cannot be read";
-    } else {
+    auto data = Data::dataWithContentsOfFile(path_, FileLimit::settings, &problem);
+    if (data) {
         auto value = Value::fromJSON(data->toString(), &problem);
         if (value && value->isDictionary()) {
             values_ = value->asDictionary();

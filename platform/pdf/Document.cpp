@@ -1,17 +1,25 @@
 #include "pdf/Document.h"
 
+#include "foundation/Log.h"
+
 #include <cairo.h>
 #include <poppler.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace pdf {
 
 struct Document::Impl {
     PopplerDocument* doc = nullptr;
+    // The pixels of the document's largest picture, as its file declares them.
+    uint64_t largestPicture = 0;
     ~Impl() {
         if (doc)
             g_object_unref(doc);
@@ -35,6 +43,57 @@ struct Document::Impl {
 };
 
 namespace {
+
+// The largest Width x Height declared by an image dictionary among the bytes: a dictionary that
+// names "/Image" and gives its size in plain numbers. poppler decodes a picture whole before
+// drawing it however small it is drawn, so its size is what a page costs.
+uint64_t largestPictureIn(std::string_view bytes) {
+    uint64_t largest = 0;
+    auto numberAfter = [&](size_t from, size_t to, std::string_view key) -> uint64_t {
+        size_t at = bytes.substr(0, to).find(key, from);
+        if (at == std::string_view::npos)
+            return 0;
+        at += key.size();
+        while (at < to && (bytes[at] == ' ' || bytes[at] == '\n' || bytes[at] == '\r' || bytes[at] == '\t'))
+            ++at;
+        uint64_t v = 0;
+        for (; at < to && bytes[at] >= '0' && bytes[at] <= '9' && v < (uint64_t(1) << 40); ++at)
+            v = v * 10 + uint64_t(bytes[at] - '0');
+        return v;
+    };
+    for (size_t at = bytes.find("/Image"); at != std::string_view::npos; at = bytes.find("/Image", at + 1)) {
+        // The dictionary around the name: back to its "<<", on to its ">>" (a few hundred bytes).
+        size_t open = bytes.rfind("<<", at);
+        if (open == std::string_view::npos || at - open > 1024)
+            continue;
+        size_t close = bytes.find(">>", at);
+        if (close == std::string_view::npos || close - at > 1024)
+            close = std::min(bytes.size(), at + 1024);
+        uint64_t w = numberAfter(open, close, "/Width"), h = numberAfter(open, close, "/Height");
+        largest = std::max(largest, w * h);
+    }
+    return largest;
+}
+
+uint64_t largestPictureInFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return 0;
+    // In pieces that overlap by more than one dictionary.
+    constexpr size_t piece = 1 << 20, overlap = 4096;
+    std::string buffer;
+    uint64_t largest = 0;
+    std::vector<char> chunk(piece);
+    size_t n;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
+        buffer.append(chunk.data(), n);
+        largest = std::max(largest, largestPictureIn(buffer));
+        if (buffer.size() > overlap)
+            buffer.erase(0, buffer.size() - overlap);
+    }
+    std::fclose(file);
+    return largest;
+}
 
 // Where a destination leads: its page (0-based) when the document knows it.
 void resolve(PopplerDocument* doc, const PopplerDest* dest, Link& link) {
@@ -82,6 +141,11 @@ std::shared_ptr<ui::Image> render(PopplerPage* page, std::optional<ui::Rect> reg
     // Cairo draws images of at most 32767 pixels a side; a larger one would fail to be made.
     if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767))
         return nullptr;
+    if (w * h > double(Document::maximumPixels)) {
+        ns::Log("PDF: a page drawn at %@ x %@ pixels is beyond the limit of %@ pixels; not drawn",
+                std::to_string(int(w)), std::to_string(int(h)), std::to_string(Document::maximumPixels));
+        return nullptr;
+    }
     int width = int(w), height = int(h);
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -128,7 +192,10 @@ std::shared_ptr<Document> Document::open(const std::string& path, const std::str
         uri ? poppler_document_new_from_file(uri, password.empty() ? nullptr : password.c_str(), &error)
             : nullptr;
     g_free(uri);
-    return Impl::opened(doc, error);
+    auto opened = Impl::opened(doc, error);
+    if (opened)
+        opened->impl_->largestPicture = largestPictureInFile(path);
+    return opened;
 }
 
 std::shared_ptr<Document> Document::openData(const std::string& bytes) {
@@ -138,7 +205,10 @@ std::shared_ptr<Document> Document::openData(const std::string& bytes) {
     GBytes* data = g_bytes_new(bytes.data(), bytes.size()); // poppler keeps its own reference
     PopplerDocument* doc = poppler_document_new_from_bytes(data, nullptr, &error);
     g_bytes_unref(data);
-    return Impl::opened(doc, error);
+    auto opened = Impl::opened(doc, error);
+    if (opened)
+        opened->impl_->largestPicture = largestPictureIn(bytes);
+    return opened;
 }
 
 int Document::pageCount() const {
@@ -155,11 +225,29 @@ ui::Size Document::pageSize(int index) const {
     return {w, h};
 }
 
+bool Document::drawsPictureBeyondLimit(int index) const {
+    if (impl_->largestPicture <= maximumPixels)
+        return false;
+    PopplerPage* page = impl_->page(index);
+    if (!page)
+        return false;
+    GList* images = poppler_page_get_image_mapping(page);
+    bool drawsPictures = images != nullptr;
+    poppler_page_free_image_mapping(images);
+    g_object_unref(page);
+    return drawsPictures;
+}
+
 std::shared_ptr<ui::Image> Document::renderPage(int index, double scale) const {
-    return render(impl_->page(index), std::nullopt, scale);
+    return renderPageRegion(index, ui::Rect(0, 0, 1e9, 1e9), scale);
 }
 
 std::shared_ptr<ui::Image> Document::renderPageRegion(int index, const ui::Rect& region, double scale) const {
+    if (drawsPictureBeyondLimit(index)) {
+        ns::Log("PDF: page %@ draws a picture beyond the limit of %@ pixels; not drawn",
+                std::to_string(index + 1), std::to_string(maximumPixels));
+        return nullptr;
+    }
     return render(impl_->page(index), region, scale);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/Geometry.h"
 #include "ui/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,10 +47,17 @@ public:
     // The page's size in points (zero for an index outside the document).
     ui::Size pageSize(int index) const;
 
+    // What one page render may cost: its image holds at most this many pixels, and a page is
+    // not drawn when it shows pictures and the document holds a picture of more pixels than
+    // this (poppler decodes a picture whole, however small it is shown). 40 million pixels
+    // are 160 MB as an image.
+    static constexpr uint64_t maximumPixels = 40'000'000;
+
     // The page drawn on white at `scale` pixels per point: an image of
-    // ceil(width × scale) × ceil(height × scale) pixels; nullptr for an index
-    // outside the document, a scale that is not positive, or an image of more
-    // than 32767 pixels a side.
+    // ceil(width × scale) × ceil(height × scale) pixels; nullptr (with a logged line beyond the
+    // pixel limit) for an index outside the document, a scale that is not positive, an image
+    // of more than 32767 pixels a side or more than maximumPixels, or a page drawing pictures
+    // in a document holding one beyond maximumPixels.
     std::shared_ptr<ui::Image> renderPage(int index, double scale) const;
     // Only the region (in page points) of the page, drawn at `scale`: the
     // image's pixel (0, 0) is the region's top-left corner. The region is
@@ -60,6 +68,7 @@ public:
     std::vector<Link> pageLinks(int index) const;
 
 private:
+    bool drawsPictureBeyondLimit(int index) const;
     struct Impl;
     explicit Document(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

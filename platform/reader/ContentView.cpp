@@ -43,8 +43,9 @@ ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, lon
     container_->setBackgroundColor(ui::Color::clearColor());
     pageView_->setUserInteractionEnabled(false);
     pageView_->setContentMode(ui::ViewContentMode::ScaleToFill);
-    // The page's size and links come from the one opening; a tap then needs no second one.
-    if (auto doc = openPDFDocument(filePath, password); doc && page >= 1 && page <= doc->pageCount()) {
+    // The page's size and links come from the main thread's open document, which the reader's
+    // other pages share; a tap then needs no opening.
+    if (auto doc = sharedPDFDocument(filePath, password); doc && page >= 1 && page <= doc->pageCount()) {
         pageSize_ = doc->pageSize(int(page - 1));
         links_ = doc->pageLinks(int(page - 1));
     }
@@ -57,7 +58,11 @@ ContentView::ContentView(const ui::Rect& frame, const std::string& filePath, lon
     render();
 }
 
-ContentView::~ContentView() = default;
+ContentView::~ContentView() {
+    // A page that is no longer shown is not rendered.
+    if (renderOperation_)
+        ThumbQueue::sharedInstance().cancelOperation(renderOperation_);
+}
 
 ui::Rect ContentView::fittedPageRect() const {
     // In the unzoomed container, which is as large as the view.
@@ -102,18 +107,19 @@ void ContentView::render() {
     std::string path = filePath_, password = password_;
     long page = page_;
     ui::Size size = f.size;
-    // Keyed by the file, so that closing any document does not cancel another's pages.
-    ThumbQueue::sharedInstance().addWorkOperation(path, [=](const std::atomic<bool>& cancelled) {
-        auto image = ThumbCache::renderThumb(path, password, page, size);
-        if (!image || cancelled)
-            return;
-        ns::DispatchQueue::main().async([=] {
-            if (alive.lock()) {
-                self->pageView_->setImage(image);
-                self->thumbView_->setHidden(true);
-            }
+    // Keyed by the file: the reader that closes cancels its pages by it.
+    renderOperation_ =
+        ThumbQueue::sharedInstance().addWorkOperation(path, [=](const std::atomic<bool>& cancelled) {
+            auto image = ThumbCache::renderThumb(path, password, page, size);
+            if (!image || cancelled)
+                return;
+            ns::DispatchQueue::main().async([=] {
+                if (alive.lock()) {
+                    self->pageView_->setImage(image);
+                    self->thumbView_->setHidden(true);
+                }
+            });
         });
-    });
 }
 
 void ContentView::showPageThumbFileURLPagePasswordGuid(const std::string& filePath, long page,

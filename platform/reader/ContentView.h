@@ -6,6 +6,7 @@
 #include "reader/ThumbView.h"
 #include "ui/ScrollView.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<ui::ImageView> pageView_;
     // Expires with the view: a page rendered after the view has gone is dropped.
     std::shared_ptr<bool> alive_;
+    // The page's render job, cancelled when the view goes.
+    uint64_t renderOperation_ = 0;
 };
 
 } // namespace reader

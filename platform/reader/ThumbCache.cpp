@@ -56,7 +56,7 @@ void ThumbCache::removeAllObjects() {
 
 std::shared_ptr<ui::Image> ThumbCache::renderThumb(const std::string& filePath, const std::string& password,
                                                    long page, ui::Size size) {
-    auto doc = openPDFDocument(filePath, password);
+    auto doc = sharedPDFDocument(filePath, password);
     if (!doc || page < 1 || page > doc->pageCount() || size.width < 1 || size.height < 1)
         return nullptr;
     ui::Size p = doc->pageSize(int(page - 1));
@@ -66,35 +66,70 @@ std::shared_ptr<ui::Image> ThumbCache::renderThumb(const std::string& filePath, 
     return doc->renderPage(int(page - 1), scale);
 }
 
+void ThumbCache::deliver(const std::string& key, uint64_t operation,
+                         const std::shared_ptr<ui::Image>& image) {
+    std::vector<std::weak_ptr<ThumbView>> cells;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pending_.find(key);
+        if (it == pending_.end() || it->second.operation != operation)
+            return; // a later job took its place
+        cells = std::move(it->second.cells);
+        pending_.erase(it);
+        if (image)
+            images_[key] = image;
+    }
+    if (image)
+        for (auto& cell : cells)
+            if (auto view = cell.lock(); view && view->targetTag() == key)
+                view->showImage(image);
+}
+
 std::shared_ptr<ui::Image> ThumbCache::thumbRequestPriority(const std::shared_ptr<ThumbRequest>& request,
                                                             bool) {
     if (!request)
         return nullptr;
-    if (auto image = objectForKey(request->cacheKey()))
-        return image;
+    const std::string key = request->cacheKey();
     std::weak_ptr<ThumbView> cell = request->thumbView();
-    auto r = request;
-    ThumbQueue::sharedInstance().addWorkOperation(r->guid(), [r, cell](const std::atomic<bool>& cancelled) {
-        fs::path folder = thumbCachePathForGUID(r->guid());
-        fs::path file = folder / r->thumbName();
-        auto image = ui::Image::imageWithContentsOfFile(file.string());
-        if (!image && !cancelled) {
-            image = renderThumb(r->filePath(), r->password(), r->thumbPage(), r->thumbSize());
-            if (image) {
-                std::error_code ec;
-                fs::create_directories(folder, ec);
-                // Written whole or not at all: a cut-short file would be read back as the thumb.
-                ui::ImagePNGRepresentation(*image).writeToFileAtomically(file.string(), true);
-            }
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = images_.find(key); it != images_.end())
+            return it->second;
+        if (auto it = pending_.find(key);
+            it != pending_.end() && ThumbQueue::sharedInstance().isOperationPending(it->second.operation)) {
+            it->second.cells.push_back(cell);
+            return nullptr;
         }
-        if (!image || cancelled)
-            return;
-        ns::DispatchQueue::main().async([r, cell, image] {
-            ThumbCache::sharedInstance().setObjectForKey(image, r->cacheKey());
-            if (auto view = cell.lock(); view && view->targetTag() == r->cacheKey())
-                view->showImage(image);
+    }
+    // Made here, while the home is there; the job makes no folder above Library/Caches, so a job
+    // that ends after its home has gone leaves nothing behind.
+    fs::path folder = thumbCachePathForGUID(request->guid());
+    auto r = request;
+    auto operation = std::make_shared<uint64_t>(0);
+    uint64_t number = ThumbQueue::sharedInstance().addWorkOperation(
+        r->guid(), [r, folder, key, operation](const std::atomic<bool>& cancelled) {
+            fs::path file = folder / r->thumbName();
+            auto image = ui::Image::imageWithContentsOfFile(file.string());
+            if (!image && !cancelled) {
+                image = renderThumb(r->filePath(), r->password(), r->thumbPage(), r->thumbSize());
+                std::error_code ec;
+                if (image && fs::is_directory(folder.parent_path().parent_path(), ec)) {
+                    fs::create_directories(folder, ec);
+                    // Written whole or not at all: a cut-short file would be read back as the thumb.
+                    ui::ImagePNGRepresentation(*image).writeToFileAtomically(file.string(), true);
+                }
+            }
+            if (cancelled)
+                image = nullptr;
+            // The job's number is set on the main thread before that thread runs what is posted.
+            ns::DispatchQueue::main().async(
+                [key, operation, image] { ThumbCache::sharedInstance().deliver(key, *operation, image); });
         });
-    });
+    {
+        std::lock_guard lock(mutex_);
+        *operation = number;
+        pending_[key] = Pending{number, {cell}};
+    }
     return nullptr;
 }
 

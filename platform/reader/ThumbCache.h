@@ -2,7 +2,8 @@
 // Thumbnails in memory and on disk (Library/Caches/Thumbs/<document identifier>/). A request
 // is answered at once from memory, or else read from disk or rendered in the background
 // (ThumbQueue) and handed to the request's cell on the main run loop, when the cell still
-// waits for it.
+// waits for it. A thumbnail asked for again while its job is queued is rendered once, for every
+// cell that asked.
 
 #include "reader/ThumbRequest.h"
 #include "ui/Image.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace reader {
 
@@ -34,13 +36,22 @@ public:
     // Drops every image held in memory.
     void removeAllObjects();
 
-    // The page drawn to fit the size, or nothing when the file or page cannot be read.
+    // The page drawn to fit the size, or nothing when the file or page cannot be read; on the
+    // calling thread's open document of the file (reader::sharedPDFDocument).
     static std::shared_ptr<ui::Image> renderThumb(const std::string& filePath, const std::string& password,
                                                   long page, ui::Size size);
 
 private:
+    // A thumbnail being made: its job and the cells waiting for it.
+    struct Pending {
+        uint64_t operation = 0;
+        std::vector<std::weak_ptr<ThumbView>> cells;
+    };
+    void deliver(const std::string& key, uint64_t operation, const std::shared_ptr<ui::Image>& image);
+
     mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<ui::Image>> images_;
+    std::map<std::string, Pending> pending_;
 };
 
 } // namespace reader

@@ -47,17 +47,21 @@ bool privateFolder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+// The file's bytes when it is a regular file of at most `limit` bytes. A missing file leaves
+// errno at ENOENT; any other refusal is logged with the file's name.
+bool readFile(const std::string& path, size_t limit, std::string& out) {
+    std::string refusal;
+    auto data = ns::Data::dataWithContentsOfFile(path, limit, &refusal);
+    if (!data) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 || errno != ENOENT) {
+            ns::Log("Keychain: %@ not read: %@", path, refusal);
+            errno = EIO;
+        }
         return false;
-    out.clear();
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, static_cast<size_t>(n));
-    ::close(fd);
-    return n == 0;
+    }
+    out = data->toString();
+    return true;
 }
 
 std::string itemsFolder() {
@@ -85,7 +89,7 @@ std::optional<ns::Crypto::Key256> sealingKey() {
                 path, why);
         return std::nullopt;
     };
-    if (readFile(path, bytes)) {
+    if (readFile(path, ns::FileLimit::keychainKey, bytes)) {
         if (bytes.size() != key.size())
             return unusable("is damaged (not a 32-byte key)");
         std::copy(bytes.begin(), bytes.end(), key.begin());
@@ -150,7 +154,7 @@ OSStatus seal(const ItemName& name, const ns::Data& secret) {
 OSStatus open(const ItemName& name, ns::Data& secret) {
     std::string bytes;
     std::string path = itemsFolder() + "/" + name.file;
-    if (!readFile(path, bytes))
+    if (!readFile(path, ns::FileLimit::keychainItem, bytes))
         return errno == ENOENT ? StatusItemNotFound : StatusIO;
     if (bytes.compare(0, itemMark.size(), itemMark) != 0)
         return StatusDecode;

@@ -549,9 +549,10 @@ std::shared_ptr<View> LayoutLoader::loadLayoutWithOwner(const std::string& name,
     if (!path)
         throw LayoutError("no layout named \"" + name + "\" (" + name + "." + fileExtension +
                           ") in the bundle");
-    auto data = ns::Data::dataWithContentsOfFile(*path);
+    std::string refusal;
+    auto data = ns::Data::dataWithContentsOfFile(*path, ns::FileLimit::settings, &refusal);
     if (!data)
-        throw LayoutError("layout \"" + name + "\": cannot read " + *path);
+        throw LayoutError("layout \"" + name + "\": cannot read " + *path + " (" + refusal + ")");
     try {
         return loadLayoutFromText(data->toString(), name, owner, bindings);
     } catch (const LayoutError& e) {

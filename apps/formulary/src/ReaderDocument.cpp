@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,9 +79,15 @@ std::shared_ptr<ReaderDocument> ReaderDocument::withDocumentFilePathPassword(con
 }
 
 bool ReaderDocument::isPDF(const std::string& filePath) {
-    int fd = ::open(filePath.c_str(), O_RDONLY);
+    // Only a regular file: a FIFO would hold the opening, a device give endless bytes.
+    int fd = ::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     char buffer[1024];
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     ::close(fd);

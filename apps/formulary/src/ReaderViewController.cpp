@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
+#include "reader/PDFOpener.h"
 #include "reader/ThumbCache.h"
 #include "reader/ThumbQueue.h"
 #include "ui/Application.h"
@@ -24,14 +25,15 @@ const char* const barColour = "#00447c";
 
 } // namespace
 
-std::optional<std::string> ReaderViewController::webAddressForLink(const std::string& url) {
+std::optional<std::string> ReaderViewController::openableAddressForLink(const std::string& url) {
     std::string lower = url;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (lower.rfind("www", 0) == 0)
         return "https://" + url;
-    if (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0)
-        return url;
+    for (const char* scheme : {"http://", "https://", "mailto:", "tel:"})
+        if (lower.rfind(scheme, 0) == 0)
+            return url;
     return std::nullopt;
 }
 
@@ -292,10 +294,10 @@ void ReaderViewController::handleSingleTap(ui::GestureRecognizer* recognizer) {
         if (it != contentViews_.end())
             target = it->second->processSingleTap(recognizer);
         if (target.kind == reader::LinkTarget::Kind::URL) {
-            if (auto address = webAddressForLink(target.url))
+            if (auto address = openableAddressForLink(target.url))
                 ui::Application::sharedApplication().openURL(*address);
             else
-                ns::Log("Reader: a link that is no web address was not opened: %@", target.url);
+                ns::Log("Reader: a link of a scheme the reader does not open was not opened: %@", target.url);
         } else if (target.kind == reader::LinkTarget::Kind::Page) {
             showDocumentPage(target.page);
         } else if (ns::Date().timeIntervalSinceDate(lastHideTime_) > barsReturnInterval &&
@@ -425,7 +427,12 @@ void ReaderViewController::applicationWillResign() {
 
 void ReaderViewController::closeDocument() {
     document_->archiveDocumentProperties();
-    reader::ThumbQueue::sharedInstance().cancelOperationsWithGUID(document_->guid());
+    auto& queue = reader::ThumbQueue::sharedInstance();
+    queue.cancelOperationsWithGUID(document_->guid());
+    // The page renders, keyed by the file, and the open document the queue keeps for them.
+    queue.cancelOperationsWithGUID(document_->filePath());
+    queue.releaseDocuments();
+    reader::releaseSharedPDFDocument();
     reader::ThumbCache::sharedInstance().removeAllObjects();
     if (auto d = delegate(); d && d->respondsToDismissReaderViewController())
         d->dismissReaderViewController(this);

@@ -107,8 +107,10 @@ public:
     void hideHUD();
     void hideHUDWithDuration(float duration);
 
-    // The address a link opens: web addresses only, a "www" address without scheme with https.
-    static std::optional<std::string> webAddressForLink(const std::string& link);
+    // The address a link opens: web, mail and telephone addresses only (http, https, mailto and
+    // tel), a "www" address without scheme with https; nothing for any other scheme (file,
+    // javascript, data...).
+    static std::optional<std::string> openableAddressForLink(const std::string& link);
 
     // For tests and scripts.
     std::shared_ptr<ReaderDocument> document() const { return document_; }

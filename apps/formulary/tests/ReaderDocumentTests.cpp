@@ -1,14 +1,23 @@
 #include "ReaderDocument.h"
+#include "ReaderViewController.h"
 
+#include "foundation/Data.h"
 #include "foundation/FileManager.h"
 #include "foundation/KeyedArchiver.h"
+#include "foundation/Log.h"
 #include "foundation/TestHome.h"
 #include "pdf/TestDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +55,11 @@ TEST_F(ReaderDocumentTest, APDFIsAFileWithPDFBeforeAnyZeroByteInItsFirstKilobyte
         EXPECT_EQ(ReaderDocument::isPDF(p), c.pdf) << c.bytes.size();
     }
     EXPECT_FALSE(ReaderDocument::isPDF(home.path() + "/missing.pdf"));
+    // No regular file: answered at once, never waited on.
+    std::string fifo = home.path() + "/fifo.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReaderDocument::isPDF(fifo));
+    EXPECT_FALSE(ReaderDocument::isPDF(home.path()));
 }
 
 TEST_F(ReaderDocumentTest, TheStateFileDropsOnlyTheLastExtension) {
@@ -153,4 +167,127 @@ TEST_F(ReaderDocumentTest, ARestoredStateIsKeptWithinThePagesTheFileHas) {
     write(path, "%PDF but not really");
     restored->updateDocumentProperties();
     EXPECT_EQ(restored->pageCount(), 5);
+}
+
+TEST_F(ReaderDocumentTest, AHostileStateFileIsTakenForDamageAndAFreshStateReplacesIt) {
+    auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+        for (int i = 0; i < depth; ++i)
+            s += open;
+        for (int i = 0; i < depth; ++i)
+            s += close;
+        return s + "</plist>";
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+        bool replaced; // a fresh state file takes its place
+    } cases[] = {
+        {"200,000-deep property list", [&](auto& p) { write(p, nested("<array>", "</array>", 200000)); },
+         "it nests deeper than", true},
+        {"200,000-deep dictionaries",
+         [&](auto& p) { write(p, nested("<dict><key>k</key>", "</dict>", 200000)); }, "it nests deeper than",
+         true},
+        {"a link to /dev/zero", [](auto& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         "it is no regular file", true},
+        {"a FIFO", [](auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is no regular file", true},
+        {"oversized",
+         [](auto& p) {
+             write(p, "bplist00");
+             std::filesystem::resize_file(p, ns::FileLimit::archive + 1);
+         },
+         "it is larger than", true},
+        {"a folder", [](auto& p) { std::filesystem::create_directory(p); }, "it is a folder", false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        std::filesystem::remove_all(statePath(), ec);
+        c.make(statePath());
+        ns::LogCapture log(true);
+        auto doc = ReaderDocument::withDocumentFilePathPassword(path, "");
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->pageNumber(), 1);
+        EXPECT_EQ(doc->bookmarks().count(), 0u);
+        EXPECT_TRUE(log.contains(statePath() + " not read: " + c.reason))
+            << (log.lines().empty() ? "" : log.lines()[0]);
+        if (c.replaced) {
+            auto again = ReaderDocument::withDocumentFilePathPassword(path, "");
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->guid(), doc->guid());
+        }
+    }
+}
+
+TEST_F(ReaderDocumentTest, TheReaderRefreshesTheFilesDateSizeAndPageCount) {
+    auto doc = ReaderDocument::withDocumentFilePathPassword(path, "");
+    ASSERT_TRUE(doc);
+    write(path, pdf::testPDFDocument(7));
+    auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(50);
+    std::filesystem::last_write_time(path, when);
+    ASSERT_TRUE(ReaderViewController::initWithReaderDocument(doc));
+    EXPECT_EQ(doc->fileSize(), std::filesystem::file_size(path));
+    auto attributes = ns::FileManager::defaultManager().attributesOfItemAtPath(path);
+    ASSERT_TRUE(attributes);
+    ASSERT_TRUE(doc->fileDate());
+    EXPECT_NEAR(doc->fileDate()->timeIntervalSince1970(),
+                attributes->at(ns::FileModificationDate).asDate().timeIntervalSince1970(), 0.001);
+    EXPECT_NEAR(ns::Date().timeIntervalSince1970() - doc->fileDate()->timeIntervalSince1970(), 50 * 3600, 60);
+    EXPECT_EQ(doc->pageCount(), 7);
+}
+
+TEST_F(ReaderDocumentTest, BookmarksKeepTheirRunsInOrderForAStandardPropertyListReader) {
+    if (std::system("python3 -c 'import plistlib' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no python3 to read the file with";
+    struct Case {
+        std::vector<uint64_t> pages;
+        std::string ranges; // as read back: location and length of each run
+    } cases[] = {
+        {{9, 2, 3, 4, 10, 7}, "2 3;7 1;9 2;"},
+        {{5, 6}, "5 2;"},
+        {{}, ""},
+        {{200, 1}, "1 1;200 1;"},
+    };
+    std::string script = home.path() + "/ranges.py";
+    write(script, R"(import plistlib, sys
+a = plistlib.load(open(sys.argv[1], 'rb'))
+o = a['$objects']
+root = o[a['$top']['root'].data]
+s = o[root['Bookmarks'].data]
+out = ''
+if s['NSRangeCount'] == 1:
+    out = '%d %d;' % (s['NSLocation'], s['NSLength'])
+elif s['NSRangeCount'] > 1:
+    b, at, values = s['NSRangeData'], 0, []
+    while at < len(b):
+        v, shift = 0, 0
+        while True:
+            v |= (b[at] & 0x7f) << shift
+            shift += 7
+            at += 1
+            if not b[at - 1] & 0x80:
+                break
+        values.append(v)
+    out = ''.join('%d %d;' % (values[i], values[i + 1]) for i in range(0, len(values), 2))
+print(out)
+)");
+    for (auto& c : cases) {
+        write(path, pdf::testPDFDocument(250));
+        auto doc = ReaderDocument::withDocumentFilePathPassword(path, "");
+        ASSERT_TRUE(doc);
+        doc->bookmarks() = ns::IndexSet();
+        for (auto p : c.pages)
+            doc->bookmarks().addIndex(p);
+        ASSERT_TRUE(doc->archiveDocumentProperties());
+        std::string command = "python3 '" + script + "' '" + statePath() + "'";
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        char line[256] = {};
+        std::string read = std::fgets(line, sizeof line, pipe) ? line : "";
+        EXPECT_EQ(::pclose(pipe), 0);
+        if (!read.empty() && read.back() == '\n')
+            read.pop_back();
+        EXPECT_EQ(read, c.ranges);
+    }
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <filesystem>
 #include <fstream>
 
@@ -302,7 +304,7 @@ TEST_F(ReaderScreens, ClosingSavesFirstAndADelegateWithoutTheCloseRequestLeavesT
     EXPECT_EQ(reading->pageWhenAsked, 2) << "the state is saved before the delegate is asked";
 }
 
-TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
+TEST(ReaderLinks, OnlyWebMailAndTelephoneAddressesAreOpenedAndWwwGetsHttps) {
     struct Case {
         const char* link;
         std::optional<std::string> opened;
@@ -313,10 +315,17 @@ TEST(ReaderLinks, OnlyWebAddressesAreOpenedAndWwwGetsHttps) {
         {"ftp://a.it", std::nullopt},
         {"javascript:x", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
-        {"tel:123", std::nullopt},
+        {"tel:+39 06 123", "tel:+39 06 123"},
+        {"TEL:123", "TEL:123"},
+        {"mailto:info@a.it?subject=RCP", "mailto:info@a.it?subject=RCP"},
+        {"data:text/html,x", std::nullopt},
+        {"telnet://a.it", std::nullopt},
+        {"mailtox:a@a.it", std::nullopt},
+        {"sms:123", std::nullopt},
+        {"", std::nullopt},
     };
     for (auto& c : cases)
-        EXPECT_EQ(ReaderViewController::webAddressForLink(c.link), c.opened) << c.link;
+        EXPECT_EQ(ReaderViewController::openableAddressForLink(c.link), c.opened) << c.link;
 }
 
 TEST_F(ReaderScreens, TheStateIsSavedOnCloseOnResignActiveAndOnTerminate) {
@@ -432,4 +441,87 @@ TEST_F(ReaderScreens, ThumbnailsGoToAPageAndTwoLongPressesLeaveTheBookmarksAsThe
     tap(onPage3);
     EXPECT_EQ(r->currentPage(), 3);
     EXPECT_FALSE(r->presentedViewController()) << "the screen closed";
+}
+
+TEST_F(ReaderScreens, TheThumbnailGridOpensCentredOnTheCurrentPage) {
+    // 125-point cells in three columns, far from either end of 40 pages: pages 19 and 21 begin
+    // and end the seventh row, so a neighbouring page centred would show a row off.
+    for (long page : {19L, 21L}) {
+        open(40);
+        auto r = reader();
+        r->showDocumentPage(page);
+        window->tapAt({375 - 54, 44});
+        settle();
+        auto thumbs = std::dynamic_pointer_cast<ThumbsViewController>(r->presentedViewController());
+        ASSERT_TRUE(thumbs);
+        auto grid = thumbs->thumbsView();
+        ASSERT_TRUE(grid->visibleCells().count(page - 1));
+        auto cell = grid->visibleCells().at(page - 1);
+        EXPECT_EQ(cell->text(), std::to_string(page));
+        EXPECT_NEAR(cell->frame().midY() - grid->contentOffset().y, grid->bounds().height() / 2, 1) << page;
+        window->tapAt({44, 44}); // back from the thumbnails
+        settle();
+        r->closeDocument();
+        settle();
+    }
+}
+
+TEST_F(ReaderScreens, TheReaderIsLaidOutAgainWhenItReappearsAtAnotherSize) {
+    struct Case {
+        ui::Size size; // the root view's size when the screen reappears
+        bool laidOutAgain;
+    } cases[] = {{{375, 667}, false}, {{375, 600}, true}};
+    for (auto& c : cases) {
+        open(5);
+        auto r = reader();
+        r->showDocumentPage(3);
+        double w = r->scrollView()->bounds().width();
+        r->viewWillDisappear(false);
+        // What the layout gives again: the page's offset and its slot.
+        r->scrollView()->setContentOffset(ui::Point{0, 0});
+        r->view()->setFrame(ui::Rect(0, 0, c.size.width, c.size.height));
+        r->viewWillAppear(false);
+        EXPECT_EQ(r->scrollView()->contentOffset().x, c.laidOutAgain ? w * 2 : 0) << c.size.height;
+        r->viewWillDisappear(false);
+        r->view()->setFrame(ui::Rect(0, 0, 375, 667));
+        r->closeDocument();
+        settle();
+    }
+}
+
+TEST_F(ReaderScreens, ADoubleTapInAnEdgeStripTurnsThePageAsASingleTapDoes) {
+    open(3);
+    auto r = reader();
+    struct Case {
+        ui::Point at;
+        long page; // after the double tap
+    } cases[] = {
+        {{370, 300}, 2}, // the right strip: the next page
+        {{370, 300}, 3},
+        {{20, 300}, 2}, // the left strip: the previous page
+        {{187, 30}, 2}, // the top strip between the side strips: neither a zoom nor a turn
+    };
+    for (auto& c : cases) {
+        window->tapAt(c.at);
+        window->tapAt(c.at);
+        advance(0.4);
+        EXPECT_EQ(r->currentPage(), c.page) << c.at.x << "," << c.at.y;
+        for (auto& [page, view] : r->contentViews())
+            EXPECT_EQ(view->zoomScale(), 1) << "page " << page;
+    }
+}
+
+TEST_F(ReaderScreens, AClosedReadersRendersAreCancelled) {
+    auto& queue = reader::ThumbQueue::sharedInstance();
+    std::promise<void> release;
+    queue.addWorkOperation(
+        "HOLD", [latch = release.get_future().share()](const std::atomic<bool>&) { latch.wait(); });
+    open(5);
+    auto r = reader();
+    ASSERT_TRUE(r);
+    ASSERT_GT(queue.pendingOperationCount(), 2u) << "pages and thumbnails are queued behind the hold";
+    r->closeDocument();
+    EXPECT_EQ(queue.pendingOperationCount(), 2u) << "only the hold and the release of the open document";
+    release.set_value();
+    queue.waitUntilAllOperationsAreFinished();
 }

@@ -10,6 +10,7 @@
 #include "MyProduct.h"
 #include "ScreenDriver.h"
 #include "TestHome.h"
+#include "reader/ThumbQueue.h"
 
 #include "foundation/Bundle.h"
 #include "foundation/Data.h"
@@ -47,7 +48,12 @@ class SolvennaFixture : public ::testing::Test {
 protected:
     // The store lives in the test's home; layouts and texts come from the assembled bundle.
     SolvennaFixture() { ns::Bundle::setMainBundlePath(SOLVENNA_BUNDLE_DIR); }
-    void TearDown() override { ui::MailComposeViewController::setAvailability(std::nullopt); }
+    void TearDown() override {
+        ui::MailComposeViewController::setAvailability(std::nullopt);
+        // The reader's background renders end before the home they write into goes.
+        reader::ThumbQueue::sharedInstance().cancelAllOperations();
+        reader::ThumbQueue::sharedInstance().waitUntilAllOperationsAreFinished();
+    }
 
     std::shared_ptr<MyProduct> addProduct(const std::string& id, const std::optional<std::string>& name,
                                           const std::optional<std::string>& category = std::string("ONC"),

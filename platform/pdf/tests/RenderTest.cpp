@@ -1,3 +1,4 @@
+#include "foundation/Log.h"
 #include "pdf/Document.h"
 #include "pdf/TestDocument.h"
 
@@ -155,4 +156,43 @@ TEST(RenderThreads, FirstPagesDrawnOnManyThreadsAtOnceAllComeOut) {
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1), kThreads);
+}
+
+TEST(RenderLimit, APageCostsAtMostItsPixelLimit) {
+    auto image = [](int side, const std::string& bytes) {
+        return "<< /Type /XObject /Subtype /Image /Width " + std::to_string(side) + " /Height " +
+               std::to_string(side) + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Length " +
+               std::to_string(bytes.size()) + " >>\nstream\n" + bytes + "\nendstream";
+    };
+    // Page 1 shows the picture (object 6), page 2 only a square; each page 300 x 400 points.
+    auto document = [&](const std::string& picture) {
+        return pdfFile(
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Resources << /XObject << /Im 6 0 R "
+             ">> >> /Contents 5 0 R >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Contents 7 0 R >>",
+             stream("q 300 0 0 400 0 0 cm /Im Do Q"), picture, stream("0 0 0 rg 20 340 40 40 re f")});
+    };
+    struct Case {
+        const char* name;
+        std::string picture;
+        int page;
+        double scale;
+        bool drawn;
+    } cases[] = {
+        {"a small picture", image(2, std::string(4, '\0')), 0, 1, true},
+        // Declared beyond the limit (7,000 x 7,000): never handed to poppler to decode.
+        {"a picture beyond the limit", image(7000, std::string(16, '\0')), 0, 0.2, false},
+        {"another page of that document", image(7000, std::string(16, '\0')), 1, 1, true},
+        {"an image of 43 million pixels", image(2, std::string(4, '\0')), 1, 19, false},
+        {"an image within the limit", image(2, std::string(4, '\0')), 1, 10, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = pdf::Document::openData(document(c.picture));
+        ASSERT_TRUE(doc);
+        ns::LogCapture log(true);
+        EXPECT_EQ(doc->renderPage(c.page, c.scale) != nullptr, c.drawn);
+        EXPECT_EQ(log.contains("beyond the limit of 40000000 pixels"), !c.drawn);
+    }
 }

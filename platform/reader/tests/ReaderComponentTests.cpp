@@ -1,3 +1,4 @@
+#include "foundation/DispatchQueue.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TestClock.h"
 #include "foundation/TestHome.h"
@@ -14,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -292,4 +295,123 @@ TEST_F(ReaderComponent, ThePageBarChoosesThePageUnderTheFingerAndShowsTheCurrent
     doc->count = 0;
     bar->updatePagebar();
     EXPECT_EQ(bar->pageAtX(100), 0) << "a document without pages offers none";
+}
+
+namespace {
+
+// Holds the queue's thread in a job until released, so that what is asked meanwhile stays queued.
+class QueueHold {
+public:
+    QueueHold() {
+        reader::ThumbQueue::sharedInstance().addWorkOperation(
+            "HOLD", [latch = latch_](const std::atomic<bool>&) { latch.wait(); });
+    }
+    ~QueueHold() { release(); }
+    void release() {
+        if (!released_)
+            promise_.set_value();
+        released_ = true;
+    }
+
+private:
+    std::promise<void> promise_;
+    std::shared_future<void> latch_ = promise_.get_future().share();
+    bool released_ = false;
+};
+
+} // namespace
+
+TEST_F(ReaderComponent, AThumbnailAskedAgainWhileQueuedIsRenderedOnceForEveryCell) {
+    auto& queue = reader::ThumbQueue::sharedInstance();
+    auto& cache = reader::ThumbCache::sharedInstance();
+    QueueHold hold;
+    std::vector<std::shared_ptr<reader::ThumbView>> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 100, 100)));
+        auto request = reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(
+            cells.back(), path, "", "DOC-2", 3, ui::Size{100, 100});
+        EXPECT_EQ(cache.thumbRequestPriority(request, true), nullptr);
+    }
+    EXPECT_EQ(queue.operationCount(), 2u) << "the hold and one render";
+    hold.release();
+    ASSERT_TRUE(waitFor([&] { return cells[0]->image() && cells[1]->image() && cells[2]->image(); }));
+    EXPECT_EQ(cells[0]->image(), cells[2]->image());
+    queue.waitUntilAllOperationsAreFinished();
+    // A cancelled job is no reason to wait: asked again, the thumbnail is queued anew.
+    QueueHold second;
+    auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 100, 100));
+    auto request = [&] {
+        return reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-2", 4,
+                                                                           ui::Size{100, 100});
+    };
+    cache.thumbRequestPriority(request(), true);
+    queue.cancelOperationsWithGUID("DOC-2");
+    cache.thumbRequestPriority(request(), true);
+    EXPECT_EQ(queue.operationCount(), 3u);
+    second.release();
+    ASSERT_TRUE(waitFor([&] { return cell->image() != nullptr; }));
+}
+
+TEST_F(ReaderComponent, AJobThatEndsAfterItsHomeWentLeavesNothingBehind) {
+    std::string gone;
+    {
+        QueueHold hold;
+        auto other = std::make_unique<ns::TestHome>();
+        gone = other->path();
+        auto cell = std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 100, 100));
+        reader::ThumbCache::sharedInstance().thumbRequestPriority(
+            reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(cell, path, "", "DOC-H", 2,
+                                                                        ui::Size{100, 100}),
+            true);
+        other.reset(); // the home goes while its thumbnail is queued
+        hold.release();
+        reader::ThumbQueue::sharedInstance().waitUntilAllOperationsAreFinished();
+    }
+    EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
+TEST_F(ReaderComponent, APageViewThatGoesCancelsItsRender) {
+    QueueHold hold;
+    auto view = std::make_shared<reader::ContentView>(ui::Rect(0, 0, 300, 400), path, 2, "");
+    EXPECT_EQ(reader::ThumbQueue::sharedInstance().operationCount(), 2u);
+    EXPECT_EQ(reader::ThumbQueue::sharedInstance().pendingOperationCount(), 2u);
+    view.reset();
+    EXPECT_EQ(reader::ThumbQueue::sharedInstance().pendingOperationCount(), 1u) << "only the hold is left";
+}
+
+TEST_F(ReaderComponent, AProgramThatEndsWithRendersInFlightExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string file = path;
+    EXPECT_EXIT(
+        {
+            // This process's home goes once the reader's queue has gone (handlers registered
+            // before a static is made run after it is destroyed): the fixture's own clean-up
+            // does not run after an exit.
+            static std::string childHome = home.path();
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(childHome, ec);
+            });
+            // The global queue made first ends last: a job still running at exit must not touch
+            // the reader's queue after it is gone (the sanitized build checks).
+            std::promise<void> started;
+            ns::DispatchQueue::global().async([&] { started.set_value(); });
+            started.get_future().wait();
+            std::vector<std::shared_ptr<reader::ContentView>> views;
+            std::vector<std::shared_ptr<reader::ThumbView>> cells;
+            for (int round = 0; round < 4; ++round)
+                for (int p = 1; p <= 5; ++p) {
+                    views.push_back(
+                        std::make_shared<reader::ContentView>(ui::Rect(0, 0, 900, 1200), file, p, ""));
+                    cells.push_back(std::make_shared<reader::ThumbView>(ui::Rect(0, 0, 256, 256)));
+                    reader::ThumbCache::sharedInstance().thumbRequestPriority(
+                        reader::ThumbRequest::newForViewFileURLPasswordGuidPageSize(
+                            cells.back(), file, "", "DOC-X" + std::to_string(round), p, ui::Size{256, 256}),
+                        true);
+                }
+            while (reader::ThumbQueue::sharedInstance().operationCount() == 40)
+                std::this_thread::yield();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

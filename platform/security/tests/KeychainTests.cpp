@@ -1,4 +1,5 @@
 #include "foundation/Crypto.h"
+#include "foundation/Log.h"
 #include "foundation/TestHome.h"
 #include "security/Keychain.h"
 
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,6 +172,52 @@ TEST_F(KeychainTest, AKeyThatCannotBeReadIsKeptNotReplaced) {
     fs::permissions(keyFiles[0], fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusSuccess);
     EXPECT_EQ(result.asData().toString(), "secret");
+}
+
+TEST_F(KeychainTest, ItemAndKeyFilesThatAreNoPlainFilesOfTheirSizeAreRefusedAndKept) {
+    ASSERT_EQ(sec::ItemAdd(withSecret(item("user"), "secret")), sec::StatusSuccess);
+    std::string itemFile = itemFiles()[0];
+    std::vector<fs::path> keyFiles(fs::directory_iterator(keys), fs::directory_iterator{});
+    ASSERT_EQ(keyFiles.size(), 1u);
+    std::string keyFile = keyFiles[0].string();
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void(const std::string&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"item: a link to /dev/zero", itemFile,
+         [](auto& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, "it is no regular file"},
+        {"item: a FIFO", itemFile, [](auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "it is no regular file"},
+        {"item: larger than an item may be", itemFile,
+         [](auto& p) {
+             std::ofstream(p) << "KCH1";
+             fs::resize_file(p, ns::FileLimit::keychainItem + 1);
+         },
+         "it is larger than"},
+        {"key: a link to /dev/zero", keyFile,
+         [](auto& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, "it is no regular file"},
+        {"key: a folder", keyFile, [](auto& p) { fs::create_directory(p); }, "it is a folder"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string kept = c.file + ".kept";
+        fs::rename(c.file, kept);
+        c.spoil(c.file);
+        ns::LogCapture log(true);
+        ns::Value result;
+        EXPECT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusIO);
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines()[0].find(c.file + " not read: " + c.reason), std::string::npos)
+            << log.lines()[0];
+        // The refused file is left as it is (a key is never replaced while it is there).
+        EXPECT_TRUE(fs::exists(fs::symlink_status(c.file)));
+        fs::remove_all(c.file);
+        fs::rename(kept, c.file);
+        ASSERT_EQ(sec::ItemCopyMatching(returningData(item("user")), &result), sec::StatusSuccess);
+        EXPECT_EQ(result.asData().toString(), "secret");
+    }
 }
 
 TEST(Crypto, GcmSealsAndRefusesAnyChange) {
