@@ -21,7 +21,6 @@
 #include "reader/ThumbQueue.h"
 #include "reader/ThumbRequest.h"
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <vector>
