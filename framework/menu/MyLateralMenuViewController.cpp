@@ -1,5 +1,7 @@
 #include "MyLateralMenuViewController.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "MyHome2ViewController.h"
 #include "MyUtils.h"
 
@@ -16,10 +18,21 @@ namespace {
 const std::string cellIdentifier = "cellIdentifier";
 }
 
-std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
-    static std::shared_ptr<MyLateralMenuViewController> shared =
-        std::make_shared<MyLateralMenuViewController>();
+namespace {
+
+ns::SharedInstance<MyLateralMenuViewController>& sharedMyLateralMenuViewController() {
+    static ns::SharedInstance<MyLateralMenuViewController> shared;
     return shared;
+}
+
+} // namespace
+
+std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
+    return sharedMyLateralMenuViewController().get([] { return std::make_shared<MyLateralMenuViewController>(); });
+}
+
+void MyLateralMenuViewController::resetInstance() {
+    sharedMyLateralMenuViewController().reset();
 }
 
 MyLateralMenuViewController::MyLateralMenuViewController()

@@ -21,6 +21,8 @@ class MyLateralMenuViewController : public ui::ViewController,
                                     public ui::TableViewDelegate {
 public:
     static std::shared_ptr<MyLateralMenuViewController> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     // Makes the home screen and its navigation controller.
     MyLateralMenuViewController();

@@ -62,6 +62,44 @@ RunLoop& RunLoop::mainRunLoop() {
     return *loop;
 }
 
+void RunLoop::resetMainRunLoop(TimeInterval timeout) {
+    RunLoop& loop = mainRunLoop();
+    // Drops (and invalidates) the timers and, with them, the tasks; answers whether there were any.
+    auto drop = [&loop](bool tasksToo) {
+        std::deque<std::function<void()>> tasks;
+        std::vector<std::shared_ptr<Timer>> timers;
+        {
+            std::lock_guard<std::mutex> lock(loop.mutex_);
+            if (tasksToo)
+                tasks.swap(loop.tasks_);
+            timers.swap(loop.timers_);
+            loop.stopped_ = false;
+        }
+        for (const auto& timer : timers)
+            timer->invalidate();
+        return !tasks.empty() || !timers.empty();
+    };
+    // Work on other threads (a connection on its way) ends through the tasks it posts here: those run,
+    // the timers never fire (their clock may be gone).
+    SteadyTime until = steadyAfter(timeout);
+    while (hasPendingWork() && std::chrono::steady_clock::now() < until) {
+        drop(false);
+        unsigned long seen;
+        {
+            std::lock_guard<std::mutex> lock(loop.mutex_);
+            seen = loop.wakeCount_;
+        }
+        if (loop.runReady())
+            continue;
+        std::unique_lock<std::mutex> lock(loop.mutex_);
+        loop.wakeup_.wait_until(lock, steadyAfter(0.01),
+                                [&] { return loop.wakeCount_ != seen || !loop.tasks_.empty(); });
+    }
+    // Dropped tasks may post others as they go: until none is left.
+    while (drop(true)) {
+    }
+}
+
 RunLoop& RunLoop::currentRunLoop() {
     if (isMainThread())
         return mainRunLoop();

@@ -18,6 +18,11 @@ class Timer;
 class RunLoop {
 public:
     static RunLoop& mainRunLoop();
+    // For tests, on the main thread: while outside work is pending (see
+    // PendingWork), up to timeout real seconds, runs the tasks posted to the
+    // main loop (never its timers); then the loop drops its tasks and timers
+    // and may run again, as in a new process.
+    static void resetMainRunLoop(TimeInterval timeout = 10);
     static RunLoop& currentRunLoop();
 
     // Thread-safe; the task runs on this loop's thread, after those posted before it.
