@@ -28,7 +28,8 @@ ns::SharedInstance<MyLateralMenuViewController>& sharedMyLateralMenuViewControll
 } // namespace
 
 std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
-    return sharedMyLateralMenuViewController().get([] { return std::make_shared<MyLateralMenuViewController>(); });
+    return sharedMyLateralMenuViewController().get(
+        [] { return std::make_shared<MyLateralMenuViewController>(); });
 }
 
 void MyLateralMenuViewController::resetInstance() {

@@ -26,7 +26,8 @@ ns::SharedInstance<MyCoreDataManager>& sharedMyCoreDataManager() {
 } // namespace
 
 std::shared_ptr<MyCoreDataManager> MyCoreDataManager::instance() {
-    return sharedMyCoreDataManager().get([] { return std::shared_ptr<MyCoreDataManager>(new MyCoreDataManager()); });
+    return sharedMyCoreDataManager().get(
+        [] { return std::shared_ptr<MyCoreDataManager>(new MyCoreDataManager()); });
 }
 
 void MyCoreDataManager::resetInstance() {

@@ -12,7 +12,8 @@ ns::SharedInstance<MyUpdateManager>& sharedMyUpdateManager() {
 } // namespace
 
 std::shared_ptr<MyUpdateManager> MyUpdateManager::instance() {
-    return sharedMyUpdateManager().get([] { return std::shared_ptr<MyUpdateManager>(new MyUpdateManager()); });
+    return sharedMyUpdateManager().get(
+        [] { return std::shared_ptr<MyUpdateManager>(new MyUpdateManager()); });
 }
 
 void MyUpdateManager::resetInstance() {

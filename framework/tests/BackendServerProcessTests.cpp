@@ -44,11 +44,10 @@ TEST(BackendServerProcess, AServerEndsWhenTheProcessThatStartedItIsKilled) {
         // The stand-in for a test: starts a server, tells its process and waits to be killed.
         close(report[0]);
         BackendServerProcess server;
-        pid_t pid = server
-                        .start(BACKEND_SERVER_PROGRAM, data,
-                               {"--control", "--app-id", "0B5E7C1A-2D3F-4A6B-8C9D-1E2F3A4B5C6D", "--api-key",
-                                "9F8E7D6C-5B4A-4392-8170-6F5E4D3C2B1A"})
-                        .empty()
+        pid_t pid = server.start(BACKEND_SERVER_PROGRAM, data,
+                                 {"--control", "--app-id", "0B5E7C1A-2D3F-4A6B-8C9D-1E2F3A4B5C6D",
+                                  "--api-key", "9F8E7D6C-5B4A-4392-8170-6F5E4D3C2B1A"})
+                            .empty()
                         ? 0
                         : server.pid();
         if (write(report[1], &pid, sizeof pid) != sizeof pid)

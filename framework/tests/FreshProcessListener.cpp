@@ -21,8 +21,6 @@
 namespace {
 
 void resetFramework() {
-    // Background work of the test ends before the managers it may use go.
-    ns::RunLoop::resetMainRunLoop();
     MyAppDelegate::resetInstance();
     MyLateralMenuViewController::resetInstance();
     MyLoginManager::setSharedInstance(nullptr);
@@ -36,6 +34,7 @@ void resetFramework() {
     MyCoreDataManager::resetInstance();
     backend::Client::sharedInstance().initAppIdAPIKey("", "");
     backend::Client::sharedInstance().setHostURL("");
+    ns::RunLoop::resetMainRunLoop();
 }
 
 const bool installed = freshprocess::install(resetFramework);

@@ -9,11 +9,9 @@ namespace ns {
 // then answered to every thread. Tests drop it with reset() so that the next
 // use makes a fresh one, as a new process would. The instance's class makes
 // it (it may keep its constructor private): instance() passes the factory.
-template <class T>
-class SharedInstance {
+template <class T> class SharedInstance {
 public:
-    template <class Make>
-    std::shared_ptr<T> get(Make make) {
+    template <class Make> std::shared_ptr<T> get(Make make) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!instance_)
             instance_ = make();

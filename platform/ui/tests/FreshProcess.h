@@ -15,10 +15,12 @@
 #include "ui/Application.h"
 #include "ui/ApplicationMain.h"
 #include "ui/Device.h"
+#include "ui/Keyboard.h"
 #include "ui/LocalNotification.h"
 #include "ui/MailComposeViewController.h"
 #include "ui/NavigationBar.h"
 #include "ui/Screen.h"
+#include "ui/View.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +61,9 @@ private:
     std::map<std::string, std::string> variables_;
 };
 
-// The foundation and interface layers' shared state, as a new process has it.
+// The foundation and interface layers' shared state, as a new process has it. Nothing may run on the
+// main loop from here on: a task could make a shared instance again, bound to the test's home.
 inline void resetPlatform() {
-    // Work still running on other threads ends (and posts) first; what it posted goes with the loop.
-    ns::RunLoop::resetMainRunLoop();
-    ui::Application::resetSharedApplication();
     ui::setApplicationMainRunner(nullptr);
     ui::Screen::mainScreen() = ui::Screen();
     ui::Device::currentDevice() = ui::Device();
@@ -71,12 +71,14 @@ inline void resetPlatform() {
     ui::NavigationBar::appearance().setTitleTextAttributes(std::nullopt);
     ui::MailComposeViewController::setAvailability(std::nullopt);
     ui::LocalNotification::cancelAllLocalNotifications();
+    ns::RunLoop::resetMainRunLoop();
     ns::NotificationCenter::resetDefaultCenter();
+    ui::Keyboard::setVisible(false); // no one is told: the centre has no observer now
+    ui::View::resetAnimations();
     ns::UserDefaults::resetStandardUserDefaults();
     ns::Locale::resetCurrentLocale();
     ns::Locale::resetPreferredLanguages();
     ns::TimeZone::resetDefaultTimeZone();
-    ns::RunLoop::resetMainRunLoop();
 }
 
 class Listener : public testing::EmptyTestEventListener {
@@ -84,6 +86,10 @@ public:
     explicit Listener(std::function<void()> resetLayers) : resetLayers_(std::move(resetLayers)) {}
 
     void OnTestEnd(const testing::TestInfo&) override {
+        // The work the test began ends first, while what it uses is still there.
+        ns::RunLoop::settleMainRunLoop();
+        // Its delegate goes before the shared instances it may use.
+        ui::Application::resetSharedApplication();
         if (resetLayers_)
             resetLayers_();
         resetPlatform();
@@ -96,7 +102,7 @@ private:
 };
 
 // Installs the listener; resetLayers (may be empty) resets the program's layers above the interface,
-// before the platform's.
+// before the platform's, once the main run loop has settled (ns::RunLoop::settleMainRunLoop).
 inline bool install(std::function<void()> resetLayers = {}) {
     testing::UnitTest::GetInstance()->listeners().Append(new Listener(std::move(resetLayers)));
     return true;
