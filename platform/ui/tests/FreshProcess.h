@@ -21,6 +21,7 @@
 #include "ui/NavigationBar.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ inline void resetPlatform() {
     ui::MailComposeViewController::setAvailability(std::nullopt);
     ui::LocalNotification::cancelAllLocalNotifications();
     ns::RunLoop::resetMainRunLoop();
+    ui::Window::resetScheduledLayoutPass(); // its task, if any, went with the loop's
     ns::NotificationCenter::resetDefaultCenter();
     ui::Keyboard::setVisible(false); // no one is told: the centre has no observer now
     ui::View::resetAnimations();
