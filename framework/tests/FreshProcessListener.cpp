@@ -1,6 +1,7 @@
 // Each test of the program starts as in a new process: the framework's shared
-// managers are made afresh, the backend client and the location service start
-// unconfigured, then the platform's shared state is reset.
+// managers are made afresh, the backend client starts unconfigured and the
+// keychain forgets the key folder a test set, then the platform's shared state
+// is reset.
 #include "MyAppColors.h"
 #include "MyAppDelegate.h"
 #include "MyCoreDataManager.h"
@@ -15,6 +16,7 @@
 
 #include "backend/Client.h"
 #include "foundation/RunLoop.h"
+#include "security/Keychain.h"
 
 #include "ui/tests/FreshProcess.h"
 
@@ -34,6 +36,7 @@ void resetFramework() {
     MyCoreDataManager::resetInstance();
     backend::Client::sharedInstance().initAppIdAPIKey("", "");
     backend::Client::sharedInstance().setHostURL("");
+    sec::resetKeyDirectory();
     ns::RunLoop::resetMainRunLoop();
 }
 
