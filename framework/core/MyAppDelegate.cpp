@@ -54,6 +54,14 @@ std::shared_ptr<MyAppDelegate> MyAppDelegate::instance() {
     return delegate;
 }
 
+void MyAppDelegate::resetInstance() {
+    std::shared_ptr<MyAppDelegate> old;
+    {
+        std::lock_guard<std::mutex> lock(sharedMutex());
+        old = std::move(sharedDelegate());
+    }
+}
+
 std::string MyAppDelegate::className() {
     return "MyAppDelegate";
 }

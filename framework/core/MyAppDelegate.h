@@ -16,6 +16,8 @@ class MyAppDelegate : public ui::Responder, public ui::ApplicationDelegate {
 public:
     // The shared delegate: the launched one, or a plain one made on first call.
     static std::shared_ptr<MyAppDelegate> instance();
+    // For tests: forgets the shared delegate, as in a new process.
+    static void resetInstance();
     // The name this class is registered under for ui::ApplicationMain.
     static std::string className();
 

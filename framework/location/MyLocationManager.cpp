@@ -1,5 +1,7 @@
 #include "MyLocationManager.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "foundation/NotificationCenter.h"
 
 namespace {
@@ -10,13 +12,25 @@ void post(const char* name) {
 
 } // namespace
 
+namespace {
+
+ns::SharedInstance<MyLocationManager>& sharedMyLocationManager() {
+    static ns::SharedInstance<MyLocationManager> shared;
+    return shared;
+}
+
+} // namespace
+
 std::shared_ptr<MyLocationManager> MyLocationManager::instance() {
-    static std::shared_ptr<MyLocationManager> shared = [] {
+    return sharedMyLocationManager().get([] {
         auto manager = std::make_shared<MyLocationManager>();
         manager->initialize();
         return manager;
-    }();
-    return shared;
+    });
+}
+
+void MyLocationManager::resetInstance() {
+    sharedMyLocationManager().reset();
 }
 
 void MyLocationManager::initialize() {

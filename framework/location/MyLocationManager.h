@@ -12,6 +12,8 @@ class MyLocationManager : public cl::LocationManagerDelegate,
                           public std::enable_shared_from_this<MyLocationManager> {
 public:
     static std::shared_ptr<MyLocationManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     // Sets up the platform manager, asks for permission when it may, starts updates.
     void initialize();

@@ -1,5 +1,7 @@
 #include "MyLanguageManager.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "foundation/Bundle.h"
 #include "foundation/Locale.h"
 #include "foundation/UserDefaults.h"
@@ -35,13 +37,25 @@ const Language* find(const std::string& identifier) {
 
 } // namespace
 
+namespace {
+
+ns::SharedInstance<MyLanguageManager>& sharedMyLanguageManager() {
+    static ns::SharedInstance<MyLanguageManager> shared;
+    return shared;
+}
+
+} // namespace
+
 std::shared_ptr<MyLanguageManager> MyLanguageManager::instance() {
-    static std::shared_ptr<MyLanguageManager> shared = [] {
+    return sharedMyLanguageManager().get([] {
         auto manager = std::make_shared<MyLanguageManager>();
         manager->initialize();
         return manager;
-    }();
-    return shared;
+    });
+}
+
+void MyLanguageManager::resetInstance() {
+    sharedMyLanguageManager().reset();
 }
 
 void MyLanguageManager::initialize() {

@@ -10,6 +10,8 @@
 class MyLanguageManager {
 public:
     static std::shared_ptr<MyLanguageManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     void initialize();
     // "ENGLISH", "ITALIAN", "FRENCH", "GERMAN", "SPANISH".

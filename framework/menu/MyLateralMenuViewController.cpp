@@ -1,5 +1,7 @@
 #include "MyLateralMenuViewController.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "MyHome2ViewController.h"
 #include "MyUtils.h"
 
@@ -19,22 +21,25 @@ const std::string cellIdentifier = "cellIdentifier";
 }
 
 namespace {
-std::atomic<bool>& sharedMenuMade() {
-    static std::atomic<bool> made{false};
-    return made;
-}
-} // namespace
 
-std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
-    static std::shared_ptr<MyLateralMenuViewController> shared = [] {
-        sharedMenuMade() = true;
-        return std::make_shared<MyLateralMenuViewController>();
-    }();
+ns::SharedInstance<MyLateralMenuViewController>& sharedMyLateralMenuViewController() {
+    static ns::SharedInstance<MyLateralMenuViewController> shared;
     return shared;
 }
 
+} // namespace
+
+std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
+    return sharedMyLateralMenuViewController().get(
+        [] { return std::make_shared<MyLateralMenuViewController>(); });
+}
+
+void MyLateralMenuViewController::resetInstance() {
+    sharedMyLateralMenuViewController().reset();
+}
+
 bool MyLateralMenuViewController::isInstanceMade() {
-    return sharedMenuMade();
+    return sharedMyLateralMenuViewController().exists();
 }
 
 MyLateralMenuViewController::MyLateralMenuViewController()

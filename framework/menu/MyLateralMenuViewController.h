@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<MyLateralMenuViewController> instance();
     // Whether instance() has made the shared menu (it is made on first use only).
     static bool isInstanceMade();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     // Makes the home screen and its navigation controller.
     MyLateralMenuViewController();

@@ -1,8 +1,22 @@
 #include "MyPushManager.h"
 
-std::shared_ptr<MyPushManager> MyPushManager::instance() {
-    static std::shared_ptr<MyPushManager> shared = std::make_shared<MyPushManager>();
+#include "foundation/SharedInstance.h"
+
+namespace {
+
+ns::SharedInstance<MyPushManager>& sharedMyPushManager() {
+    static ns::SharedInstance<MyPushManager> shared;
     return shared;
+}
+
+} // namespace
+
+std::shared_ptr<MyPushManager> MyPushManager::instance() {
+    return sharedMyPushManager().get([] { return std::make_shared<MyPushManager>(); });
+}
+
+void MyPushManager::resetInstance() {
+    sharedMyPushManager().reset();
 }
 
 void MyPushManager::setPushAdapter(std::shared_ptr<MyPushAdapter> adapter) {

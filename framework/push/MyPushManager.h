@@ -9,6 +9,8 @@
 class MyPushManager {
 public:
     static std::shared_ptr<MyPushManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     void setPushAdapter(std::shared_ptr<MyPushAdapter> adapter);
     std::shared_ptr<MyPushAdapter> adapter() const;

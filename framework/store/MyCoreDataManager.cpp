@@ -1,5 +1,7 @@
 #include "MyCoreDataManager.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "MyApplication.h"
 
 #include "foundation/FileManager.h"
@@ -14,9 +16,22 @@
 
 #include <algorithm>
 
-std::shared_ptr<MyCoreDataManager> MyCoreDataManager::instance() {
-    static const std::shared_ptr<MyCoreDataManager> shared(new MyCoreDataManager());
+namespace {
+
+ns::SharedInstance<MyCoreDataManager>& sharedMyCoreDataManager() {
+    static ns::SharedInstance<MyCoreDataManager> shared;
     return shared;
+}
+
+} // namespace
+
+std::shared_ptr<MyCoreDataManager> MyCoreDataManager::instance() {
+    return sharedMyCoreDataManager().get(
+        [] { return std::shared_ptr<MyCoreDataManager>(new MyCoreDataManager()); });
+}
+
+void MyCoreDataManager::resetInstance() {
+    sharedMyCoreDataManager().reset();
 }
 
 void MyCoreDataManager::save() {

@@ -20,6 +20,8 @@ class Predicate;
 class MyCoreDataManager {
 public:
     static std::shared_ptr<MyCoreDataManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     // Saves every pending change; logs "Save error: %@" on failure (the
     // changes then stay pending).

@@ -13,6 +13,8 @@ class MyMedicine;
 class MyDataManager : public MyDataManagerBase {
 public:
     static std::shared_ptr<MyDataManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     // The enabled medicines by name (plain character order, absent names first).
     std::optional<std::vector<std::shared_ptr<MyMedicine>>> allMedicine();

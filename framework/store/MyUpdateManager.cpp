@@ -1,8 +1,23 @@
 #include "MyUpdateManager.h"
 
-std::shared_ptr<MyUpdateManager> MyUpdateManager::instance() {
-    static const std::shared_ptr<MyUpdateManager> shared(new MyUpdateManager());
+#include "foundation/SharedInstance.h"
+
+namespace {
+
+ns::SharedInstance<MyUpdateManager>& sharedMyUpdateManager() {
+    static ns::SharedInstance<MyUpdateManager> shared;
     return shared;
+}
+
+} // namespace
+
+std::shared_ptr<MyUpdateManager> MyUpdateManager::instance() {
+    return sharedMyUpdateManager().get(
+        [] { return std::shared_ptr<MyUpdateManager>(new MyUpdateManager()); });
+}
+
+void MyUpdateManager::resetInstance() {
+    sharedMyUpdateManager().reset();
 }
 
 MyUpdateManager::MyUpdateManager() {

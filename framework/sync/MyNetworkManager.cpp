@@ -1,5 +1,7 @@
 #include "MyNetworkManager.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "foundation/DispatchQueue.h"
 #include "foundation/Log.h"
 #include "net/HTTPURLResponse.h"
@@ -28,13 +30,25 @@ std::optional<ns::Data> contentsOfURL(const std::shared_ptr<net::URL>& url) {
 
 } // namespace
 
+namespace {
+
+ns::SharedInstance<MyNetworkManager>& sharedMyNetworkManager() {
+    static ns::SharedInstance<MyNetworkManager> shared;
+    return shared;
+}
+
+} // namespace
+
 std::shared_ptr<MyNetworkManager> MyNetworkManager::instance() {
-    static const std::shared_ptr<MyNetworkManager> shared = [] {
+    return sharedMyNetworkManager().get([] {
         std::shared_ptr<MyNetworkManager> manager(new MyNetworkManager());
         manager->initialize();
         return manager;
-    }();
-    return shared;
+    });
+}
+
+void MyNetworkManager::resetInstance() {
+    sharedMyNetworkManager().reset();
 }
 
 void MyNetworkManager::initialize() {

@@ -19,6 +19,8 @@ class Image;
 class MyNetworkManager {
 public:
     static std::shared_ptr<MyNetworkManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     void initialize();
     bool isDataDownloaded() const { return dataDownloaded; }

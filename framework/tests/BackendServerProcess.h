@@ -1,12 +1,14 @@
 #pragma once
 
 // The sample backend program, started on 127.0.0.1 with a free port and a
-// data folder, stopped at the end. Used by the sync tests and the sync
-// benchmark.
+// data folder, stopped at the end, and killed with this process when it
+// ends first (a crash, a kill). Used by the sync tests and the sync
+// benchmark. Start it from the main thread: the kernel ties the child's
+// death signal to the thread that made it.
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,19 +37,27 @@ public:
         }
         argv.push_back(nullptr);
         int out[2];
-        if (pipe(out) != 0) {
+        if (pipe2(out, O_CLOEXEC) != 0) {
             return {};
         }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        // Fork rather than spawn: the child asks to be killed when this process ends, so a test that
+        // crashes or is killed leaves no server behind.
+        const pid_t parent = getpid();
+        _pid = fork();
+        if (_pid == 0) {
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+                _exit(127);
+            }
+            int null = open("/dev/null", O_WRONLY);
+            if (dup2(out[1], STDOUT_FILENO) < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) {
+                _exit(127);
+            }
+            execve(argv[0], argv.data(), environ);
+            _exit(127);
+        }
         close(out[1]);
         _output = out[0];
-        if (failed != 0) {
+        if (_pid < 0) {
             _pid = 0;
             return {};
         }

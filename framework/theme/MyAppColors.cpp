@@ -1,5 +1,7 @@
 #include "MyAppColors.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "MyApplication.h"
 #include "MyConstants.h"
 #include "MyDataManager.h"
@@ -18,9 +20,21 @@ ui::Color hex(const char* text) {
 
 } // namespace
 
-std::shared_ptr<MyAppColors> MyAppColors::instance() {
-    static std::shared_ptr<MyAppColors> shared = std::make_shared<MyAppColors>();
+namespace {
+
+ns::SharedInstance<MyAppColors>& sharedMyAppColors() {
+    static ns::SharedInstance<MyAppColors> shared;
     return shared;
+}
+
+} // namespace
+
+std::shared_ptr<MyAppColors> MyAppColors::instance() {
+    return sharedMyAppColors().get([] { return std::make_shared<MyAppColors>(); });
+}
+
+void MyAppColors::resetInstance() {
+    sharedMyAppColors().reset();
 }
 
 MyAppColors::MyAppColors() {

@@ -17,6 +17,8 @@ class NavigationItem;
 class MyAppColors {
 public:
     static std::shared_ptr<MyAppColors> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
     MyAppColors();
 
     // Fills every colour, in table order, from its computing method.

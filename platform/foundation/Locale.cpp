@@ -77,6 +77,11 @@ void Locale::resetCurrentLocale() {
     explicitLocale().reset();
 }
 
+void Locale::resetPreferredLanguages() {
+    std::lock_guard<std::mutex> lock(localeMutex());
+    explicitLanguages().reset();
+}
+
 std::vector<std::string> Locale::preferredLanguages() {
     {
         std::lock_guard<std::mutex> lock(localeMutex());

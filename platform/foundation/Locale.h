@@ -19,6 +19,8 @@ public:
     // set with setPreferredLanguages, else LANGUAGE, else the current locale's.
     static std::vector<std::string> preferredLanguages();
     static void setPreferredLanguages(std::vector<std::string> languages);
+    // Back to the languages of the environment.
+    static void resetPreferredLanguages();
 
     const std::string& localeIdentifier() const { return identifier_; }
     // "it" of "it_IT".

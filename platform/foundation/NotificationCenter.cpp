@@ -25,6 +25,18 @@ NotificationCenter& NotificationCenter::defaultCenter() {
     return center;
 }
 
+void NotificationCenter::resetDefaultCenter() {
+    NotificationCenter& center = defaultCenter();
+    std::vector<std::shared_ptr<Entry>> entries;
+    {
+        std::lock_guard<std::mutex> lock(center.mutex_);
+        entries.swap(center.entries_);
+    }
+    // A post still running skips them; their blocks go outside the lock.
+    for (const auto& e : entries)
+        e->removed = true;
+}
+
 NotificationCenter::NotificationCenter() = default;
 NotificationCenter::~NotificationCenter() = default;
 

@@ -33,6 +33,8 @@ public:
     using Block = std::function<void(const Notification&)>;
 
     static NotificationCenter& defaultCenter();
+    // For tests: the default centre forgets every observer, as in a new process.
+    static void resetDefaultCenter();
     NotificationCenter();
     ~NotificationCenter();
 

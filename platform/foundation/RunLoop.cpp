@@ -62,6 +62,63 @@ RunLoop& RunLoop::mainRunLoop() {
     return *loop;
 }
 
+namespace {
+
+// Drops (and invalidates) the main loop's timers and, if asked, its tasks; answers whether there were any.
+template <class Tasks, class Timers>
+bool dropWork(std::mutex& mutex, Tasks& loopTasks, Timers& loopTimers, bool& stopped, bool tasksToo) {
+    Tasks tasks;
+    Timers timers;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (tasksToo)
+            tasks.swap(loopTasks);
+        timers.swap(loopTimers);
+        stopped = false;
+    }
+    for (const auto& timer : timers)
+        timer->invalidate();
+    return !tasks.empty() || !timers.empty();
+}
+
+} // namespace
+
+void RunLoop::settleMainRunLoop(TimeInterval timeout) {
+    RunLoop& loop = mainRunLoop();
+    auto dropTimers = [&loop] { dropWork(loop.mutex_, loop.tasks_, loop.timers_, loop.stopped_, false); };
+    // Work on other threads (a connection on its way) ends through the tasks it posts here: those run,
+    // the timers never fire (their clock may be gone).
+    SteadyTime until = steadyAfter(timeout);
+    while (hasPendingWork() && std::chrono::steady_clock::now() < until) {
+        dropTimers();
+        unsigned long seen;
+        {
+            std::lock_guard<std::mutex> lock(loop.mutex_);
+            seen = loop.wakeCount_;
+        }
+        if (loop.runReady())
+            continue;
+        std::unique_lock<std::mutex> lock(loop.mutex_);
+        loop.wakeup_.wait_until(lock, steadyAfter(0.01),
+                                [&] { return loop.wakeCount_ != seen || !loop.tasks_.empty(); });
+    }
+    // What is posted still runs (a task may be what clears a flag), a bounded number of rounds for a
+    // task that posts itself again.
+    for (int round = 0; round < 100; ++round) {
+        dropTimers();
+        if (!loop.runReady())
+            break;
+    }
+    dropTimers();
+}
+
+void RunLoop::resetMainRunLoop() {
+    RunLoop& loop = mainRunLoop();
+    // Dropped tasks may post others as they go: until none is left.
+    while (dropWork(loop.mutex_, loop.tasks_, loop.timers_, loop.stopped_, true)) {
+    }
+}
+
 RunLoop& RunLoop::currentRunLoop() {
     if (isMainThread())
         return mainRunLoop();

@@ -18,6 +18,14 @@ class Timer;
 class RunLoop {
 public:
     static RunLoop& mainRunLoop();
+    // For tests, on the main thread. settleMainRunLoop: while outside work is
+    // pending (see PendingWork), up to timeout real seconds, then until none
+    // is ready, runs the tasks posted to the main loop (never its timers,
+    // which are dropped), so that the work a test began ends.
+    // resetMainRunLoop: the loop drops its tasks and timers unrun and may run
+    // again, as in a new process.
+    static void settleMainRunLoop(TimeInterval timeout = 10);
+    static void resetMainRunLoop();
     static RunLoop& currentRunLoop();
 
     // Thread-safe; the task runs on this loop's thread, after those posted before it.

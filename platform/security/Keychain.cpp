@@ -254,6 +254,11 @@ void setKeyDirectory(const std::string& path) {
     explicitKeyDirectory() = path;
 }
 
+void resetKeyDirectory() {
+    std::lock_guard<std::mutex> lock(keychainMutex());
+    explicitKeyDirectory().reset();
+}
+
 std::string keyDirectory() {
     if (auto& explicitPath = explicitKeyDirectory())
         return *explicitPath;

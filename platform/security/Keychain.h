@@ -50,6 +50,8 @@ OSStatus ItemDelete(const ns::Dictionary& query);
 // sandbox's path. Set here, else $KEYCHAIN_KEY_DIR, else
 // $XDG_CONFIG_HOME/pharma-suite/keychain-keys, else ~/.config/pharma-suite/keychain-keys.
 void setKeyDirectory(const std::string& path);
+// For tests: forgets the folder set, as in a new process.
+void resetKeyDirectory();
 std::string keyDirectory();
 
 } // namespace sec

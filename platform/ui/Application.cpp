@@ -24,6 +24,16 @@ Application& Application::sharedApplication() {
     return *application;
 }
 
+void Application::resetSharedApplication() {
+    Application& application = sharedApplication();
+    for (auto& [id, task] : application.tasks_)
+        if (task.timer)
+            task.timer->invalidate();
+    // The old state goes after the application is fresh: a delegate going away may still ask it.
+    Application old = std::move(application);
+    application = Application();
+}
+
 BackgroundTaskIdentifier
 Application::beginBackgroundTaskWithExpirationHandler(std::function<void()> handler) {
     BackgroundTaskIdentifier id = nextTask_++;

@@ -49,6 +49,9 @@ using RemoteNotificationType = unsigned long;
 class Application : public Responder {
 public:
     static Application& sharedApplication();
+    // For tests: the shared application as a new process has it (no delegate, no
+    // task, not terminated), its tasks' timers invalidated.
+    static void resetSharedApplication();
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_; }
     void setDelegate(std::shared_ptr<ApplicationDelegate> delegate) { delegate_ = std::move(delegate); }

@@ -425,6 +425,13 @@ void View::commitAnimations() {
     ViewAnimationTransaction::commit(tx);
 }
 
+void View::resetAnimations() {
+    auto stack = std::move(ViewAnimationTransaction::stack());
+    auto running = std::move(ViewAnimationTransaction::running());
+    ViewAnimationTransaction::stack().clear();
+    ViewAnimationTransaction::running().clear();
+}
+
 double View::animationsEndTime() {
     double end = 0;
     for (const auto& tx : ViewAnimationTransaction::running())

@@ -133,6 +133,9 @@ public:
     double presentationAlpha() const;
     Rect presentationFrame() const;
     static double animationsEndTime();
+    // For tests, on the main thread: forgets the animations begun or running (their completions never
+    // run), as in a new process.
+    static void resetAnimations();
 
 private:
     friend class ViewAnimationTransaction;

@@ -181,6 +181,10 @@ void Window::scheduleLayoutPass() {
     });
 }
 
+void Window::resetScheduledLayoutPass() {
+    layoutScheduled = false;
+}
+
 bool Window::isTouching() const {
     return bool(touch_);
 }

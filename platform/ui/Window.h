@@ -37,6 +37,8 @@ public:
 
     // Lays out the key window once the run loop is free (coalesced).
     static void scheduleLayoutPass();
+    // For tests: forgets a pass scheduled on a main loop that then dropped it, as in a new process.
+    static void resetScheduledLayoutPass();
 
     // Touch delivery as a finger does it, in window coordinates.
     void touchDown(Point p);

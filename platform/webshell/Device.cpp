@@ -35,6 +35,10 @@ Device& Device::currentDevice() {
     return device;
 }
 
+void Device::resetCurrentDevice() {
+    currentDevice() = Device();
+}
+
 Device::Device() {
     setSystemVersion("13.0");
 }

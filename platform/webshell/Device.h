@@ -16,6 +16,8 @@ struct OperatingSystemVersion {
 class Device {
 public:
     static Device& currentDevice();
+    // For tests: the device as a new process has it.
+    static void resetCurrentDevice();
 
     // "13.0" unless set.
     const std::string& systemVersion() const;

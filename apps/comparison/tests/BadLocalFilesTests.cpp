@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -33,6 +34,11 @@ struct BadFileCase {
     int exitStatus;
     const char* logged;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string deeplyNested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
@@ -111,9 +117,10 @@ TEST_P(BadLocalFiles, EndInAClearErrorNeverACrash) {
     ns::RunLoop::mainRunLoop().runUntil([] { return !ns::RunLoop::hasPendingWork(); });
 
     if (c.exitStatus == 0) {
-        // Going on as a fresh install: the flags read NO, and the next write makes a good file.
+        // Going on as a fresh install: the flags read NO, and the next write makes a good file. (Not
+        // DOWNLOADED_EVERYTHING_ONCE: the launch's sync, failed by now or not, sets it when it ends.)
         auto& defaults = ns::UserDefaults::standardUserDefaults();
-        EXPECT_EQ(defaults.integerForKey("DOWNLOADED_EVERYTHING_ONCE"), 0);
+        EXPECT_EQ(defaults.integerForKey("ADMIN_MODE"), 0);
         defaults.setIntegerForKey(1, "ADMIN_MODE");
         EXPECT_TRUE(defaults.synchronize());
         EXPECT_TRUE(fs::is_regular_file(root_ / "home/Library/Preferences/defaults.json"));

@@ -1,12 +1,26 @@
 #include "MyDataManager.h"
 
+#include "foundation/SharedInstance.h"
+
 #include "MyArea.h"
 #include "MyCoreDataManager.h"
 #include "MyProduct.h"
 
-std::shared_ptr<MyDataManager> MyDataManager::instance() {
-    static const std::shared_ptr<MyDataManager> shared(new MyDataManager());
+namespace {
+
+ns::SharedInstance<MyDataManager>& sharedMyDataManager() {
+    static ns::SharedInstance<MyDataManager> shared;
     return shared;
+}
+
+} // namespace
+
+std::shared_ptr<MyDataManager> MyDataManager::instance() {
+    return sharedMyDataManager().get([] { return std::shared_ptr<MyDataManager>(new MyDataManager()); });
+}
+
+void MyDataManager::resetInstance() {
+    sharedMyDataManager().reset();
 }
 
 MyDataManager::MyDataManager() {

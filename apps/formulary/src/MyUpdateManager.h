@@ -11,6 +11,8 @@
 class MyUpdateManager : public MyUpdateManagerBase {
 public:
     static std::shared_ptr<MyUpdateManager> instance();
+    // For tests: the next instance() makes a fresh one, as in a new process.
+    static void resetInstance();
 
     std::optional<ns::Date> getLastUpdate_Constants();
     void saveLastUpdate_Constants(const std::optional<ns::Date>& date);

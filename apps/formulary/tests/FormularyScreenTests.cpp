@@ -138,6 +138,9 @@ TEST_F(FormularyScreens, RowsFetchAPictureOnceAndThenReadItFromTheStore) {
 
     ns::LogCapture log(true);
     show(std::make_shared<MyProductSearchViewController>());
+    // The rows' fetches end before the sync does: its end shows the rows again, and a row whose fetch
+    // were still on its way would fetch once more.
+    waitForDownloads();
     adapter->finish();
     waitForDownloads();
     auto data = MyDataManager::instance();

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <regex>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,16 +27,6 @@ const httplib::Headers kAuth = {{"X-Application-Id", kAppId}, {"X-Api-Key", kApi
 class Program {
 public:
     explicit Program(const std::vector<std::string>& arguments) {
-        int out[2], err[2];
-        if (pipe(out) != 0 || pipe(err) != 0) {
-            throw std::runtime_error("pipe failed");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addclose(&actions, err[0]);
         std::vector<std::string> all = {BACKEND_SERVER_PROGRAM};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -43,14 +34,27 @@ public:
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        const int rc = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        int out[2], err[2];
+        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        // The child is killed when this process ends first (a crash, a kill): no server outlives its test.
+        const pid_t parent = getpid();
+        _pid = fork();
+        if (_pid == 0) {
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent ||
+                dup2(out[1], STDOUT_FILENO) < 0 || dup2(err[1], STDERR_FILENO) < 0) {
+                _exit(127);
+            }
+            execve(argv[0], argv.data(), environ);
+            _exit(127);
+        }
         close(out[1]);
         close(err[1]);
         _out = out[0];
         _err = err[0];
-        if (rc != 0) {
-            throw std::runtime_error("posix_spawn failed");
+        if (_pid < 0) {
+            throw std::runtime_error("fork failed");
         }
     }
 
