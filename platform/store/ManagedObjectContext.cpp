@@ -43,6 +43,12 @@ std::shared_ptr<PersistentStore> ManagedObjectContext::store() const {
 
 namespace {
 
+// Whether the entity is one of the model's (found by its position, not its name).
+bool inModel(const ManagedObjectModel& model, const std::shared_ptr<EntityDescription>& entity) {
+    const auto& entities = model.entities();
+    return entity->index() < entities.size() && entities[entity->index()] == entity;
+}
+
 // The text of a value that is not a string, distinct for values the index
 // tells apart (a date or number by its shortest exact decimal text).
 std::string indexText(const ns::Value& value) {
@@ -113,7 +119,7 @@ void ManagedObjectContext::insertObject(const std::shared_ptr<ManagedObject>& ob
         object->managedObjectContext())
         return;
     auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
-    if (!model || model->entityNamed(object->entity_->name()) != object->entity_)
+    if (!model || !inModel(*model, object->entity_))
         return;
     object->context_ = weak_from_this();
     entityDidChange(*object->entity_);
@@ -203,7 +209,7 @@ bool ManagedObjectContext::prefetchObjectsWithTextsForKey(const std::shared_ptr<
                                                           const std::vector<std::string>& texts,
                                                           std::shared_ptr<ns::Error>* error) {
     auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
-    if (!entity || !model || model->entityNamed(entity->name()) != entity) {
+    if (!entity || !model || !inModel(*model, entity)) {
         StoreError::fail(error, StoreError::CoreData,
                          "The entity \"" + (entity ? entity->name() : std::string()) +
                              "\" is not in the data model.");
@@ -266,7 +272,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     auto entity = request.entity();
     if (!entity && model)
         entity = model->entityNamed(request.entityName());
-    if (!entity || !model || model->entityNamed(entity->name()) != entity) {
+    if (!entity || !model || !inModel(*model, entity)) {
         StoreError::fail(error, StoreError::CoreData,
                          "The fetch request's entity \"" + request.entityName() +
                              "\" is not in the data model.");
@@ -314,7 +320,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
             if (!includePending || !(object->deleted_ || object->updated_))
                 results.push_back(object);
     }
-    const bool unstored = condition && condition->value.isString() &&
+    const bool unstored = !prefetched && condition && condition->value.isString() &&
                           !store->mayHoldText(*entity, condition->attribute, condition->value.asString());
     bool fetched = prefetched || unstored ||
                    store->fetchRows(

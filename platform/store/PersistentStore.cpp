@@ -624,12 +624,12 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     if (!transaction.commit())
         return failure();
     ++saveCount_;
-    // What was written is now stored.
+    // What was written is now stored (an update's unchanged texts already were).
     for (const auto* list : {&inserts, &updates}) {
         for (const auto& change : *list) {
             auto& known = storedTexts_.at(change.entity->index());
             for (size_t i = 0; i < known.size(); ++i)
-                if (known[i] && (*change.values)[i].isString())
+                if (known[i] && (i >= 64 || (change.changed >> i & 1)) && (*change.values)[i].isString())
                     known[i]->insert((*change.values)[i].asString());
         }
     }
