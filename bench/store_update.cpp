@@ -1,7 +1,8 @@
-// Writing records the store already holds, as a second sync does: every
-// medicine fetched by its identifier and every attribute set (the price and
-// the update date changed), a save per page of 100, in a process that did
-// not write them (nothing of them in memory yet). Against a plain SQLite
+// Writing records the store already holds, as a second sync does: a page's
+// identifiers read in one go, then every medicine fetched by its identifier
+// and every attribute set (the price and the update date changed), a save
+// per page of 100, in a process that did not write them (nothing of them in
+// memory yet). Against a plain SQLite
 // UPDATE of the same rows by a unique identifier, a transaction per page,
 // with the same journal settings as the store.
 // Target: the store within 1.5 times the plain UPDATE.
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,13 +38,15 @@ struct Row {
     double created, updated;
 };
 
-// The medicine `i`; `revision` 1 as the server changed it later.
-Row rowAt(int i, int revision) {
+std::string identifierAt(int i) {
     char id[32];
     std::snprintf(id, sizeof id, "med-%07d", i);
-    char competitor[32];
-    std::snprintf(competitor, sizeof competitor, "med-%07d", i ^ 1);
-    return Row{id,
+    return id;
+}
+
+// The medicine `i`; `revision` 1 as the server changed it later.
+Row rowAt(int i, int revision) {
+    return Row{identifierAt(i),
                "Medicine " + std::to_string(i),
                "Tablets 20 mg",
                "Cardio",
@@ -50,7 +54,7 @@ Row rowAt(int i, int revision) {
                i % 2 ? "KV" : "Brand",
                std::to_string((i + revision) % 90) + ",50",
                "ENABLED",
-               competitor,
+               identifierAt(i ^ 1),
                1.7e9 + i,
                1.7e9 + i + 0.5 + revision * 86400.0};
 }
@@ -68,6 +72,11 @@ double writeThroughStore(const std::string& folder, int count, int revision) {
     }
     double elapsed = bench::seconds([&] {
         for (int page = 0; page < count; page += pageSize) {
+            // The page's identifiers read in one go, as the table sync does.
+            std::vector<std::string> identifiers;
+            for (int i = page; i < page + pageSize && i < count; ++i)
+                identifiers.push_back(identifierAt(i));
+            manager->prefetchEntitiesWithIDsWithType(identifiers, "MyMedicine");
             for (int i = page; i < page + pageSize && i < count; ++i) {
                 Row row = rowAt(i, revision);
                 auto medicine = std::dynamic_pointer_cast<MyMedicine>(

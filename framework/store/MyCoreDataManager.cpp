@@ -88,6 +88,15 @@ MyCoreDataManager::fetchEntityWithIDWithType(const std::optional<std::string>& e
     return result->front();
 }
 
+void MyCoreDataManager::prefetchEntitiesWithIDsWithType(const std::vector<std::string>& entityIDs,
+                                                        const std::string& type) {
+    auto context = managedObjectContext();
+    auto entity = cd::EntityDescription::entityForNameInManagedObjectContext(type, context);
+    if (!entity || entityIDs.empty())
+        return;
+    context->prefetchObjectsWithTextsForKey(entity, "entityID", entityIDs, nullptr);
+}
+
 std::shared_ptr<cd::ManagedObject>
 MyCoreDataManager::fetchOrCreateEntityWithIDWithType(const std::optional<std::string>& entityID,
                                                      const std::string& type) {

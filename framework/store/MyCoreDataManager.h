@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cd {
 class ManagedObjectContext;
@@ -37,6 +38,12 @@ public:
     // The first record of the entity whose entityID equals the identifier.
     std::shared_ptr<cd::ManagedObject> fetchEntityWithIDWithType(const std::optional<std::string>& entityID,
                                                                  const std::string& type);
+    // Reads the records of the entity with these identifiers in one go, so
+    // that fetching each of them by identifier, until the next save, finds it
+    // in memory (the table sync does so for a page before writing it).
+    // Nothing for a name not in the model; a failed read is left to those
+    // fetches.
+    void prefetchEntitiesWithIDsWithType(const std::vector<std::string>& entityIDs, const std::string& type);
     // That record, or a new one given the identifier (for the known entities).
     std::shared_ptr<cd::ManagedObject>
     fetchOrCreateEntityWithIDWithType(const std::optional<std::string>& entityID, const std::string& type);

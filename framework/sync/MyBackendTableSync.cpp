@@ -28,6 +28,20 @@ std::optional<ns::Date> candidateDateOf(const cd::ManagedObject& object) {
     return object.dateValueForKey("created");
 }
 
+// Reads the store records of the page's identifiers in one go (those
+// fetchOrCreateRecordOfType then asks for one by one).
+void prefetchIdentifiers(const ns::Array& records, const std::string& type) {
+    std::vector<std::string> identifiers;
+    identifiers.reserve(records.size());
+    for (const ns::Value& record : records) {
+        std::string identifier = record["objectId"].stringValue();
+        if (!identifier.empty()) {
+            identifiers.push_back(std::move(identifier));
+        }
+    }
+    MyCoreDataManager::instance()->prefetchEntitiesWithIDsWithType(identifiers, type);
+}
+
 } // namespace
 
 void MyBackendTableSync::synchTableWithCompletion(const std::shared_ptr<const Step>& step,
@@ -192,6 +206,9 @@ void MyBackendTableSync::handleNextPage(const std::shared_ptr<const Step>& step,
             paging->sendNext();
         }
 
+        if (!step->recordType.empty()) {
+            prefetchIdentifiers(records, step->recordType);
+        }
         std::optional<ns::Date> lastCreated;
         for (const ns::Value& record : records) {
             const ns::Value& created = record["created"];

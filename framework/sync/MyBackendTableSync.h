@@ -55,6 +55,10 @@ public:
     // writer and its notifications.
     struct Step {
         std::string table;
+        // The store entity the writer fetches or creates its records of, by
+        // objectId: a page's identifiers are read from the store in one go
+        // before its records are written. None: each is read on its own.
+        std::string recordType;
         std::function<std::optional<ns::Date>()> getLastUpdate;
         std::function<void(const std::optional<ns::Date>&)> saveLastUpdate;
         // Writes the record into the store without saving; answers the store record.

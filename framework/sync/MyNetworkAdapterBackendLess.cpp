@@ -45,17 +45,17 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::med
     switch (number) {
     case 1:
         return tableStep(
-            "BK_MEDICINE_01", [updates] { return updates->getLastUpdate_Medicine_01(); },
+            "BK_MEDICINE_01", "MyMedicine", [updates] { return updates->getLastUpdate_Medicine_01(); },
             [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_01(date); },
             writer, "MEDICINE_01");
     case 2:
         return tableStep(
-            "BK_MEDICINE_02", [updates] { return updates->getLastUpdate_Medicine_02(); },
+            "BK_MEDICINE_02", "MyMedicine", [updates] { return updates->getLastUpdate_Medicine_02(); },
             [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_02(date); },
             writer, "MEDICINE_02");
     default:
         return tableStep(
-            "BK_MEDICINE_03", [updates] { return updates->getLastUpdate_Medicine_03(); },
+            "BK_MEDICINE_03", "MyMedicine", [updates] { return updates->getLastUpdate_Medicine_03(); },
             [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Medicine_03(date); },
             writer, "MEDICINE_03");
     }

@@ -34,12 +34,13 @@ MyNetworkAdapter::Completion MyNetworkAdapterBackendLessBase::chainEnd(Completio
 }
 
 std::shared_ptr<const MyBackendTableSync::Step>
-MyNetworkAdapterBackendLessBase::tableStep(const std::string& table,
+MyNetworkAdapterBackendLessBase::tableStep(const std::string& table, const std::string& recordType,
                                            std::function<std::optional<ns::Date>()> getLastUpdate,
                                            std::function<void(const std::optional<ns::Date>&)> saveLastUpdate,
                                            Writer writer, const std::string& event) {
     auto step = std::make_shared<MyBackendTableSync::Step>();
     step->table = table;
+    step->recordType = recordType;
     step->getLastUpdate = std::move(getLastUpdate);
     step->saveLastUpdate = std::move(saveLastUpdate);
     step->writeRecord = std::move(writer);
@@ -51,7 +52,7 @@ MyNetworkAdapterBackendLessBase::tableStep(const std::string& table,
 std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLessBase::constantsStep() {
     auto self = shared_from_this();
     return tableStep(
-        "BK_CONSTANTS", [] { return MyUpdateManager::instance()->getLastUpdate_Constants(); },
+        "BK_CONSTANTS", "MyConstants", [] { return MyUpdateManager::instance()->getLastUpdate_Constants(); },
         [](const std::optional<ns::Date>& date) {
             MyUpdateManager::instance()->saveLastUpdate_Constants(date);
         },

@@ -37,11 +37,12 @@ protected:
     MyNetworkAdapterBackendLessBase() = default;
 
     using Writer = std::function<std::shared_ptr<cd::ManagedObject>(const ns::Dictionary&)>;
-    // A table step: its last-update date under the update manager's getter
+    // A table step: the entity its writer fills, its last-update date under the update manager's getter
     // and setter, its writer, and the notifications
     // "EVENT_SYNCH_<event>_COMPLETED" and "EVENT_SYNCH_<event>_ERROR".
     static std::shared_ptr<const MyBackendTableSync::Step>
-    tableStep(const std::string& table, std::function<std::optional<ns::Date>()> getLastUpdate,
+    tableStep(const std::string& table, const std::string& recordType,
+              std::function<std::optional<ns::Date>()> getLastUpdate,
               std::function<void(const std::optional<ns::Date>&)> saveLastUpdate, Writer writer,
               const std::string& event);
     std::shared_ptr<const MyBackendTableSync::Step> constantsStep();

@@ -80,6 +80,30 @@ TEST_F(TableSyncTest, SameIdentifierTwiceInAPageEndsAsOneRecordWithTheSecondValu
     EXPECT_FALSE(stored->competitor()); // a key the record lacks clears the attribute
 }
 
+TEST_F(TableSyncTest, StoredRecordsOfAPageAreWrittenInPlaceAndNewOnesOnce) {
+    {
+        auto stored = std::dynamic_pointer_cast<MyMedicine>(
+            MyCoreDataManager::instance()->fetchOrCreateEntityWithIDWithType(std::string("M-1"),
+                                                                             "MyMedicine"));
+        ASSERT_TRUE(stored);
+        stored->setName("Stored");
+        MyCoreDataManager::instance()->save();
+    }
+    scripted.pages["BK_MEDICINE_03@0"] =
+        ns::Value(ns::Array{medicine("M-2", Base, std::nullopt, "New"),
+                            medicine("M-1", Base + 1, Base + 5, "Changed", "3,00"),
+                            medicine("M-2", Base + 2, Base + 6, "New again")})
+            .toJSON();
+    scripted.start();
+
+    EXPECT_FALSE(syncMedicines03());
+
+    EXPECT_EQ(MyCoreDataManager::instance()->fetchAllEntitiesOfType("MyMedicine")->size(), 2u);
+    EXPECT_EQ(MyDataManager::instance()->getMedicine("M-1")->name(), "Changed");
+    EXPECT_EQ(MyDataManager::instance()->getMedicine("M-1")->price(), "3,00");
+    EXPECT_EQ(MyDataManager::instance()->getMedicine("M-2")->name(), "New again");
+}
+
 TEST_F(TableSyncTest, RecordWithoutIdentifierOrDatesLeavesTheLastUpdateRowsAlone) {
     ns::Dictionary anonymous = medicine("X", Base + 999999);
     anonymous.erase("objectId");

@@ -54,6 +54,24 @@ std::optional<ns::Value> AttributeDescription::storableValue(ns::Value value) co
     return std::nullopt;
 }
 
+bool AttributeDescription::storesAsGiven(const ns::Value& value) const {
+    switch (type_) {
+    case AttributeType::String:
+        return value.isNull() || value.isString();
+    case AttributeType::Date:
+        return value.isNull() || value.isDate();
+    case AttributeType::Integer:
+        return value.isNull() || value.isInteger();
+    case AttributeType::Double:
+        return value.isNull() || value.isReal();
+    case AttributeType::Boolean:
+        return value.isNull() || value.isBool();
+    case AttributeType::Binary:
+        return value.isNull() || value.isData();
+    }
+    return false;
+}
+
 std::string_view AttributeDescription::typeName(AttributeType type) {
     for (const auto& [t, name] : typeNames)
         if (t == type)

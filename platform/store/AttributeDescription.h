@@ -26,6 +26,9 @@ public:
     // attribute becomes its text. Nothing when the value cannot be stored here
     // (a date for a number, text for a date...).
     std::optional<ns::Value> storableValue(ns::Value value) const;
+    // True when storableValue keeps the value as it is: null, or of the
+    // attribute's own kind.
+    bool storesAsGiven(const ns::Value& value) const;
 
     // The type's name in data model files ("string", "date", "integer",
     // "double", "boolean", "binary"), and back.

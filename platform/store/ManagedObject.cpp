@@ -37,7 +37,12 @@ void ManagedObject::setValueForKey(ns::Value value, const std::string& key) {
     auto index = entity_->indexOfAttribute(key);
     if (!index)
         return;
-    ns::Value stored = entity_->attributes()[*index].storableValue(std::move(value)).value_or(ns::Value());
+    const AttributeDescription& attribute = entity_->attributes()[*index];
+    // The same value again, what most attributes of a record written again
+    // get, changes nothing and needs no conversion.
+    if (attribute.storesAsGiven(value) && value == values_[*index])
+        return;
+    ns::Value stored = attribute.storableValue(std::move(value)).value_or(ns::Value());
     if (stored == values_[*index])
         return;
     ns::Value old = std::move(values_[*index]);

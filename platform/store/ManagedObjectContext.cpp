@@ -43,6 +43,12 @@ std::shared_ptr<PersistentStore> ManagedObjectContext::store() const {
 
 namespace {
 
+// Whether the entity is one of the model's (found by its position, not its name).
+bool inModel(const ManagedObjectModel& model, const std::shared_ptr<EntityDescription>& entity) {
+    const auto& entities = model.entities();
+    return entity->index() < entities.size() && entities[entity->index()] == entity;
+}
+
 // The text of a value that is not a string, distinct for values the index
 // tells apart (a date or number by its shortest exact decimal text).
 std::string indexText(const ns::Value& value) {
@@ -113,7 +119,7 @@ void ManagedObjectContext::insertObject(const std::shared_ptr<ManagedObject>& ob
         object->managedObjectContext())
         return;
     auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
-    if (!model || model->entityNamed(object->entity_->name()) != object->entity_)
+    if (!model || !inModel(*model, object->entity_))
         return;
     object->context_ = weak_from_this();
     entityDidChange(*object->entity_);
@@ -198,13 +204,75 @@ void ManagedObjectContext::sweepRegisteredObjects() {
     sweepAt_ = std::max<size_t>(1024, registered_.size() * 2);
 }
 
+bool ManagedObjectContext::prefetchObjectsWithTextsForKey(const std::shared_ptr<EntityDescription>& entity,
+                                                          const std::string& key,
+                                                          const std::vector<std::string>& texts,
+                                                          std::shared_ptr<ns::Error>* error) {
+    auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
+    if (!entity || !model || !inModel(*model, entity)) {
+        StoreError::fail(error, StoreError::CoreData,
+                         "The entity \"" + (entity ? entity->name() : std::string()) +
+                             "\" is not in the data model.");
+        return false;
+    }
+    auto attribute = entity->indexOfAttribute(key);
+    if (!attribute || entity->attributes()[*attribute].attributeType() != AttributeType::String) {
+        StoreError::fail(error, StoreError::CoreData,
+                         "The key path " + key + " is not a text attribute of " + entity->name() + ".");
+        return false;
+    }
+    auto store = this->store();
+    if (!store)
+        return StoreError::fail(error, StoreError::Operation, "There is no store to fetch from.");
+    prefetched_ = Prefetched{store.get(), store->saveCount(), entity.get(), *attribute, {}};
+    auto& objects = prefetched_.objects;
+    objects.reserve(texts.size());
+    std::vector<std::string_view> held;
+    held.reserve(texts.size());
+    for (const auto& text : texts) {
+        auto [entry, added] = objects.try_emplace(text);
+        if (added && store->mayHoldText(*entity, *attribute, text))
+            held.push_back(entry->first);
+    }
+    bool fetched =
+        held.empty() || store->fetchRowsWithTexts(
+                            *entity, *attribute, held,
+                            [&](int64_t primaryKey, std::string_view text,
+                                const std::function<std::vector<ns::Value>()>& readValues) {
+                                auto found = objects.find(std::string(text));
+                                if (found != objects.end())
+                                    found->second.push_back(objectForRow(*entity, primaryKey, readValues));
+                            },
+                            hasChanges(), error);
+    if (!fetched) {
+        prefetched_ = Prefetched();
+        return false;
+    }
+    // In the order an equality fetch reads them.
+    for (auto& [text, list] : objects)
+        if (list.size() > 1)
+            std::sort(list.begin(), list.end(),
+                      [](const auto& a, const auto& b) { return a->primaryKey_ < b->primaryKey_; });
+    return true;
+}
+
+const ObjectArray* ManagedObjectContext::prefetchedObjects(const PersistentStore& store,
+                                                           const EntityDescription& entity, size_t attribute,
+                                                           const std::string& text) const {
+    if (prefetched_.store != &store || prefetched_.saveCount != store.saveCount() ||
+        prefetched_.entity != &entity || prefetched_.attribute != attribute)
+        return nullptr;
+    auto found = prefetched_.objects.find(text);
+    return found == prefetched_.objects.end() ? nullptr : &found->second;
+}
+
 std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const FetchRequest& request,
                                                                           std::shared_ptr<ns::Error>* error) {
     auto model = coordinator_ ? coordinator_->managedObjectModel() : nullptr;
     auto entity = request.entity();
     if (!entity && model)
         entity = model->entityNamed(request.entityName());
-    if (!entity || !model || model->entityNamed(entity->name()) != entity) {
+    if (!entity || !model || !inModel(*model, entity)) {
         StoreError::fail(error, StoreError::CoreData,
                          "The fetch request's entity \"" + request.entityName() +
                              "\" is not in the data model.");
@@ -243,19 +311,28 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     const bool includePending = request.includesPendingChanges();
     // A text the store has never held needs no read of the file (the
     // table sync asks so for every new record).
-    const bool unstored = condition && condition->value.isString() &&
+    const ObjectArray* prefetched =
+        condition && condition->value.isString()
+            ? prefetchedObjects(*store, *entity, condition->attribute, condition->value.asString())
+            : nullptr;
+    if (prefetched) {
+        for (const auto& object : *prefetched)
+            if (!includePending || !(object->deleted_ || object->updated_))
+                results.push_back(object);
+    }
+    const bool unstored = !prefetched && condition && condition->value.isString() &&
                           !store->mayHoldText(*entity, condition->attribute, condition->value.asString());
-    bool fetched =
-        unstored || store->fetchRows(
-                        *entity, condition ? &*condition : nullptr,
-                        [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
-                            auto object = objectForRow(*entity, primaryKey, readValues);
-                            // Pending objects are matched by their values in memory below.
-                            if (includePending && (object->deleted_ || object->updated_))
-                                return;
-                            results.push_back(std::move(object));
-                        },
-                        hasChanges(), error);
+    bool fetched = prefetched || unstored ||
+                   store->fetchRows(
+                       *entity, condition ? &*condition : nullptr,
+                       [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+                           auto object = objectForRow(*entity, primaryKey, readValues);
+                           // Pending objects are matched by their values in memory below.
+                           if (includePending && (object->deleted_ || object->updated_))
+                               return;
+                           results.push_back(std::move(object));
+                       },
+                       hasChanges(), error);
     if (!fetched)
         return std::nullopt;
     if (!includePending)
@@ -286,6 +363,7 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
 }
 
 bool ManagedObjectContext::save(std::shared_ptr<ns::Error>* error) {
+    prefetched_ = Prefetched();
     auto store = this->store();
     if (!hasChanges()) {
         if (store)

@@ -15,6 +15,7 @@
 
 namespace cd {
 
+class EntityDescription;
 class FetchRequest;
 class PersistentStore;
 class PersistentStoreCoordinator;
@@ -45,6 +46,17 @@ public:
     // cannot be read or there is no store.
     std::optional<ObjectArray> executeFetchRequestError(const FetchRequest& request,
                                                         std::shared_ptr<ns::Error>* error);
+    // Reads in one go the saved objects of the entity whose text attribute
+    // `key` holds one of the texts, so that the equality fetches of that
+    // attribute with those texts, until the next save or the next call, are
+    // answered from memory with what the store would answer (the table sync
+    // reads a page's identifiers so before it writes the page's records).
+    // Texts the store never held are not looked for. False, with *error set,
+    // when the key is not a text attribute of an entity of this context's
+    // model or the store cannot be read.
+    bool prefetchObjectsWithTextsForKey(const std::shared_ptr<EntityDescription>& entity,
+                                        const std::string& key, const std::vector<std::string>& texts,
+                                        std::shared_ptr<ns::Error>* error);
     // Writes every pending change in one transaction. True at once when there
     // is nothing to save; on failure the changes stay pending and *error says why.
     bool save(std::shared_ptr<ns::Error>* error);
@@ -83,6 +95,10 @@ private:
     std::shared_ptr<ManagedObject> objectForRow(const EntityDescription& entity, int64_t primaryKey,
                                                 const std::function<std::vector<ns::Value>()>& readValues);
     void sweepRegisteredObjects();
+    // The saved objects whose attribute holds the text, when a prefetch
+    // still valid for the store asked for it; null otherwise.
+    const ObjectArray* prefetchedObjects(const PersistentStore& store, const EntityDescription& entity,
+                                         size_t attribute, const std::string& text) const;
 
     // Index of pending (inserted or changed) objects by a hash of the value of
     // each indexed attribute (absent values aside), so that equality fetches
@@ -97,6 +113,17 @@ private:
     std::shared_ptr<PersistentStoreCoordinator> coordinator_;
     std::shared_ptr<UndoManager> undoManager_;
     std::unordered_map<RowKey, std::weak_ptr<ManagedObject>, RowKeyHash> registered_;
+    // What the last prefetch read: for every text it asked for, the objects
+    // of the rows holding it (none for most new identifiers), as the store
+    // held them after the given number of saves.
+    struct Prefetched {
+        const PersistentStore* store = nullptr;
+        uint64_t saveCount = 0;
+        const EntityDescription* entity = nullptr;
+        size_t attribute = 0;
+        std::unordered_map<std::string, ObjectArray> objects;
+    };
+    Prefetched prefetched_;
     size_t sweepAt_ = 1024;
     void entityDidChange(const EntityDescription& entity);
 

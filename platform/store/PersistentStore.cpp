@@ -9,6 +9,7 @@
 #include "foundation/Data.h"
 #include "foundation/Date.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -111,6 +112,16 @@ ns::Value readValue(const Statement& statement, int column, AttributeType type) 
         return ns::Value(ns::Data(statement.columnBlob(column)));
     }
     return ns::Value();
+}
+
+// The values of a row selected as Z_PK followed by every attribute.
+std::vector<ns::Value> readRow(const Statement& statement, const EntityDescription& entity) {
+    const auto& attributes = entity.attributes();
+    std::vector<ns::Value> values;
+    values.reserve(attributes.size());
+    for (size_t i = 0; i < attributes.size(); ++i)
+        values.push_back(readValue(statement, static_cast<int>(i + 1), attributes[i].attributeType()));
+    return values;
 }
 
 // Names of the file's tables and indexes; nothing when the file is not a database.
@@ -467,20 +478,64 @@ bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition
     if (condition && !condition->value.isNull())
         bindValue(*statement, 1, condition->value,
                   entity.attributes().at(condition->attribute).attributeType());
-    const auto& attributes = entity.attributes();
-    auto readValues = [&] {
-        std::vector<ns::Value> values;
-        values.reserve(attributes.size());
-        for (size_t i = 0; i < attributes.size(); ++i)
-            values.push_back(readValue(*statement, static_cast<int>(i + 1), attributes[i].attributeType()));
-        return values;
-    };
+    auto readValues = [&] { return readRow(*statement, entity); };
     Statement::Result result;
     while ((result = statement->step()) == Statement::Result::Row)
         handler(statement->columnInt64(0), readValues);
     bool ok = result == Statement::Result::Done;
     std::string message = database_.lastErrorMessage();
     statement->reset();
+    if (!keepReading || !ok)
+        endReading();
+    if (!ok)
+        return StoreError::fail(error, StoreError::Operation,
+                                "The store could not be read (" + message + ").");
+    return true;
+}
+
+bool PersistentStore::fetchRowsWithTexts(const EntityDescription& entity, size_t attribute,
+                                         const std::vector<std::string_view>& texts,
+                                         const TextRowHandler& handler, bool keepReading,
+                                         std::shared_ptr<ns::Error>* error) {
+    if (keepReading && !reading_)
+        reading_ = database_.execute("BEGIN");
+    EntitySQL& sql = sql_.at(entity.index());
+    // Up to 128 texts a query; a query of fewer is given a power of two of
+    // places (the last text repeated), so that a handful of statements serve
+    // every count.
+    constexpr size_t most = 128;
+    bool ok = true;
+    std::string message;
+    for (size_t start = 0; ok && start < texts.size(); start += most) {
+        const size_t count = std::min(most, texts.size() - start);
+        size_t places = 8;
+        while (places < count)
+            places *= 2;
+        std::string& text = sql.selectIn[static_cast<uint64_t>(attribute) << 16 | places];
+        if (text.empty()) {
+            text = sql.selectAll + " WHERE " + q(entity.attributes().at(attribute).name()) + " IN (?";
+            for (size_t i = 1; i < places; ++i)
+                text += ", ?";
+            text += ")";
+        }
+        Statement* statement = database_.cachedStatement(text);
+        if (!statement) {
+            ok = false;
+            message = database_.lastErrorMessage();
+            break;
+        }
+        for (size_t i = 0; i < places; ++i)
+            statement->bindTextUncopied(static_cast<int>(i + 1), texts[start + std::min(i, count - 1)]);
+        auto readValues = [&] { return readRow(*statement, entity); };
+        const int column = static_cast<int>(attribute + 1);
+        Statement::Result result;
+        while ((result = statement->step()) == Statement::Result::Row)
+            handler(statement->columnInt64(0), statement->columnTextView(column), readValues);
+        ok = result == Statement::Result::Done;
+        if (!ok)
+            message = database_.lastErrorMessage();
+        statement->reset();
+    }
     if (!keepReading || !ok)
         endReading();
     if (!ok)
@@ -568,12 +623,13 @@ bool PersistentStore::saveChanges(const std::vector<Change>& inserts, const std:
     }
     if (!transaction.commit())
         return failure();
-    // What was written is now stored.
+    ++saveCount_;
+    // What was written is now stored (an update's unchanged texts already were).
     for (const auto* list : {&inserts, &updates}) {
         for (const auto& change : *list) {
             auto& known = storedTexts_.at(change.entity->index());
             for (size_t i = 0; i < known.size(); ++i)
-                if (known[i] && (*change.values)[i].isString())
+                if (known[i] && (i >= 64 || (change.changed >> i & 1)) && (*change.values)[i].isString())
                     known[i]->insert((*change.values)[i].asString());
         }
     }

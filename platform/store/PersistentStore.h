@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     // Called once per matching row with its key and a reader of its values.
     using RowHandler =
         std::function<void(int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues)>;
+    // The same, with the row's text of the attribute asked for (valid during the call).
+    using TextRowHandler = std::function<void(int64_t primaryKey, std::string_view text,
+                                              const std::function<std::vector<ns::Value>()>& readValues)>;
 
     // Opens the store file at path for the model, creating it when missing.
     // A file made with an older model that differs compatibly (attributes or
@@ -65,6 +69,14 @@ public:
     // of locking the file once each.
     bool fetchRows(const EntityDescription& entity, const Condition* condition, const RowHandler& handler,
                    bool keepReading, std::shared_ptr<ns::Error>* error);
+    // The rows whose text attribute holds one of the texts, in a few queries
+    // for any number of texts (keepReading as for fetchRows).
+    bool fetchRowsWithTexts(const EntityDescription& entity, size_t attribute,
+                            const std::vector<std::string_view>& texts, const TextRowHandler& handler,
+                            bool keepReading, std::shared_ptr<ns::Error>* error);
+    // How many saves wrote to the file through this store: answers read
+    // before a save may no longer hold after it.
+    uint64_t saveCount() const { return saveCount_; }
     // Closes the read transaction fetches kept open, if any.
     void endReading();
     // False when no row of the entity holds this text in the attribute, so
@@ -88,6 +100,9 @@ private:
         std::string insert;
         std::string update;
         std::string remove;
+        // The selects of rows whose attribute is one of a number of values, by
+        // attribute position and count (attribute << 16 | count); made when first used.
+        std::unordered_map<uint64_t, std::string> selectIn;
         // The update of only some attributes, by their bits; made when first used.
         std::unordered_map<uint64_t, std::string> partialUpdates;
     };
@@ -105,6 +120,7 @@ private:
     // and attribute position; absent until first asked for.
     std::vector<std::vector<std::optional<TextFingerprints>>> storedTexts_;
     bool reading_ = false; // a read transaction is open
+    uint64_t saveCount_ = 0;
 };
 
 } // namespace cd

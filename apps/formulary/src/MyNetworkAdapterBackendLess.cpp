@@ -64,7 +64,7 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::are
     auto self = this->self<MyNetworkAdapterBackendLess>();
     auto updates = MyUpdateManager::instance();
     return tableStep(
-        "BK_AREA", [updates] { return updates->getLastUpdate_Area(); },
+        "BK_AREA", "MyArea", [updates] { return updates->getLastUpdate_Area(); },
         [updates](const std::optional<ns::Date>& date) { updates->saveLastUpdate_Area(date); },
         [self](const ns::Dictionary& record) {
             return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataAreaWithCommit(record, false));
@@ -92,7 +92,7 @@ std::shared_ptr<const MyBackendTableSync::Step> MyNetworkAdapterBackendLess::pro
     auto self = this->self<MyNetworkAdapterBackendLess>();
     auto updates = MyUpdateManager::instance();
     return tableStep(
-        table.name, [updates, get = table.get] { return ((*updates).*get)(); },
+        table.name, "MyProduct", [updates, get = table.get] { return ((*updates).*get)(); },
         [updates, save = table.save](const std::optional<ns::Date>& date) { ((*updates).*save)(date); },
         [self](const ns::Dictionary& record) {
             return std::shared_ptr<cd::ManagedObject>(self->saveOnCoreDataProductWithCommit(record, false));
