@@ -7,6 +7,7 @@
 //   store_fetch_or_create [COUNT]   (default: 20000, then twice as many)
 
 #include "BenchSupport.h"
+#include "MedicineRows.h"
 
 #include "MyCoreDataManager.h"
 #include "MyMedicine.h"
@@ -29,28 +30,8 @@ namespace {
 
 constexpr int pageSize = 100;
 
-struct Row {
-    std::string entityID, name, desc, category, subcategory, owner, price, status, competitor;
-    double created, updated;
-};
-
-Row rowAt(int i) {
-    char id[32];
-    std::snprintf(id, sizeof id, "med-%07d", i);
-    char competitor[32];
-    std::snprintf(competitor, sizeof competitor, "med-%07d", i ^ 1);
-    return Row{id,
-               "Medicine " + std::to_string(i),
-               "Tablets 20 mg",
-               "Cardio",
-               "Statins",
-               i % 2 ? "KV" : "Brand",
-               std::to_string(i % 90) + ",50",
-               "ENABLED",
-               competitor,
-               1.7e9 + i,
-               1.7e9 + i + 0.5};
-}
+using bench::MedicineRow;
+using bench::medicineRowAt;
 
 // The application's path: fetch-or-create by identifier, set every field,
 // save once per page.
@@ -66,21 +47,12 @@ double storeRun(int count) {
     double elapsed = bench::seconds([&] {
         for (int page = 0; page < count; page += pageSize) {
             for (int i = page; i < page + pageSize && i < count; ++i) {
-                Row row = rowAt(i);
+                MedicineRow row = medicineRowAt(i);
                 auto medicine = std::dynamic_pointer_cast<MyMedicine>(
                     manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
                 if (!medicine)
                     std::exit(3);
-                medicine->setName(row.name);
-                medicine->setDesc(row.desc);
-                medicine->setCategory(row.category);
-                medicine->setSubcategory(row.subcategory);
-                medicine->setOwner(row.owner);
-                medicine->setPrice(row.price);
-                medicine->setStatus(row.status);
-                medicine->setCompetitor(row.competitor);
-                medicine->setCreated(ns::Date::dateWithTimeIntervalSince1970(row.created));
-                medicine->setUpdated(ns::Date::dateWithTimeIntervalSince1970(row.updated));
+                bench::setMedicine(*medicine, row);
             }
             manager->save();
         }
@@ -111,7 +83,7 @@ double upsertRun(int count) {
             for (int page = 0; page < count; page += pageSize) {
                 cd::Transaction transaction(database);
                 for (int i = page; i < page + pageSize && i < count; ++i) {
-                    Row row = rowAt(i);
+                    MedicineRow row = medicineRowAt(i);
                     int p = 1;
                     for (const std::string* text :
                          {&row.entityID, &row.name, &row.desc, &row.category, &row.subcategory, &row.owner})

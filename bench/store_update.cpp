@@ -10,6 +10,7 @@
 //   store_update [COUNT]   (default: 20000)
 
 #include "BenchSupport.h"
+#include "MedicineRows.h"
 
 #include "MyCoreDataManager.h"
 #include "MyMedicine.h"
@@ -33,31 +34,8 @@ namespace {
 constexpr int pageSize = 100;
 constexpr int repetitions = 5;
 
-struct Row {
-    std::string entityID, name, desc, category, subcategory, owner, price, status, competitor;
-    double created, updated;
-};
-
-std::string identifierAt(int i) {
-    char id[32];
-    std::snprintf(id, sizeof id, "med-%07d", i);
-    return id;
-}
-
-// The medicine `i`; `revision` 1 as the server changed it later.
-Row rowAt(int i, int revision) {
-    return Row{identifierAt(i),
-               "Medicine " + std::to_string(i),
-               "Tablets 20 mg",
-               "Cardio",
-               "Statins",
-               i % 2 ? "KV" : "Brand",
-               std::to_string((i + revision) % 90) + ",50",
-               "ENABLED",
-               identifierAt(i ^ 1),
-               1.7e9 + i,
-               1.7e9 + i + 0.5 + revision * 86400.0};
-}
+using bench::MedicineRow;
+using bench::medicineRowAt;
 
 // Writes every medicine of the revision through the application's store,
 // a save per page; answers the seconds it took.
@@ -75,24 +53,15 @@ double writeThroughStore(const std::string& folder, int count, int revision) {
             // The page's identifiers read in one go, as the table sync does.
             std::vector<std::string> identifiers;
             for (int i = page; i < page + pageSize && i < count; ++i)
-                identifiers.push_back(identifierAt(i));
+                identifiers.push_back(bench::medicineIdentifierAt(i));
             manager->prefetchEntitiesWithIDsWithType(identifiers, "MyMedicine");
             for (int i = page; i < page + pageSize && i < count; ++i) {
-                Row row = rowAt(i, revision);
+                MedicineRow row = medicineRowAt(i, revision);
                 auto medicine = std::dynamic_pointer_cast<MyMedicine>(
                     manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
                 if (!medicine)
                     std::exit(3);
-                medicine->setName(row.name);
-                medicine->setDesc(row.desc);
-                medicine->setCategory(row.category);
-                medicine->setSubcategory(row.subcategory);
-                medicine->setOwner(row.owner);
-                medicine->setPrice(row.price);
-                medicine->setStatus(row.status);
-                medicine->setCompetitor(row.competitor);
-                medicine->setCreated(ns::Date::dateWithTimeIntervalSince1970(row.created));
-                medicine->setUpdated(ns::Date::dateWithTimeIntervalSince1970(row.updated));
+                bench::setMedicine(*medicine, row);
             }
             manager->save();
         }
@@ -103,8 +72,8 @@ double writeThroughStore(const std::string& folder, int count, int revision) {
         std::exit(4);
     }
     auto last = std::dynamic_pointer_cast<MyMedicine>(
-        manager->fetchEntityWithIDWithType(rowAt(count - 1, revision).entityID, "MyMedicine"));
-    if (!last || last->price() != rowAt(count - 1, revision).price)
+        manager->fetchEntityWithIDWithType(medicineRowAt(count - 1, revision).entityID, "MyMedicine"));
+    if (!last || last->price() != medicineRowAt(count - 1, revision).price)
         std::exit(4);
     return elapsed;
 }
@@ -117,7 +86,7 @@ double storeUpdateRun(int count) {
     return elapsed;
 }
 
-void bindRow(cd::Statement& statement, const Row& row) {
+void bindRow(cd::Statement& statement, const MedicineRow& row) {
     int p = 1;
     for (const std::string* text : {&row.name, &row.desc, &row.category, &row.subcategory, &row.owner,
                                     &row.price, &row.status, &row.competitor})
@@ -151,7 +120,7 @@ double plainUpdateRun(int count) {
             for (int page = 0; page < count; page += pageSize) {
                 cd::Transaction transaction(database);
                 for (int i = page; i < page + pageSize && i < count; ++i) {
-                    bindRow(statement, rowAt(i, revision));
+                    bindRow(statement, medicineRowAt(i, revision));
                     if (!statement.run())
                         std::exit(6);
                 }
