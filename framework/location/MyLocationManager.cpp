@@ -12,17 +12,8 @@ void post(const char* name) {
 
 } // namespace
 
-namespace {
-
-ns::SharedInstance<MyLocationManager>& sharedMyLocationManager() {
-    static ns::SharedInstance<MyLocationManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyLocationManager> MyLocationManager::instance() {
-    return sharedMyLocationManager().get([] {
+    return ns::SharedInstance<MyLocationManager>::shared().get([] {
         auto manager = std::make_shared<MyLocationManager>();
         manager->initialize();
         return manager;
@@ -30,7 +21,7 @@ std::shared_ptr<MyLocationManager> MyLocationManager::instance() {
 }
 
 void MyLocationManager::resetInstance() {
-    sharedMyLocationManager().reset();
+    ns::SharedInstance<MyLocationManager>::shared().reset();
 }
 
 void MyLocationManager::initialize() {

@@ -37,17 +37,8 @@ const Language* find(const std::string& identifier) {
 
 } // namespace
 
-namespace {
-
-ns::SharedInstance<MyLanguageManager>& sharedMyLanguageManager() {
-    static ns::SharedInstance<MyLanguageManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyLanguageManager> MyLanguageManager::instance() {
-    return sharedMyLanguageManager().get([] {
+    return ns::SharedInstance<MyLanguageManager>::shared().get([] {
         auto manager = std::make_shared<MyLanguageManager>();
         manager->initialize();
         return manager;
@@ -55,7 +46,7 @@ std::shared_ptr<MyLanguageManager> MyLanguageManager::instance() {
 }
 
 void MyLanguageManager::resetInstance() {
-    sharedMyLanguageManager().reset();
+    ns::SharedInstance<MyLanguageManager>::shared().reset();
 }
 
 void MyLanguageManager::initialize() {

@@ -20,26 +20,17 @@ namespace {
 const std::string cellIdentifier = "cellIdentifier";
 }
 
-namespace {
-
-ns::SharedInstance<MyLateralMenuViewController>& sharedMyLateralMenuViewController() {
-    static ns::SharedInstance<MyLateralMenuViewController> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyLateralMenuViewController> MyLateralMenuViewController::instance() {
-    return sharedMyLateralMenuViewController().get(
+    return ns::SharedInstance<MyLateralMenuViewController>::shared().get(
         [] { return std::make_shared<MyLateralMenuViewController>(); });
 }
 
 void MyLateralMenuViewController::resetInstance() {
-    sharedMyLateralMenuViewController().reset();
+    ns::SharedInstance<MyLateralMenuViewController>::shared().reset();
 }
 
 bool MyLateralMenuViewController::isInstanceMade() {
-    return sharedMyLateralMenuViewController().exists();
+    return ns::SharedInstance<MyLateralMenuViewController>::shared().exists();
 }
 
 MyLateralMenuViewController::MyLateralMenuViewController()

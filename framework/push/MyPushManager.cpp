@@ -2,21 +2,12 @@
 
 #include "foundation/SharedInstance.h"
 
-namespace {
-
-ns::SharedInstance<MyPushManager>& sharedMyPushManager() {
-    static ns::SharedInstance<MyPushManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyPushManager> MyPushManager::instance() {
-    return sharedMyPushManager().get([] { return std::make_shared<MyPushManager>(); });
+    return ns::SharedInstance<MyPushManager>::shared().get([] { return std::make_shared<MyPushManager>(); });
 }
 
 void MyPushManager::resetInstance() {
-    sharedMyPushManager().reset();
+    ns::SharedInstance<MyPushManager>::shared().reset();
 }
 
 void MyPushManager::setPushAdapter(std::shared_ptr<MyPushAdapter> adapter) {

@@ -16,22 +16,13 @@
 
 #include <algorithm>
 
-namespace {
-
-ns::SharedInstance<MyCoreDataManager>& sharedMyCoreDataManager() {
-    static ns::SharedInstance<MyCoreDataManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyCoreDataManager> MyCoreDataManager::instance() {
-    return sharedMyCoreDataManager().get(
+    return ns::SharedInstance<MyCoreDataManager>::shared().get(
         [] { return std::shared_ptr<MyCoreDataManager>(new MyCoreDataManager()); });
 }
 
 void MyCoreDataManager::resetInstance() {
-    sharedMyCoreDataManager().reset();
+    ns::SharedInstance<MyCoreDataManager>::shared().reset();
 }
 
 void MyCoreDataManager::save() {

@@ -30,17 +30,8 @@ std::optional<ns::Data> contentsOfURL(const std::shared_ptr<net::URL>& url) {
 
 } // namespace
 
-namespace {
-
-ns::SharedInstance<MyNetworkManager>& sharedMyNetworkManager() {
-    static ns::SharedInstance<MyNetworkManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyNetworkManager> MyNetworkManager::instance() {
-    return sharedMyNetworkManager().get([] {
+    return ns::SharedInstance<MyNetworkManager>::shared().get([] {
         std::shared_ptr<MyNetworkManager> manager(new MyNetworkManager());
         manager->initialize();
         return manager;
@@ -48,7 +39,7 @@ std::shared_ptr<MyNetworkManager> MyNetworkManager::instance() {
 }
 
 void MyNetworkManager::resetInstance() {
-    sharedMyNetworkManager().reset();
+    ns::SharedInstance<MyNetworkManager>::shared().reset();
 }
 
 void MyNetworkManager::initialize() {

@@ -20,21 +20,12 @@ ui::Color hex(const char* text) {
 
 } // namespace
 
-namespace {
-
-ns::SharedInstance<MyAppColors>& sharedMyAppColors() {
-    static ns::SharedInstance<MyAppColors> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyAppColors> MyAppColors::instance() {
-    return sharedMyAppColors().get([] { return std::make_shared<MyAppColors>(); });
+    return ns::SharedInstance<MyAppColors>::shared().get([] { return std::make_shared<MyAppColors>(); });
 }
 
 void MyAppColors::resetInstance() {
-    sharedMyAppColors().reset();
+    ns::SharedInstance<MyAppColors>::shared().reset();
 }
 
 MyAppColors::MyAppColors() {

@@ -11,6 +11,12 @@ namespace ns {
 // it (it may keep its constructor private): instance() passes the factory.
 template <class T> class SharedInstance {
 public:
+    // The one holder of T's instance in the program.
+    static SharedInstance& shared() {
+        static SharedInstance holder;
+        return holder;
+    }
+
     template <class Make> std::shared_ptr<T> get(Make make) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!instance_)

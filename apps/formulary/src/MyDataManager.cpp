@@ -6,21 +6,13 @@
 #include "MyCoreDataManager.h"
 #include "MyProduct.h"
 
-namespace {
-
-ns::SharedInstance<MyDataManager>& sharedMyDataManager() {
-    static ns::SharedInstance<MyDataManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyDataManager> MyDataManager::instance() {
-    return sharedMyDataManager().get([] { return std::shared_ptr<MyDataManager>(new MyDataManager()); });
+    return ns::SharedInstance<MyDataManager>::shared().get(
+        [] { return std::shared_ptr<MyDataManager>(new MyDataManager()); });
 }
 
 void MyDataManager::resetInstance() {
-    sharedMyDataManager().reset();
+    ns::SharedInstance<MyDataManager>::shared().reset();
 }
 
 MyDataManager::MyDataManager() {

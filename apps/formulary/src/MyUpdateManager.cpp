@@ -2,22 +2,13 @@
 
 #include "foundation/SharedInstance.h"
 
-namespace {
-
-ns::SharedInstance<MyUpdateManager>& sharedMyUpdateManager() {
-    static ns::SharedInstance<MyUpdateManager> shared;
-    return shared;
-}
-
-} // namespace
-
 std::shared_ptr<MyUpdateManager> MyUpdateManager::instance() {
-    return sharedMyUpdateManager().get(
+    return ns::SharedInstance<MyUpdateManager>::shared().get(
         [] { return std::shared_ptr<MyUpdateManager>(new MyUpdateManager()); });
 }
 
 void MyUpdateManager::resetInstance() {
-    sharedMyUpdateManager().reset();
+    ns::SharedInstance<MyUpdateManager>::shared().reset();
 }
 
 MyUpdateManager::MyUpdateManager() {
