@@ -485,12 +485,7 @@ bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition
     bool ok = result == Statement::Result::Done;
     std::string message = database_.lastErrorMessage();
     statement->reset();
-    if (!keepReading || !ok)
-        endReading();
-    if (!ok)
-        return StoreError::fail(error, StoreError::Operation,
-                                "The store could not be read (" + message + ").");
-    return true;
+    return endRead(ok, message, keepReading, error);
 }
 
 bool PersistentStore::fetchRowsWithTexts(const EntityDescription& entity, size_t attribute,
@@ -536,6 +531,11 @@ bool PersistentStore::fetchRowsWithTexts(const EntityDescription& entity, size_t
             message = database_.lastErrorMessage();
         statement->reset();
     }
+    return endRead(ok, message, keepReading, error);
+}
+
+bool PersistentStore::endRead(bool ok, const std::string& message, bool keepReading,
+                              std::shared_ptr<ns::Error>* error) {
     if (!keepReading || !ok)
         endReading();
     if (!ok)

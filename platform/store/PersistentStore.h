@@ -79,6 +79,9 @@ public:
     uint64_t saveCount() const { return saveCount_; }
     // Closes the read transaction fetches kept open, if any.
     void endReading();
+    // Ends a read (unless the caller keeps reading and it went well); false, with the store's
+    // error, when it failed.
+    bool endRead(bool ok, const std::string& message, bool keepReading, std::shared_ptr<ns::Error>* error);
     // False when no row of the entity holds this text in the attribute, so
     // that an equality fetch need not read the file. Known for indexed text
     // attributes: their values are read once, on the first question, and

@@ -46,13 +46,6 @@ std::shared_ptr<ManagedObject> insert(const std::shared_ptr<cd::ManagedObjectCon
     return object;
 }
 
-bool save(const std::shared_ptr<cd::ManagedObjectContext>& context) {
-    std::shared_ptr<ns::Error> error;
-    bool ok = context->save(&error);
-    EXPECT_TRUE(ok) << (error ? error->localizedDescription() : "");
-    return ok;
-}
-
 class ContextTest : public StoreFixture {};
 
 TEST_F(ContextTest, EveryAttributeKindSurvivesSaveAndReopen) {

@@ -40,13 +40,6 @@ std::shared_ptr<ManagedObject> insert(const std::shared_ptr<cd::ManagedObjectCon
     return object;
 }
 
-bool save(const std::shared_ptr<cd::ManagedObjectContext>& context) {
-    std::shared_ptr<ns::Error> error;
-    bool ok = context->save(&error);
-    EXPECT_TRUE(ok) << (error ? error->localizedDescription() : "");
-    return ok;
-}
-
 bool prefetch(const std::shared_ptr<cd::ManagedObjectContext>& context, const std::vector<std::string>& texts,
               const std::string& key = "entityID", const std::string& entity = "Item",
               std::shared_ptr<ns::Error>* error = nullptr) {

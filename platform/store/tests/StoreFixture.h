@@ -13,6 +13,14 @@
 #include <memory>
 #include <string>
 
+// Saves the context; a failure fails the test, with the store's error.
+inline bool save(const std::shared_ptr<cd::ManagedObjectContext>& context) {
+    std::shared_ptr<ns::Error> error;
+    bool ok = context->save(&error);
+    EXPECT_TRUE(ok) << (error ? error->localizedDescription() : "");
+    return ok;
+}
+
 // A fresh folder per test, a small model of two entities, and contexts over
 // a store file in the folder.
 class StoreFixture : public ::testing::Test {
