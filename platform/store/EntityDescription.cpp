@@ -13,14 +13,24 @@ EntityDescription::EntityDescription(std::string name, std::vector<AttributeDesc
         attributeIndex_.emplace(attributes_[i].name(), i);
 }
 
-std::optional<size_t> EntityDescription::indexOfAttribute(const std::string& name) const {
+std::optional<size_t> EntityDescription::indexOfAttribute(std::string_view name) const {
+    // Records are read and set by attribute name all the time; for the dozen
+    // attributes of a usual entity a scan comparing lengths first is cheaper
+    // than hashing the name. The first attribute of a name wins either way.
+    constexpr size_t scanned = 16;
+    if (attributes_.size() <= scanned) {
+        for (size_t i = 0; i < attributes_.size(); ++i)
+            if (attributes_[i].name() == name)
+                return i;
+        return std::nullopt;
+    }
     auto found = attributeIndex_.find(name);
     if (found == attributeIndex_.end())
         return std::nullopt;
     return found->second;
 }
 
-const AttributeDescription* EntityDescription::attributeNamed(const std::string& name) const {
+const AttributeDescription* EntityDescription::attributeNamed(std::string_view name) const {
     auto index = indexOfAttribute(name);
     return index ? &attributes_[*index] : nullptr;
 }

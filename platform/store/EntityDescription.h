@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,8 +28,8 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<AttributeDescription>& attributes() const { return attributes_; }
     // Position of the attribute in attributes(), or nothing for an unknown name.
-    std::optional<size_t> indexOfAttribute(const std::string& name) const;
-    const AttributeDescription* attributeNamed(const std::string& name) const;
+    std::optional<size_t> indexOfAttribute(std::string_view name) const;
+    const AttributeDescription* attributeNamed(std::string_view name) const;
 
     // The entity of that name in the context's model; null when the context
     // is null, has no coordinator, or the model has no such entity.
@@ -53,7 +54,14 @@ private:
 
     std::string name_;
     std::vector<AttributeDescription> attributes_;
-    std::unordered_map<std::string, size_t> attributeIndex_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    // Looked in only by entities of many attributes (see indexOfAttribute).
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> attributeIndex_;
     ObjectFactory factory_;
     size_t index_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,21 +36,21 @@ public:
     std::shared_ptr<ManagedObjectContext> managedObjectContext() const { return context_.lock(); }
 
     // The attribute's value; null when absent or when the entity has no such attribute.
-    ns::Value valueForKey(const std::string& key) const;
+    ns::Value valueForKey(std::string_view key) const;
     // Sets the attribute (see AttributeDescription::storableValue for the
     // kinds each attribute takes; a value it cannot take makes it absent).
     // Nothing for a name the entity does not have.
-    void setValueForKey(ns::Value value, const std::string& key);
+    void setValueForKey(ns::Value value, std::string_view key);
     // True when the attribute has a value (one that is not null).
-    bool hasValueForKey(const std::string& key) const;
+    bool hasValueForKey(std::string_view key) const;
 
-    std::optional<std::string> stringValueForKey(const std::string& key) const;
-    std::optional<ns::Date> dateValueForKey(const std::string& key) const;
-    std::optional<int64_t> integerValueForKey(const std::string& key) const;
-    std::optional<double> doubleValueForKey(const std::string& key) const;
-    std::optional<bool> boolValueForKey(const std::string& key) const;
-    std::optional<ns::Data> dataValueForKey(const std::string& key) const;
-    template <class T> void setOptionalValueForKey(std::optional<T> value, const std::string& key) {
+    std::optional<std::string> stringValueForKey(std::string_view key) const;
+    std::optional<ns::Date> dateValueForKey(std::string_view key) const;
+    std::optional<int64_t> integerValueForKey(std::string_view key) const;
+    std::optional<double> doubleValueForKey(std::string_view key) const;
+    std::optional<bool> boolValueForKey(std::string_view key) const;
+    std::optional<ns::Data> dataValueForKey(std::string_view key) const;
+    template <class T> void setOptionalValueForKey(std::optional<T> value, std::string_view key) {
         setValueForKey(value ? ns::Value(std::move(*value)) : ns::Value(), key);
     }
 
@@ -64,9 +65,11 @@ private:
     friend class ManagedObjectContext;
 
     void setEntity(std::shared_ptr<EntityDescription> entity);
-    const ns::Value* value(const std::string& key) const;
+    const ns::Value* value(std::string_view key) const;
+    // Whether the attribute's stored value has not been read yet.
+    bool isUnread(size_t index) const { return index < 64 && (unreadAttributes_ >> index & 1); }
     // A number attribute's value read as the given number kind.
-    std::optional<ns::Value> numberValue(const std::string& key, AttributeType type) const;
+    std::optional<ns::Value> numberValue(std::string_view key, AttributeType type) const;
 
     std::shared_ptr<EntityDescription> entity_;
     std::weak_ptr<ManagedObjectContext> context_;
@@ -76,6 +79,11 @@ private:
     // The attributes set to another value since the last save, a bit per
     // position (every bit from the 64th attribute on): a save writes only those.
     uint64_t changedAttributes_ = 0;
+    // The attributes whose stored value is not read yet, a bit per position:
+    // the objects a prefetch makes know only the text they were found by
+    // until an attribute of theirs is read (see ManagedObjectContext). An
+    // attribute set before it is read is written without a comparison.
+    uint64_t unreadAttributes_ = 0;
     bool inserted_ = false;
     bool updated_ = false;
     bool deleted_ = false;

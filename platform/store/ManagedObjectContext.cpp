@@ -186,17 +186,72 @@ ManagedObjectContext::objectForRow(const EntityDescription& entity, int64_t prim
                                    const std::function<std::vector<ns::Value>()>& readValues) {
     RowKey key{entity.index(), primaryKey};
     auto found = registered_.find(key);
-    if (found != registered_.end())
-        if (auto object = found->second.lock())
+    if (found != registered_.end()) {
+        if (auto object = found->second.lock()) {
+            if (readValues && object->unreadAttributes_)
+                takeUnreadValues(*object, readValues());
             return object;
+        }
+    }
     auto object = entity.makeObject();
-    object->values_ = readValues();
+    if (readValues)
+        object->values_ = readValues();
+    else
+        object->unreadAttributes_ =
+            entity.attributes().empty() ? 0 : ~uint64_t{0} >> (64 - entity.attributes().size());
     object->primaryKey_ = primaryKey;
     object->context_ = weak_from_this();
     registered_[key] = object;
     if (registered_.size() >= sweepAt_)
         sweepRegisteredObjects();
     return object;
+}
+
+void ManagedObjectContext::takeUnreadValue(ManagedObject& object, size_t attribute, ns::Value value) {
+    if (!object.isUnread(attribute))
+        return;
+    object.values_[attribute] = std::move(value);
+    object.unreadAttributes_ &= ~(uint64_t{1} << attribute);
+    // A pending object is found by its indexed values in memory.
+    if ((object.inserted_ || object.updated_) && object.entity_->attributes()[attribute].isIndexed() &&
+        !object.values_[attribute].isNull())
+        pendingIndex_.emplace(indexKey(*object.entity_, attribute, object.values_[attribute]), &object);
+}
+
+void ManagedObjectContext::takeUnreadValues(ManagedObject& object, std::vector<ns::Value> values) {
+    for (size_t i = 0; i < values.size(); ++i)
+        takeUnreadValue(object, i, std::move(values[i]));
+    object.unreadAttributes_ = 0;
+}
+
+void ManagedObjectContext::readUnreadValues(ManagedObject& object) {
+    auto store = this->store();
+    if (!store || !object.unreadAttributes_ || object.primaryKey_ == 0)
+        return;
+    const EntityDescription& entity = *object.entity_;
+    // The other objects of the prefetch are most likely read next: the table
+    // sync's writers compare a record's values before they set them.
+    std::vector<std::shared_ptr<ManagedObject>> objects{object.shared_from_this()};
+    if (prefetched_.store == store.get() && prefetched_.entity == &entity)
+        for (const auto& [text, list] : prefetched_.objects)
+            for (const auto& other : list)
+                if (other.get() != &object && other->unreadAttributes_ && other->primaryKey_ != 0)
+                    objects.push_back(other);
+    std::vector<int64_t> keys;
+    keys.reserve(objects.size());
+    for (const auto& o : objects)
+        keys.push_back(o->primaryKey_);
+    bool read = store->fetchRowsWithKeys(
+        entity, keys,
+        [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+            objectForRow(entity, primaryKey, readValues);
+        },
+        hasChanges(), nullptr);
+    if (!read)
+        return;
+    // A row no longer stored leaves its values absent.
+    for (const auto& o : objects)
+        o->unreadAttributes_ = 0;
 }
 
 void ManagedObjectContext::sweepRegisteredObjects() {
@@ -234,16 +289,37 @@ bool ManagedObjectContext::prefetchObjectsWithTextsForKey(const std::shared_ptr<
         if (added && store->mayHoldText(*entity, *attribute, text))
             held.push_back(entry->first);
     }
-    bool fetched =
-        held.empty() || store->fetchRowsWithTexts(
-                            *entity, *attribute, held,
-                            [&](int64_t primaryKey, std::string_view text,
-                                const std::function<std::vector<ns::Value>()>& readValues) {
-                                auto found = objects.find(std::string(text));
-                                if (found != objects.end())
-                                    found->second.push_back(objectForRow(*entity, primaryKey, readValues));
-                            },
-                            hasChanges(), error);
+    // The object of a row not in use is made knowing only the text it was
+    // found by; an entity of more attributes than an object tracks unread
+    // has its rows read whole at once.
+    const bool unread = entity->attributes().size() <= 64;
+    std::vector<int64_t> unheld;
+    std::unordered_map<int64_t, ObjectArray*> listOfRow;
+    bool fetched = held.empty() || store->fetchKeysWithTexts(
+                                       *entity, *attribute, held,
+                                       [&](int64_t primaryKey, std::string_view text) {
+                                           auto found = objects.find(text);
+                                           if (found == objects.end())
+                                               return;
+                                           if (!unread) {
+                                               unheld.push_back(primaryKey);
+                                               listOfRow.emplace(primaryKey, &found->second);
+                                               return;
+                                           }
+                                           auto object = objectForRow(*entity, primaryKey, nullptr);
+                                           takeUnreadValue(*object, *attribute, ns::Value(found->first));
+                                           found->second.push_back(std::move(object));
+                                       },
+                                       hasChanges(), error);
+    if (fetched && !unheld.empty())
+        fetched = store->fetchRowsWithKeys(
+            *entity, unheld,
+            [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
+                auto list = listOfRow.find(primaryKey);
+                if (list != listOfRow.end())
+                    list->second->push_back(objectForRow(*entity, primaryKey, readValues));
+            },
+            hasChanges(), error);
     if (!fetched) {
         prefetched_ = Prefetched();
         return false;
@@ -350,8 +426,10 @@ std::optional<ObjectArray> ManagedObjectContext::executeFetchRequestError(const 
     } else {
         for (const ObjectArray* list : {&inserted_, &updated_})
             for (const auto& object : *list)
+                // An unread value is the stored one: the store's rows answered for it.
                 if (object->entity_ == entity &&
-                    (!condition || object->values_[condition->attribute] == condition->value))
+                    (!condition || (!object->isUnread(condition->attribute) &&
+                                    object->values_[condition->attribute] == condition->value)))
                     pending.push_back(object.get());
     }
     std::sort(pending.begin(), pending.end(), [](const ManagedObject* a, const ManagedObject* b) {

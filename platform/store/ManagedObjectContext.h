@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,9 +52,13 @@ public:
     // attribute with those texts, until the next save or the next call, are
     // answered from memory with what the store would answer (the table sync
     // reads a page's identifiers so before it writes the page's records).
-    // Texts the store never held are not looked for. False, with *error set,
-    // when the key is not a text attribute of an entity of this context's
-    // model or the store cannot be read.
+    // Texts the store never held are not looked for. Only the keys are read:
+    // the other values of an object made so are read when one of them is
+    // first read (for every object of the prefetch not read yet, in one go),
+    // and values set before that are written without being compared, so a
+    // page of records written again costs no read of their rows. False, with
+    // *error set, when the key is not a text attribute of an entity of this
+    // context's model or the store cannot be read.
     bool prefetchObjectsWithTextsForKey(const std::shared_ptr<EntityDescription>& entity,
                                         const std::string& key, const std::vector<std::string>& texts,
                                         std::shared_ptr<ns::Error>* error);
@@ -92,8 +97,17 @@ private:
 
     void objectDidChangeValue(ManagedObject& object, size_t attribute, const ns::Value& oldValue);
     std::shared_ptr<PersistentStore> store() const;
+    // The object of the row: the one in use, or a new one of the values read
+    // (with no reader, one whose values are all unread). An object in use
+    // whose values are unread takes the values read.
     std::shared_ptr<ManagedObject> objectForRow(const EntityDescription& entity, int64_t primaryKey,
                                                 const std::function<std::vector<ns::Value>()>& readValues);
+    // Gives the unread attributes of the object their stored values, reading
+    // those of the other unread objects of the last prefetch with them. On a
+    // failed read the values stay unread (and absent until read).
+    void readUnreadValues(ManagedObject& object);
+    void takeUnreadValue(ManagedObject& object, size_t attribute, ns::Value value);
+    void takeUnreadValues(ManagedObject& object, std::vector<ns::Value> values);
     void sweepRegisteredObjects();
     // The saved objects whose attribute holds the text, when a prefetch
     // still valid for the store asked for it; null otherwise.
@@ -121,7 +135,13 @@ private:
         uint64_t saveCount = 0;
         const EntityDescription* entity = nullptr;
         size_t attribute = 0;
-        std::unordered_map<std::string, ObjectArray> objects;
+        struct TextHash {
+            using is_transparent = void;
+            size_t operator()(std::string_view text) const noexcept {
+                return std::hash<std::string_view>()(text);
+            }
+        };
+        std::unordered_map<std::string, ObjectArray, TextHash, std::equal_to<>> objects;
     };
     Prefetched prefetched_;
     size_t sweepAt_ = 1024;

@@ -488,27 +488,27 @@ bool PersistentStore::fetchRows(const EntityDescription& entity, const Condition
     return endRead(ok, message, keepReading, error);
 }
 
-bool PersistentStore::fetchRowsWithTexts(const EntityDescription& entity, size_t attribute,
-                                         const std::vector<std::string_view>& texts,
-                                         const TextRowHandler& handler, bool keepReading,
-                                         std::shared_ptr<ns::Error>* error) {
+bool PersistentStore::selectInChunks(const std::string& select, size_t count,
+                                     const std::function<std::string&(size_t places)>& sqlFor,
+                                     const std::function<void(Statement&, int, size_t)>& bind,
+                                     const std::function<void(const Statement&)>& row, bool keepReading,
+                                     std::shared_ptr<ns::Error>* error) {
     if (keepReading && !reading_)
         reading_ = database_.execute("BEGIN");
-    EntitySQL& sql = sql_.at(entity.index());
-    // Up to 128 texts a query; a query of fewer is given a power of two of
-    // places (the last text repeated), so that a handful of statements serve
+    // Up to 128 values a query; a query of fewer is given a power of two of
+    // places (the last value repeated), so that a handful of statements serve
     // every count.
     constexpr size_t most = 128;
     bool ok = true;
     std::string message;
-    for (size_t start = 0; ok && start < texts.size(); start += most) {
-        const size_t count = std::min(most, texts.size() - start);
+    for (size_t start = 0; ok && start < count; start += most) {
+        const size_t chunk = std::min(most, count - start);
         size_t places = 8;
-        while (places < count)
+        while (places < chunk)
             places *= 2;
-        std::string& text = sql.selectIn[static_cast<uint64_t>(attribute) << 16 | places];
+        std::string& text = sqlFor(places);
         if (text.empty()) {
-            text = sql.selectAll + " WHERE " + q(entity.attributes().at(attribute).name()) + " IN (?";
+            text = select + "?";
             for (size_t i = 1; i < places; ++i)
                 text += ", ?";
             text += ")";
@@ -520,18 +520,48 @@ bool PersistentStore::fetchRowsWithTexts(const EntityDescription& entity, size_t
             break;
         }
         for (size_t i = 0; i < places; ++i)
-            statement->bindTextUncopied(static_cast<int>(i + 1), texts[start + std::min(i, count - 1)]);
-        auto readValues = [&] { return readRow(*statement, entity); };
-        const int column = static_cast<int>(attribute + 1);
+            bind(*statement, static_cast<int>(i + 1), start + std::min(i, chunk - 1));
         Statement::Result result;
         while ((result = statement->step()) == Statement::Result::Row)
-            handler(statement->columnInt64(0), statement->columnTextView(column), readValues);
+            row(*statement);
         ok = result == Statement::Result::Done;
         if (!ok)
             message = database_.lastErrorMessage();
         statement->reset();
     }
     return endRead(ok, message, keepReading, error);
+}
+
+bool PersistentStore::fetchKeysWithTexts(const EntityDescription& entity, size_t attribute,
+                                         const std::vector<std::string_view>& texts,
+                                         const TextRowHandler& handler, bool keepReading,
+                                         std::shared_ptr<ns::Error>* error) {
+    EntitySQL& sql = sql_.at(entity.index());
+    const std::string column = q(entity.attributes().at(attribute).name());
+    return selectInChunks(
+        std::string("SELECT ") + primaryKeyColumn + ", " + column + " FROM " + q(entity.name()) + " WHERE " +
+            column + " IN (",
+        texts.size(),
+        [&](size_t places) -> std::string& {
+            return sql.selectKeysIn[static_cast<uint64_t>(attribute) << 16 | places];
+        },
+        [&](Statement& statement, int place, size_t i) { statement.bindTextUncopied(place, texts[i]); },
+        [&](const Statement& statement) { handler(statement.columnInt64(0), statement.columnTextView(1)); },
+        keepReading, error);
+}
+
+bool PersistentStore::fetchRowsWithKeys(const EntityDescription& entity, const std::vector<int64_t>& keys,
+                                        const RowHandler& handler, bool keepReading,
+                                        std::shared_ptr<ns::Error>* error) {
+    EntitySQL& sql = sql_.at(entity.index());
+    return selectInChunks(
+        sql.selectAll + " WHERE " + primaryKeyColumn + " IN (", keys.size(),
+        [&](size_t places) -> std::string& { return sql.selectRowsIn[places]; },
+        [&](Statement& statement, int place, size_t i) { statement.bindInt64(place, keys[i]); },
+        [&](const Statement& statement) {
+            handler(statement.columnInt64(0), [&] { return readRow(statement, entity); });
+        },
+        keepReading, error);
 }
 
 bool PersistentStore::endRead(bool ok, const std::string& message, bool keepReading,

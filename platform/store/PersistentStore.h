@@ -47,9 +47,9 @@ public:
     // Called once per matching row with its key and a reader of its values.
     using RowHandler =
         std::function<void(int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues)>;
-    // The same, with the row's text of the attribute asked for (valid during the call).
-    using TextRowHandler = std::function<void(int64_t primaryKey, std::string_view text,
-                                              const std::function<std::vector<ns::Value>()>& readValues)>;
+    // Called once per matching row with its key and its text of the
+    // attribute asked for (valid during the call).
+    using TextRowHandler = std::function<void(int64_t primaryKey, std::string_view text)>;
 
     // Opens the store file at path for the model, creating it when missing.
     // A file made with an older model that differs compatibly (attributes or
@@ -69,11 +69,16 @@ public:
     // of locking the file once each.
     bool fetchRows(const EntityDescription& entity, const Condition* condition, const RowHandler& handler,
                    bool keepReading, std::shared_ptr<ns::Error>* error);
-    // The rows whose text attribute holds one of the texts, in a few queries
-    // for any number of texts (keepReading as for fetchRows).
-    bool fetchRowsWithTexts(const EntityDescription& entity, size_t attribute,
+    // The keys of the rows whose text attribute holds one of the texts, in a
+    // few queries for any number of texts; an indexed attribute is read from
+    // its index alone (keepReading as for fetchRows).
+    bool fetchKeysWithTexts(const EntityDescription& entity, size_t attribute,
                             const std::vector<std::string_view>& texts, const TextRowHandler& handler,
                             bool keepReading, std::shared_ptr<ns::Error>* error);
+    // The rows of those keys (those that exist), in a few queries for any
+    // number of keys.
+    bool fetchRowsWithKeys(const EntityDescription& entity, const std::vector<int64_t>& keys,
+                           const RowHandler& handler, bool keepReading, std::shared_ptr<ns::Error>* error);
     // How many saves wrote to the file through this store: answers read
     // before a save may no longer hold after it.
     uint64_t saveCount() const { return saveCount_; }
@@ -103,9 +108,11 @@ private:
         std::string insert;
         std::string update;
         std::string remove;
-        // The selects of rows whose attribute is one of a number of values, by
-        // attribute position and count (attribute << 16 | count); made when first used.
-        std::unordered_map<uint64_t, std::string> selectIn;
+        // The selects of keys whose attribute is one of a number of texts, by
+        // attribute position and count (attribute << 16 | count), and of rows
+        // by a number of keys, by count; made when first used.
+        std::unordered_map<uint64_t, std::string> selectKeysIn;
+        std::unordered_map<size_t, std::string> selectRowsIn;
         // The update of only some attributes, by their bits; made when first used.
         std::unordered_map<uint64_t, std::string> partialUpdates;
     };
@@ -113,6 +120,15 @@ private:
     PersistentStore(std::shared_ptr<ManagedObjectModel> model);
     bool openFile(const std::string& path, bool migrate, std::shared_ptr<ns::Error>* error);
     void prepareSQL();
+    // Runs `select` (which ends in "IN (" and is completed here with places)
+    // for `count` values in queries of up to 128, binding value i with
+    // bind(statement, place, i) and calling row(statement) for each row.
+    // `sqlFor(places)` is where the completed text of a number of places is kept.
+    bool selectInChunks(const std::string& select, size_t count,
+                        const std::function<std::string&(size_t places)>& sqlFor,
+                        const std::function<void(Statement&, int, size_t)>& bind,
+                        const std::function<void(const Statement&)>& row, bool keepReading,
+                        std::shared_ptr<ns::Error>* error);
     // The update of the attributes of the bits (all: every bit set).
     const std::string& updateSQL(const EntityDescription& entity, uint64_t changed);
 

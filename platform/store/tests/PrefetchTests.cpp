@@ -203,4 +203,153 @@ TEST_F(PrefetchTest, OnlyTextAttributesOfTheModelArePrefetched) {
     EXPECT_EQ(names(*byName), std::vector<std::string>{"dup first"});
 }
 
+// What a prefetch reads of a row is its key: the other values come when one
+// is first read, for every object of the prefetch at once.
+class UnreadValuesTest : public PrefetchTest {
+protected:
+    // Saved: items a, b, c with names, counts 1, 2, 3 and a date.
+    void saveItems() {
+        auto writer = openContext();
+        int count = 1;
+        for (const char* id : {"a", "b", "c"}) {
+            auto item = insert(writer, id, std::string("name ") + id);
+            item->setValueForKey(count++, "count");
+            item->setValueForKey(ns::Date::dateWithTimeIntervalSince1970(1.7e9), "when");
+        }
+        ASSERT_TRUE(save(writer));
+    }
+    // Renames b in the file through a context of its own.
+    void renameBehindTheContext(const std::string& id, const std::string& name) {
+        auto other = openContext();
+        auto found = fetchID(other, id);
+        ASSERT_EQ(found.size(), 1u);
+        found.front()->setValueForKey(name, "name");
+        ASSERT_TRUE(save(other));
+    }
+    ObjectArray fetchWhere(const std::shared_ptr<cd::ManagedObjectContext>& context,
+                           const std::string& format, const ns::Value& value) {
+        cd::FetchRequest request;
+        request.setEntity(cd::EntityDescription::entityForNameInManagedObjectContext("Item", context));
+        request.setPredicate(cd::Predicate::predicateWithFormat(format, value));
+        request.setIncludesPendingChanges(true);
+        auto result = context->executeFetchRequestError(request, nullptr);
+        EXPECT_TRUE(result);
+        return result ? *result : ObjectArray();
+    }
+};
+
+TEST_F(UnreadValuesTest, TheFirstValueReadReadsThoseOfEveryObjectOfThePrefetch) {
+    saveItems();
+    auto context = openContext();
+    ASSERT_TRUE(prefetch(context, {"a", "b"}));
+    auto a = fetchID(context, "a").front();
+    auto b = fetchID(context, "b").front();
+    renameBehindTheContext("a", "a renamed");
+    EXPECT_EQ(a->stringValueForKey("name"), "a renamed");
+    EXPECT_EQ(a->integerValueForKey("count"), 1);
+    EXPECT_EQ(a->dateValueForKey("when"), ns::Date::dateWithTimeIntervalSince1970(1.7e9));
+    // b was read with a: a later change of the file is not seen.
+    renameBehindTheContext("b", "b renamed");
+    EXPECT_EQ(b->stringValueForKey("name"), "name b");
+    EXPECT_FALSE(a->hasChanges());
+    EXPECT_FALSE(b->hasChanges());
+
+    // An object whose row went before its values were read has none.
+    ASSERT_TRUE(prefetch(context, {"c"}));
+    auto c = fetchID(context, "c").front();
+    auto other = openContext();
+    other->deleteObject(fetchID(other, "c").front());
+    ASSERT_TRUE(save(other));
+    EXPECT_FALSE(c->hasValueForKey("name"));
+    EXPECT_EQ(c->stringValueForKey("entityID"), "c");
+}
+
+TEST_F(UnreadValuesTest, ValuesSetBeforeBeingReadAreWrittenAndTheOthersKept) {
+    saveItems();
+    {
+        auto context = openContext();
+        ASSERT_TRUE(prefetch(context, {"a", "b", "c"}));
+        auto a = fetchID(context, "a").front();
+        a->setValueForKey(10, "count");
+        auto b = fetchID(context, "b").front();
+        b->setValueForKey("name b", "name"); // the same name again
+        b->setValueForKey(ns::Value(), "when");
+        context->deleteObject(fetchID(context, "c").front());
+        EXPECT_TRUE(a->isUpdated());
+        EXPECT_EQ(a->integerValueForKey("count"), 10);
+        ASSERT_TRUE(save(context));
+        EXPECT_EQ(a->stringValueForKey("name"), "name a");
+    }
+    auto context = openContext();
+    auto a = fetchID(context, "a");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a.front()->stringValueForKey("name"), "name a");
+    EXPECT_EQ(a.front()->integerValueForKey("count"), 10);
+    EXPECT_EQ(a.front()->dateValueForKey("when"), ns::Date::dateWithTimeIntervalSince1970(1.7e9));
+    auto b = fetchID(context, "b");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b.front()->stringValueForKey("name"), "name b");
+    EXPECT_FALSE(b.front()->hasValueForKey("when"));
+    EXPECT_EQ(b.front()->integerValueForKey("count"), 2);
+    EXPECT_TRUE(fetchID(context, "c").empty());
+}
+
+TEST_F(UnreadValuesTest, FetchesFindPendingObjectsByValuesNotReadYet) {
+    saveItems();
+    auto context = openContext();
+    // Prefetched by name, so the indexed identifier is one of the values not read.
+    ASSERT_TRUE(prefetch(context, {"name a", "name b"}, "name"));
+    auto a = fetchWhere(context, "name == %@", "name a");
+    auto b = fetchWhere(context, "name == %@", "name b");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    a.front()->setValueForKey(7, "count");
+    b.front()->setValueForKey(8, "count");
+    EXPECT_TRUE(fetchWhere(context, "when == %@", ns::Value()).empty());
+    EXPECT_EQ(fetchWhere(context, "entityID == %@", "a"), a);
+    EXPECT_EQ(fetchWhere(context, "count == %@", 7), a);
+    EXPECT_TRUE(fetchWhere(context, "count == %@", 2).empty());
+    // A value set stands over the stored one once the row is read.
+    b.front()->setValueForKey("b moved", "entityID");
+    EXPECT_TRUE(fetchID(context, "b").empty());
+    EXPECT_EQ(fetchID(context, "b moved"), b);
+    // A pending object found again by a prefetch of a value it had not read.
+    ASSERT_TRUE(prefetch(context, {"name c"}, "name"));
+    auto c = fetchWhere(context, "name == %@", "name c");
+    ASSERT_EQ(c.size(), 1u);
+    c.front()->setValueForKey(9, "count");
+    ASSERT_TRUE(prefetch(context, {"c"}));
+    EXPECT_EQ(fetchID(context, "c"), c);
+    cd::FetchRequest all;
+    all.setEntity(cd::EntityDescription::entityForNameInManagedObjectContext("Item", context));
+    auto every = context->executeFetchRequestError(all, nullptr);
+    ASSERT_TRUE(every);
+    EXPECT_EQ(every->size(), 3u);
+    EXPECT_EQ(b.front()->stringValueForKey("entityID"), "b moved");
+    EXPECT_EQ(b.front()->integerValueForKey("count"), 8);
+}
+
+TEST_F(UnreadValuesTest, AnEntityOfManyAttributesIsReadWhole) {
+    std::string json = R"({"entities": [{"name": "Item", "attributes": [
+        {"name": "entityID", "type": "string", "indexed": true}, {"name": "name", "type": "string"})";
+    for (int i = 0; i < 70; ++i)
+        json += R"(, {"name": "extra)" + std::to_string(i) + R"(", "type": "integer"})";
+    json += "]}]}";
+    {
+        auto writer = openContext(model(json.c_str()));
+        for (const char* id : {"a", "b"}) {
+            auto item = insert(writer, id, std::string("name ") + id);
+            item->setValueForKey(69, "extra69");
+        }
+        ASSERT_TRUE(save(writer));
+    }
+    auto context = openContext(model(json.c_str()));
+    ASSERT_TRUE(prefetch(context, {"a", "b", "missing"}));
+    auto b = fetchID(context, "b");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b.front()->integerValueForKey("extra69"), 69);
+    EXPECT_EQ(names(fetchID(context, "a")), std::vector<std::string>{"name a"});
+    EXPECT_TRUE(fetchID(context, "missing").empty());
+}
+
 } // namespace
