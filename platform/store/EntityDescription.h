@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/AttributeDescription.h"
+#include "store/TextMap.h"
 
 #include <cstddef>
 #include <functional>
@@ -8,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace cd {
@@ -54,14 +54,8 @@ private:
 
     std::string name_;
     std::vector<AttributeDescription> attributes_;
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const noexcept {
-            return std::hash<std::string_view>()(name);
-        }
-    };
     // Looked in only by entities of many attributes (see indexOfAttribute).
-    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> attributeIndex_;
+    TextMap<size_t> attributeIndex_;
     ObjectFactory factory_;
     size_t index_ = 0;
 };

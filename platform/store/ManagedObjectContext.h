@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/ManagedObject.h"
+#include "store/TextMap.h"
 
 #include "foundation/Error.h"
 
@@ -135,13 +136,7 @@ private:
         uint64_t saveCount = 0;
         const EntityDescription* entity = nullptr;
         size_t attribute = 0;
-        struct TextHash {
-            using is_transparent = void;
-            size_t operator()(std::string_view text) const noexcept {
-                return std::hash<std::string_view>()(text);
-            }
-        };
-        std::unordered_map<std::string, ObjectArray, TextHash, std::equal_to<>> objects;
+        TextMap<ObjectArray> objects;
     };
     Prefetched prefetched_;
     size_t sweepAt_ = 1024;
