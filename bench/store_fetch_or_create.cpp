@@ -44,24 +44,8 @@ double storeRun(int count) {
     // plain path opens its database and makes its table outside it.
     if (!manager->fetchAllEntitiesOfType("MyMedicine"))
         std::exit(3);
-    double elapsed = bench::seconds([&] {
-        for (int page = 0; page < count; page += pageSize) {
-            for (int i = page; i < page + pageSize && i < count; ++i) {
-                MedicineRow row = medicineRowAt(i);
-                auto medicine = std::dynamic_pointer_cast<MyMedicine>(
-                    manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
-                if (!medicine)
-                    std::exit(3);
-                bench::setMedicine(*medicine, row);
-            }
-            manager->save();
-        }
-    });
-    auto all = manager->fetchAllEntitiesOfType("MyMedicine");
-    if (!all || static_cast<int>(all->size()) != count) {
-        std::fprintf(stderr, "store holds %zu records, expected %d\n", all ? all->size() : 0, count);
-        std::exit(4);
-    }
+    double elapsed = bench::seconds([&] { bench::writeMedicines(*manager, count, pageSize, 0, false); });
+    bench::checkMedicineCount(*manager, count);
     std::filesystem::remove_all(folder);
     return elapsed;
 }

@@ -48,29 +48,9 @@ double writeThroughStore(const std::string& folder, int count, int revision) {
         !manager->managedObjectContext()) {
         std::exit(3);
     }
-    double elapsed = bench::seconds([&] {
-        for (int page = 0; page < count; page += pageSize) {
-            // The page's identifiers read in one go, as the table sync does.
-            std::vector<std::string> identifiers;
-            for (int i = page; i < page + pageSize && i < count; ++i)
-                identifiers.push_back(bench::medicineIdentifierAt(i));
-            manager->prefetchEntitiesWithIDsWithType(identifiers, "MyMedicine");
-            for (int i = page; i < page + pageSize && i < count; ++i) {
-                MedicineRow row = medicineRowAt(i, revision);
-                auto medicine = std::dynamic_pointer_cast<MyMedicine>(
-                    manager->fetchOrCreateEntityWithIDWithType(row.entityID, "MyMedicine"));
-                if (!medicine)
-                    std::exit(3);
-                bench::setMedicine(*medicine, row);
-            }
-            manager->save();
-        }
-    });
-    auto all = manager->fetchAllEntitiesOfType("MyMedicine");
-    if (!all || static_cast<int>(all->size()) != count) {
-        std::fprintf(stderr, "store holds %zu records, expected %d\n", all ? all->size() : 0, count);
-        std::exit(4);
-    }
+    double elapsed =
+        bench::seconds([&] { bench::writeMedicines(*manager, count, pageSize, revision, true); });
+    bench::checkMedicineCount(*manager, count);
     auto last = std::dynamic_pointer_cast<MyMedicine>(
         manager->fetchEntityWithIDWithType(medicineRowAt(count - 1, revision).entityID, "MyMedicine"));
     if (!last || last->price() != medicineRowAt(count - 1, revision).price)

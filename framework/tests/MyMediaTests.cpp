@@ -18,6 +18,7 @@
 #include "ui/Screen.h"
 #include "ui/ScreenDescription.h"
 #include "ui/Window.h"
+#include "ui/tests/PngHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -48,23 +49,6 @@ const std::string kWebp = std::string(
     "\x01\x2a\x03\x00\x02\x00\x00\x00\x00\x25\xa0\x02\x74\x01\x75\x00\x00\xfe\xfe\xa5\x74\x41\xf1\x72"
     "\xff\xff\x57\x39\xff\xff\x57\x39\xff\xff\x57\x39\xff\xd5\x9a\x00\x00\x00",
     66);
-
-// A PNG whose header says 16,000 × 16,000 pixels (about 4 GB decoded).
-std::string hugePngHeader() {
-    auto crc = [](const std::string& bytes) {
-        uint32_t c = 0xffffffffu;
-        for (unsigned char b : bytes) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k)
-                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return ~c;
-    };
-    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
-    std::string ihdr = "IHDR" + be(16000) + be(16000) + std::string("\x08\x02\x00\x00\x00", 5);
-    std::string idat = "IDAT\x78\x9c";
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(crc(ihdr)) + be(2) + idat + be(crc(idat));
-}
 
 using mediatest::fileBytes;
 
@@ -103,7 +87,7 @@ protected:
         });
         for (const auto& [path, bytes] :
              {std::pair{"/picture.tiff", kTiff}, std::pair{"/picture.webp", kWebp},
-              std::pair{"/huge.png", hugePngHeader()}}) {
+              std::pair{"/huge.png", uitest::pngHeaderOnly(16000, 16000)}}) {
             std::string served = bytes;
             s.Get(path, [served](const httplib::Request&, httplib::Response& res) {
                 res.set_content(served, "application/octet-stream");

@@ -293,8 +293,7 @@ bool ManagedObjectContext::prefetchObjectsWithTextsForKey(const std::shared_ptr<
     // found by; an entity of more attributes than an object tracks unread
     // has its rows read whole at once.
     const bool unread = entity->attributes().size() <= 64;
-    std::vector<int64_t> unheld;
-    std::unordered_map<int64_t, ObjectArray*> listOfRow;
+    std::unordered_map<int64_t, ObjectArray*> listOfRow; // rows to read whole
     bool fetched = held.empty() || store->fetchKeysWithTexts(
                                        *entity, *attribute, held,
                                        [&](int64_t primaryKey, std::string_view text) {
@@ -302,7 +301,6 @@ bool ManagedObjectContext::prefetchObjectsWithTextsForKey(const std::shared_ptr<
                                            if (found == objects.end())
                                                return;
                                            if (!unread) {
-                                               unheld.push_back(primaryKey);
                                                listOfRow.emplace(primaryKey, &found->second);
                                                return;
                                            }
@@ -311,15 +309,20 @@ bool ManagedObjectContext::prefetchObjectsWithTextsForKey(const std::shared_ptr<
                                            found->second.push_back(std::move(object));
                                        },
                                        hasChanges(), error);
-    if (fetched && !unheld.empty())
+    if (fetched && !listOfRow.empty()) {
+        std::vector<int64_t> keys;
+        keys.reserve(listOfRow.size());
+        for (const auto& [key, list] : listOfRow)
+            keys.push_back(key);
         fetched = store->fetchRowsWithKeys(
-            *entity, unheld,
+            *entity, keys,
             [&](int64_t primaryKey, const std::function<std::vector<ns::Value>()>& readValues) {
                 auto list = listOfRow.find(primaryKey);
                 if (list != listOfRow.end())
                     list->second->push_back(objectForRow(*entity, primaryKey, readValues));
             },
             hasChanges(), error);
+    }
     if (!fetched) {
         prefetched_ = Prefetched();
         return false;

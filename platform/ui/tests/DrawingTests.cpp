@@ -1,5 +1,6 @@
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
+#include "ui/tests/PngHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -117,27 +118,7 @@ ns::Data bytesOf(const std::string& text) {
     return ns::Data::fromString(text);
 }
 
-uint32_t crc32(const std::string& bytes) {
-    uint32_t c = 0xffffffffu;
-    for (unsigned char b : bytes) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
-std::string bigEndian(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-// A PNG that says it is width × height, and the start of its pixel data.
-std::string pngHeaderOnly(uint32_t width, uint32_t height) {
-    std::string ihdr = "IHDR" + bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    std::string idat = "IDAT\x78\x9c";
-    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + ihdr + bigEndian(crc32(ihdr)) +
-           bigEndian(2) + idat + bigEndian(crc32(idat));
-}
+using uitest::pngHeaderOnly;
 
 } // namespace
 

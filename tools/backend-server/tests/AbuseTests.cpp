@@ -68,16 +68,9 @@ public:
                     continue;
                 }
             }
-            pollfd wait{_socket, POLLIN, 0};
-            if (poll(&wait, 1, 20) <= 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t got = recv(_socket, buffer, sizeof buffer, 0);
-            if (got <= 0) {
+            if (receiveInto(_pending) == Received::Closed) {
                 break;
             }
-            _pending.append(buffer, static_cast<size_t>(got));
         }
         return answers;
     }
@@ -86,19 +79,12 @@ public:
         std::string received;
         const auto end = std::chrono::steady_clock::now() + within;
         while (std::chrono::steady_clock::now() < end) {
-            pollfd wait{_socket, POLLIN, 0};
-            if (poll(&wait, 1, 20) <= 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t got = recv(_socket, buffer, sizeof buffer, 0);
-            if (got <= 0) {
+            if (receiveInto(received) == Received::Closed) {
                 if (closed) {
                     *closed = true;
                 }
                 return received;
             }
-            received.append(buffer, static_cast<size_t>(got));
         }
         if (closed) {
             *closed = false;
@@ -107,6 +93,22 @@ public:
     }
 
 private:
+    enum class Received { Nothing, Bytes, Closed };
+    // Waits up to 20 ms for bytes and appends what came.
+    Received receiveInto(std::string& into) {
+        pollfd wait{_socket, POLLIN, 0};
+        if (poll(&wait, 1, 20) <= 0) {
+            return Received::Nothing;
+        }
+        char buffer[4096];
+        const ssize_t got = recv(_socket, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            return Received::Closed;
+        }
+        into.append(buffer, static_cast<size_t>(got));
+        return Received::Bytes;
+    }
+
     int _socket;
     std::string _pending;
 };
